@@ -1,0 +1,33 @@
+#include "common/host.h"
+
+#include <cstdio>
+#include <string>
+
+namespace pellmark {
+
+Host::~Host() = default;
+
+namespace {
+Host* installed_host = nullptr;
+}  // namespace
+
+Host& DefaultHost() {
+  static StderrHost stderr_host;
+  return installed_host != nullptr ? *installed_host : stderr_host;
+}
+
+void SetDefaultHost(Host* host) { installed_host = host; }
+
+MessageAnswer StderrHost::ShowMessage(std::string_view text, MessageButtons) {
+  std::string line;
+  line.reserve(text.size() + 1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += text[i];
+  }
+  if (line.empty() || line.back() != '\n') line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  return MessageAnswer::Ok;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,43 @@
+#ifndef PELLMARK_COMMON_HOST_H_
+#define PELLMARK_COMMON_HOST_H_
+
+#include <string_view>
+
+namespace pellmark {
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// The seam through which code below the widgets talks to the person at the
+// screen. The desktop program shows real message boxes; the command-line
+// tool prints to stderr; tests script the answers.
+//
+// Only the user-interface thread calls a Host.
+class Host {
+ public:
+  virtual ~Host();
+
+  // Shows `text` ("\r\n" is a line break) with the given buttons and returns
+  // the button chosen. A box with only OK always answers Ok.
+  virtual MessageAnswer ShowMessage(std::string_view text,
+                                    MessageButtons buttons) = 0;
+};
+
+// The host that objects use when none is given to them: the command-line
+// host until the program installs another with SetDefaultHost. Never null.
+Host& DefaultHost();
+
+// Installs `host` as the default (null restores the command-line host).
+// `host` must outlive every use through DefaultHost().
+void SetDefaultHost(Host* host);
+
+// Prints each message to stderr, with "\r\n" turned into "\n", and answers Ok.
+class StderrHost final : public Host {
+ public:
+  MessageAnswer ShowMessage(std::string_view text,
+                            MessageButtons buttons) override;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_COMMON_HOST_H_
