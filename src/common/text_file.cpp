@@ -1,0 +1,89 @@
+#include "common/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace pellmark {
+
+namespace {
+
+std::string ReadError(const std::string& path, int error_number) {
+  return "cannot read '" + path + "': " + std::strerror(error_number);
+}
+
+// Reads until end of file rather than trusting the size from fstat, so
+// files whose size is unknown or changing (pipes, /proc) still read whole.
+bool ReadWholeFile(int fd, std::string* text, int* error_number) {
+  struct stat info;
+  size_t capacity = 64 * 1024;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    capacity = static_cast<size_t>(info.st_size) + 1;
+  text->resize(capacity);
+  size_t used = 0;
+  for (;;) {
+    if (used == text->size()) text->resize(text->size() * 2);
+    ssize_t got = read(fd, text->data() + used, text->size() - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      *error_number = errno;
+      return false;
+    }
+    if (got == 0) break;
+    used += static_cast<size_t>(got);
+  }
+  text->resize(used);
+  return true;
+}
+
+}  // namespace
+
+void DropLineBreaks(std::string* text) {
+  char* data = text->data();
+  const size_t size = text->size();
+  size_t kept = 0;
+  // Branch-free: every byte is written, and the write position only moves
+  // past the ones we keep. Line breaks are rare, so this runs at memory speed.
+  for (size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    data[kept] = c;
+    kept += static_cast<size_t>(c != '\r' && c != '\n');
+  }
+  text->resize(kept);
+}
+
+bool ReadTextFile(const std::string& path, std::string* text,
+                  std::string* error) {
+  text->clear();
+  int fd;
+  do {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    *error = ReadError(path, errno);
+    return false;
+  }
+  int error_number = 0;
+  bool ok;
+  try {
+    ok = ReadWholeFile(fd, text, &error_number);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+    error_number = ENOMEM;
+  }
+  close(fd);
+  if (!ok) {
+    text->clear();
+    text->shrink_to_fit();
+    *error = ReadError(path, error_number);
+    return false;
+  }
+  DropLineBreaks(text);
+  return true;
+}
+
+}  // namespace pellmark

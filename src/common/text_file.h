@@ -1,0 +1,24 @@
+#ifndef PELLMARK_COMMON_TEXT_FILE_H_
+#define PELLMARK_COMMON_TEXT_FILE_H_
+
+#include <string>
+
+namespace pellmark {
+
+// Reads the file at `path` by the text-file rule: the bytes pass through
+// unchanged except that every CR and LF is dropped, so LF, CR LF and a lone
+// CR all vanish and the lines are joined with nothing between them.
+//
+// On success returns true, fills `text` and leaves `error` alone. On failure
+// returns false, empties `text` and sets `error` to one line naming the path
+// and the system's reason, e.g. "cannot read '/x/a.xml': No such file or
+// directory". Both pointers must be non-null.
+bool ReadTextFile(const std::string& path, std::string* text,
+                  std::string* error);
+
+// The joining step alone: drops every CR and LF of `text` in place.
+void DropLineBreaks(std::string* text);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_COMMON_TEXT_FILE_H_

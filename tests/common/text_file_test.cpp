@@ -1,0 +1,94 @@
+#include "common/text_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace pellmark {
+namespace {
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pellmark-text-file-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    for (const std::string& path : written_) std::remove(path.c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    written_.push_back(path);
+    return path;
+  }
+
+  std::string dir_;
+  std::vector<std::string> written_;
+};
+
+TEST_F(TextFileTest, DropsEveryKindOfLineBreak) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"lf", "<r>\n  <b/>\n</r>\n", "<r>  <b/></r>"},
+      {"crlf", "<r>\r\n  <b/>\r\n</r>\r\n", "<r>  <b/></r>"},
+      {"lone cr", "<r>\r  <b/>\r</r>", "<r>  <b/></r>"},
+      {"mixed and doubled", "a\r\n\r\nb\n\rc\r\r\nd", "abcd"},
+      {"only breaks", "\r\n\n\r", ""},
+      {"empty", "", ""},
+      {"no final break", "x\ny", "xy"},
+      {"other bytes pass unchanged",
+       std::string("\t\v\f\0\xc3\xa9 \x7f", 9), std::string("\t\v\f\0\xc3\xa9 \x7f", 9)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "stale";
+    std::string error;
+    EXPECT_TRUE(ReadTextFile(Write("case.txt", c.bytes), &text, &error));
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(error, "");
+  }
+}
+
+TEST_F(TextFileTest, ReadsAFileLargerThanOneReadBuffer) {
+  std::string line(1000, 'x');
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += line + "\r\n";
+  std::string text, error;
+  ASSERT_TRUE(ReadTextFile(Write("big.txt", bytes), &text, &error));
+  EXPECT_EQ(text, std::string(300000, 'x'));
+}
+
+TEST_F(TextFileTest, FailureNamesThePathAndTheReason) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string expected_error;
+  };
+  const Case cases[] = {
+      {"missing", dir_ + "/absent.xml",
+       "cannot read '" + dir_ + "/absent.xml': No such file or directory"},
+      {"directory", dir_, "cannot read '" + dir_ + "': Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "stale";
+    std::string error;
+    EXPECT_FALSE(ReadTextFile(c.path, &text, &error));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(error, c.expected_error);
+  }
+}
+
+}  // namespace
+}  // namespace pellmark
