@@ -1,0 +1,109 @@
+#ifndef PELLMARK_RENDER_ITEM_RENDERER_H_
+#define PELLMARK_RENDER_ITEM_RENDERER_H_
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "render/element_kind.h"
+#include "response/submitted_form.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+
+// Where a choice list's shuffle takes its seed: the default gives the
+// current time in whole seconds; tests give a constant.
+using ShuffleSeedSource = std::function<uint32_t()>;
+
+// Turns one QTI item into the HTML fragment of its form: text, pictures,
+// choice lists and entry fields, with the hidden fields that the decoder of
+// a posted form reads back. One renderer serves one item:
+//   LoadItem, then SetBaseLocation / SetReviewMode, then Render, then any
+//   number of ItemFeedback calls.
+// Answers from a posted form (SubmittedForm::Decode, called first) are
+// preset in the inputs. Nothing here fails: unknown elements render
+// nothing, unusable responses render a notice, and nesting deeper than
+// kMaxRenderNesting is cut off.
+class ItemRenderer : public SubmittedForm {
+ public:
+  // `host` hears the XML reader's debug box; null means DefaultHost().
+  explicit ItemRenderer(Host* host = nullptr);
+  ~ItemRenderer() override;
+
+  ItemRenderer(const ItemRenderer&) = delete;
+  ItemRenderer& operator=(const ItemRenderer&) = delete;
+
+  void SetBaseLocation(std::string_view location);
+  void SetReviewMode(bool review);
+  // Replaces the seed of shuffled choice lists (null restores the clock).
+  void SetShuffleSeedSource(ShuffleSeedSource source);
+
+  // Parses the item's XML, finds its presentation and resprocessing, and
+  // clears the output.
+  void LoadItem(std::string_view itemXml);
+
+  // Rubrics, then one paragraph per child of the presentation, then the
+  // hidden "respidents" field. Returns everything produced since LoadItem.
+  std::string Render(unsigned itemNumber);
+
+  // The flow_mat and material content of the first itemfeedback (among the
+  // first one and its siblings) whose ident is exactly `ident`; "" if none.
+  std::string ItemFeedback(std::string_view ident);
+
+  // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
+  // are left out, so hostile nesting cannot exhaust the stack.
+  static constexpr int kMaxRenderNesting = 64;
+
+ protected:
+  void RenderRubric();
+  void RenderFlowChild(int kind, int child);
+  void RenderFlow(int flow);
+  std::string RenderFlowMat(int flowMat);
+  std::string RenderMaterial(int material);
+  std::string RenderMatText(int element);
+  std::string IndentOpen() const;
+
+  void RenderResponse(int response);
+  std::string ResponseTypeString(int response);
+  void RenderResponseLid(int response, int32_t code);
+  // `fixedOut`, when given, is set true if the list holds a label that
+  // must not move.
+  std::string RenderChoice(int list, const std::string& name, int32_t code,
+                           bool shuffle, bool* fixedOut);
+
+  void RenderEntryResponse(int response, int32_t code);
+  std::string RenderFib(int list, const std::string& name, int32_t code,
+                        int32_t maxChars, int32_t rows);
+
+  // The kind of each direct child of `element`, in document order.
+  template <typename Visit>
+  void ForEachChild(int element, Visit visit) {
+    for (int child = document.FindChild(element, ""); child != -1;
+         child = document.FindSibling(child, "")) {
+      visit(ElementKindOf(document.ElementName(child)), child);
+    }
+  }
+
+  std::string baseLocation;
+  int presentationBlock = -1;
+  int resprocessingBlock = -1;
+  XmlDocument document;
+  int indentDepth = 0;
+  std::string output;
+  std::string responseInputs;
+  std::string responseIdents;
+  bool reviewMode = false;
+
+ private:
+  // Counts every nested block, also the flow_label groups of entry
+  // responses that open no indentation; guards the recursion.
+  class NestingGuard;
+  int nestingDepth_ = 0;
+  ShuffleSeedSource seedSource_;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_RENDER_ITEM_RENDERER_H_

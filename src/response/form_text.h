@@ -1,0 +1,45 @@
+#ifndef PELLMARK_RESPONSE_FORM_TEXT_H_
+#define PELLMARK_RESPONSE_FORM_TEXT_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+// Response type codes that the item form can carry. Only these four are
+// rendered as inputs and decoded from a posted form.
+inline constexpr int32_t ResponseCodeLidSingleChoice = 0x1113;    // lidscm
+inline constexpr int32_t ResponseCodeLidMultipleChoice = 0x1213;  // lidmcm
+inline constexpr int32_t ResponseCodeStrSingleFib = 0x3142;       // strsfs
+inline constexpr int32_t ResponseCodeNumSingleFib = 0x4142;       // numsfs
+
+// Masks over a response type code.
+inline constexpr int32_t ResponseCardinalityMask = 0xF00;
+inline constexpr int32_t ResponseKindMask = 0xF000;
+
+// True for the four codes above.
+bool IsSupportedResponseCode(int32_t code);
+
+// Makes an identifier safe to use in a field name: every byte that is not
+// an ASCII letter or digit becomes "_%02x" of the byte read as a signed
+// char, except that underscores after the first escaped position stay.
+// So "a_b" gives "a_5fb" and the byte 0xE9 gives "_ffffffe9".
+std::string EncodeIdentifier(std::string_view identifier);
+
+// Escapes "&", double quote, apostrophe, "<" and ">" for HTML text and
+// single- or double-quoted attribute values. Existing entities are escaped
+// again ("&lt;" gives "&amp;lt;").
+std::string EscapeHtml(std::string_view text);
+
+// Reads a response type string such as "lidscm" into its code (0x1113).
+// Letters past the end, or not in their position's alphabet, add nothing;
+// an unknown kind letter (or an empty text) gives 0.
+int32_t ResponseTypeCode(std::string_view type);
+
+// The "%i" text of a number.
+std::string FormatInteger(int32_t value);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_RESPONSE_FORM_TEXT_H_
