@@ -1,0 +1,141 @@
+#include "response/outcome_variable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "response/number_format.h"
+
+namespace pellmark {
+namespace {
+
+TEST(VariableTypeOfTest, FirstThreeLettersCaseSensitive) {
+  struct Case {
+    const char* name;
+    std::string input;
+    VariableType expected;
+  };
+  const Case cases[] = {
+      {"empty is Int", "", VariableType::Int},
+      {"Integer", "Integer", VariableType::Int},
+      {"String", "String", VariableType::Str},
+      {"Decimal", "Decimal", VariableType::Dec},
+      {"Scientific", "Scientific", VariableType::Sci},
+      {"Boolean", "Boolean", VariableType::Boo},
+      {"Enumerated", "Enumerated", VariableType::Enu},
+      {"Set", "Set", VariableType::Set},
+      {"lower case", "integer", VariableType::Unrecognised},
+      {"unknown", "Float", VariableType::Unrecognised},
+      {"short piece of the table", "St", VariableType::Str},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VariableTypeOf(c.input), c.expected);
+  }
+}
+
+TEST(OutcomeVariableTest, ApplyOperationArithmeticLimitsAndFormats) {
+  struct Case {
+    const char* name;
+    OutcomeVariable before;
+    std::string action;
+    std::string operand;
+    std::string expected;
+  };
+  using T = VariableType;
+  const Case cases[] = {
+      {"Dec clamped by maxvalue", {"S", T::Dec, "0", "0", "10"}, "Add", "12.5",
+       "10.000000"},
+      {"Dec add to default", {"S", T::Dec, "0", "", ""}, "Add", "2.5",
+       "2.500000"},
+      {"Int truncates 3.7", {"S", T::Int, "0", "", ""}, "Set", "3.7", "3"},
+      {"Int truncates -3.7", {"S", T::Int, "0", "", ""}, "Set", "-3.7", "-3"},
+      {"Int half stays zero", {"S", T::Int, "0", "", ""}, "Add", "0.5", "0"},
+      {"Sci large", {"S", T::Sci, "0", "", ""}, "Set", "1234567",
+       "1.23457E+006"},
+      {"Sci small", {"S", T::Sci, "0", "", ""}, "Set", "0.5", "0.5"},
+      {"Sci negative exponent", {"S", T::Sci, "0", "", ""}, "Set", "0.00001",
+       "1E-005"},
+      {"Sci three-digit exponent", {"S", T::Sci, "0", "", ""}, "Set", "1e200",
+       "1E+200"},
+      {"contradicting limits: min wins", {"S", T::Int, "0", "5", "1"}, "Set",
+       "3", "5"},
+      {"Sub is Subtract", {"S", T::Int, "10", "", ""}, "Sub", "4", "6"},
+      {"Multiply", {"S", T::Int, "3", "", ""}, "Multiply", "4", "12"},
+      {"Divide", {"S", T::Dec, "1", "", ""}, "Divide", "4", "0.250000"},
+      {"divide by zero limited", {"S", T::Int, "5", "", "100"}, "Divide", "0",
+       "100"},
+      {"divide by zero unlimited Int", {"S", T::Int, "5", "", ""}, "Divide",
+       "0", "2147483647"},
+      {"negative infinity Int", {"S", T::Int, "-5", "", ""}, "Divide", "0",
+       "-2147483648"},
+      {"zero by zero Int", {"S", T::Int, "0", "", ""}, "Divide", "0", "nan"},
+      {"zero by zero Dec", {"S", T::Dec, "0", "", ""}, "Divide", "0", "nan"},
+      {"infinity Dec", {"S", T::Dec, "1", "", ""}, "Divide", "0", "inf"},
+      {"infinity Sci", {"S", T::Sci, "-1", "", ""}, "Divide", "0", "-INF"},
+      {"nan passes the limits", {"S", T::Dec, "0", "0", "1"}, "Divide", "0",
+       "nan"},
+      {"Int beyond 32 bits", {"S", T::Int, "0", "", ""}, "Set", "1e10",
+       "2147483647"},
+      {"Int below 32 bits", {"S", T::Int, "0", "", ""}, "Set", "-3e9",
+       "-2147483648"},
+      {"Int lowest value", {"S", T::Int, "0", "", ""}, "Set", "-2147483648.9",
+       "-2147483648"},
+      {"value re-read with d exponent", {"S", T::Int, "1d2", "", ""}, "Add",
+       "1", "101"},
+      {"non-numeric operand reads 0", {"S", T::Int, "4", "", ""}, "Add", "x",
+       "4"},
+      {"stored nan reads as 0", {"S", T::Int, "nan", "", ""}, "Add", "1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutcomeVariable v = c.before;
+    EXPECT_TRUE(v.ApplyOperation(c.action, c.operand));
+    EXPECT_EQ(v.value, c.expected);
+  }
+}
+
+TEST(OutcomeVariableTest, RefusedOperationsKeepTheValue) {
+  struct Case {
+    const char* name;
+    VariableType type;
+    std::string action;
+  };
+  const Case cases[] = {
+      {"lower-case action", VariableType::Int, "add"},
+      {"unknown action", VariableType::Int, "Increment"},
+      {"Str variable", VariableType::Str, "Add"},
+      {"Boo variable", VariableType::Boo, "Set"},
+      {"Unrecognised variable", VariableType::Unrecognised, "Set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutcomeVariable v{"SCORE", c.type, "7", "", ""};
+    EXPECT_FALSE(v.ApplyOperation(c.action, "1"));
+    EXPECT_EQ(v.value, "7");
+  }
+}
+
+TEST(OutcomeVariableTest, ClampAppliesMaxThenMin) {
+  OutcomeVariable v{"S", VariableType::Dec, "0", "-1", "2.5"};
+  EXPECT_EQ(v.Clamp(3), 2.5);
+  EXPECT_EQ(v.Clamp(-4), -1);
+  EXPECT_EQ(v.Clamp(1), 1);
+  EXPECT_TRUE(std::isnan(v.Clamp(NAN)));
+  OutcomeVariable noLimits{"S", VariableType::Dec, "0", "", ""};
+  EXPECT_EQ(noLimits.Clamp(-1e300), -1e300);
+}
+
+TEST(NumberFormatTest, FixedAndScientificWrittenForms) {
+  EXPECT_EQ(FormatFixed(-0.5), "-0.500000");
+  EXPECT_EQ(FormatFixed(1e20), "100000000000000000000.000000");
+  EXPECT_EQ(FormatFixed(1.7976931348623157e308).size(), 316u);
+  EXPECT_EQ(FormatScientific(100000), "100000");
+  EXPECT_EQ(FormatScientific(-1234567), "-1.23457E+006");
+  EXPECT_EQ(FormatScientific(1.7976931348623157e308), "1.79769E+308");
+  EXPECT_EQ(FormatTruncatedInt(-0.9), "0");
+}
+
+}  // namespace
+}  // namespace pellmark
