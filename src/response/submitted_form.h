@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "response/comparison_operator.h"
 #include "response/form_text.h"
 
 namespace pellmark {
@@ -21,6 +22,18 @@ struct SubmittedResponse {
 
   int32_t Cardinality() const { return typeCode & ResponseCardinalityMask; }
   int32_t ResponseKind() const { return typeCode & ResponseKindMask; }
+
+  // Whether the submitted value(s) compare with `text` as `op` asks: a
+  // Single response by its one value, a Multiple one when any value does.
+  // Defined with the condition evaluation (submitted_response_match.cpp).
+  bool Matches(ComparisonOperator op, std::string_view text,
+               bool caseSensitive) const;
+  // One value by the response's kind: lid by exact text (Equal only), str
+  // by byte order with optional ASCII case folding, num by exact text for
+  // Equal and as single-precision numbers for the order comparisons.
+  // False when `index` is past the values or the kind is another.
+  bool MatchesValue(ComparisonOperator op, std::string_view text,
+                    bool caseSensitive, std::size_t index) const;
 
   bool operator==(const SubmittedResponse&) const = default;
 };
