@@ -1,0 +1,156 @@
+#include "platform/scripted_platform.h"
+
+#include <algorithm>
+
+namespace pellmark {
+
+void ScriptedBrowserPane::Navigate(const std::string& url) {
+  calls.push_back("Navigate " + url);
+  currentUrl = url;
+}
+
+void ScriptedBrowserPane::Stop() { calls.push_back("Stop"); }
+
+bool ScriptedBrowserPane::LoadHtml(const std::string& html) {
+  calls.push_back("LoadHtml");
+  if (!acceptHtml) return false;
+  shownHtml = html;
+  return true;
+}
+
+void ScriptedBrowserPane::ExecuteEditCommand(EditCommand command) {
+  static constexpr const char* kNames[] = {"Cut", "Copy", "Paste"};
+  calls.push_back(kNames[static_cast<int>(command)]);
+}
+
+bool ScriptedBrowserPane::RaiseBeforeNavigate(
+    const std::string& url, const std::vector<unsigned char>& postedData,
+    bool initialCancel) {
+  bool cancel = initialCancel;
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(url, postedData, cancel);
+  return cancel;
+}
+
+bool ScriptedBrowserPane::RaiseNavigateError(const std::string& url,
+                                             bool initialCancel) {
+  bool cancel = initialCancel;
+  if (listener_ != nullptr) listener_->OnNavigateError(url, cancel);
+  return cancel;
+}
+
+void ScriptedTreePane::DeleteAll() {
+  nodes.clear();
+  selected = NoTreeNode;
+}
+
+TreeNode ScriptedTreePane::InsertNode(TreeNode parent, const std::string& text,
+                                      int picture, uint32_t data) {
+  if (parent != NoTreeNode && FindNode(parent) == nullptr) return NoTreeNode;
+  TreeNode handle = nextHandle_++;
+  nodes.push_back({handle, Node{parent, text, picture, data, false}});
+  return handle;
+}
+
+const ScriptedTreePane::Node* ScriptedTreePane::FindNode(TreeNode node) const {
+  auto found = std::find_if(nodes.begin(), nodes.end(),
+                            [node](const auto& n) { return n.first == node; });
+  return found == nodes.end() ? nullptr : &found->second;
+}
+
+TreeNode ScriptedTreePane::Parent(TreeNode node) const {
+  const Node* found = FindNode(node);
+  return found == nullptr ? NoTreeNode : found->parent;
+}
+
+uint32_t ScriptedTreePane::Data(TreeNode node) const {
+  const Node* found = FindNode(node);
+  return found == nullptr ? 0 : found->data;
+}
+
+void ScriptedTreePane::Expand(TreeNode node) {
+  const Node* found = FindNode(node);
+  if (found != nullptr) const_cast<Node*>(found)->expanded = true;
+}
+
+void ScriptedTreePane::Select(TreeNode node) {
+  if (FindNode(node) == nullptr) return;
+  selected = node;
+  if (listener_ != nullptr) listener_->OnSelectionChanged(node);
+}
+
+bool ScriptedTreePane::SetImageStrip(const std::string& resourceName,
+                                     int width) {
+  imageStrip = resourceName;
+  pictureWidth = width;
+  return true;
+}
+
+ScriptedSplitterPane::ScriptedSplitterPane(int columns)
+    : widths(columns, -1),
+      idealWidths(columns, -1),
+      minimumWidths(columns, 0),
+      visible(columns, true) {}
+
+int ScriptedSplitterPane::ColumnWidth(int column) const {
+  if (column < 0 || column >= ColumnCount()) return -1;
+  return laidOut ? widths[column] : -1;
+}
+
+void ScriptedSplitterPane::SetColumnVisible(int column, bool show) {
+  if (column >= 0 && column < ColumnCount()) visible[column] = show;
+}
+
+bool ScriptedSplitterPane::IsColumnVisible(int column) const {
+  return column >= 0 && column < ColumnCount() && visible[column];
+}
+
+void ScriptedSplitterPane::SetColumnInfo(int column, int idealWidth,
+                                         int minimumWidth) {
+  if (column < 0 || column >= ColumnCount()) return;
+  idealWidths[column] = idealWidth;
+  minimumWidths[column] = minimumWidth;
+}
+
+void ScriptedSplitterPane::RecalcLayout() {
+  ++layouts;
+  laidOut = true;
+  for (int c = 0; c < ColumnCount(); ++c) {
+    if (idealWidths[c] >= 0) {
+      widths[c] = std::max(idealWidths[c], minimumWidths[c]);
+      idealWidths[c] = -1;
+    } else if (widths[c] < 0) {
+      widths[c] = 100;
+    }
+  }
+}
+
+std::optional<std::string> MemorySettings::GetString(std::string_view section,
+                                                     std::string_view key) const {
+  auto found = values.find({std::string(section), std::string(key)});
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+void MemorySettings::SetString(std::string_view section, std::string_view key,
+                               std::string_view value) {
+  values[{std::string(section), std::string(key)}] = std::string(value);
+}
+
+void MemorySettings::RemoveKey(std::string_view section, std::string_view key) {
+  values.erase({std::string(section), std::string(key)});
+}
+
+bool MemorySettings::Flush(std::string& error) {
+  ++flushes;
+  if (failFlush) error = "scripted failure";
+  return !failFlush;
+}
+
+std::optional<Resource> MemoryResources::Find(std::string_view name) const {
+  for (const Resource& item : items) {
+    if (SameResourceName(item.name, name)) return item;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pellmark

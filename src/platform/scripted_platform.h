@@ -1,0 +1,133 @@
+#ifndef PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_
+#define PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_
+
+// In-memory stand-ins for the window system, for tests of the views and the
+// frame. Each records what was asked of it and lets the test raise the
+// events the real widgets would raise.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/browser_pane.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "platform/splitter_pane.h"
+#include "platform/tree_pane.h"
+
+namespace pellmark {
+
+class ScriptedBrowserPane final : public BrowserPane {
+ public:
+  void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
+  // Recorded as "Navigate <url>"; the address becomes `url`.
+  void Navigate(const std::string& url) override;
+  // Recorded as "Stop".
+  void Stop() override;
+  // Recorded as "LoadHtml"; the text goes to `shownHtml`. Answers
+  // `acceptHtml`.
+  bool LoadHtml(const std::string& html) override;
+  bool IsOffline() const override { return offline; }
+  std::string CurrentUrl() const override { return currentUrl; }
+  void ExecuteEditCommand(EditCommand command) override;
+  void Print() override { calls.push_back("Print"); }
+
+  // Raise the listener's events as the browser would; they return the
+  // final value of `cancel`, which starts as `initialCancel`.
+  bool RaiseBeforeNavigate(const std::string& url,
+                           const std::vector<unsigned char>& postedData = {},
+                           bool initialCancel = false);
+  bool RaiseNavigateError(const std::string& url, bool initialCancel = false);
+
+  std::vector<std::string> calls;
+  std::string shownHtml;
+  std::string currentUrl;
+  bool offline = false;
+  bool acceptHtml = true;
+
+ private:
+  BrowserPaneListener* listener_ = nullptr;
+};
+
+class ScriptedTreePane final : public TreePane {
+ public:
+  struct Node {
+    TreeNode parent;
+    std::string text;
+    int picture;
+    uint32_t data;
+    bool expanded;
+  };
+
+  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
+  void DeleteAll() override;
+  TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
+                      uint32_t data) override;
+  TreeNode Parent(TreeNode node) const override;
+  uint32_t Data(TreeNode node) const override;
+  void Expand(TreeNode node) override;
+  void Select(TreeNode node) override;
+  bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
+
+  // Nodes in insertion order; handles are positions + 1 plus the count of
+  // nodes deleted before, so they are never reused.
+  std::vector<std::pair<TreeNode, Node>> nodes;
+  TreeNode selected = NoTreeNode;
+  std::string imageStrip;
+  int pictureWidth = 0;
+
+ private:
+  const Node* FindNode(TreeNode node) const;
+  TreePaneListener* listener_ = nullptr;
+  TreeNode nextHandle_ = 1;
+};
+
+// A splitter whose columns are `widths` pixels wide. Before the first
+// RecalcLayout they report -1, as a window not yet laid out does; the test
+// may then change a width to stand for the user dragging the bar.
+class ScriptedSplitterPane final : public SplitterPane {
+ public:
+  explicit ScriptedSplitterPane(int columns);
+
+  int ColumnCount() const override { return static_cast<int>(widths.size()); }
+  int ColumnWidth(int column) const override;
+  void SetColumnVisible(int column, bool visible) override;
+  bool IsColumnVisible(int column) const override;
+  void SetColumnInfo(int column, int idealWidth, int minimumWidth) override;
+  void RecalcLayout() override;
+  int FocusedColumn() const override { return focused; }
+  void FocusColumn(int column) override { focused = column; }
+
+  std::vector<int> widths;
+  std::vector<int> idealWidths;
+  std::vector<int> minimumWidths;
+  std::vector<bool> visible;
+  bool laidOut = false;
+  int layouts = 0;
+  int focused = -1;
+};
+
+class MemorySettings final : public Settings {
+ public:
+  std::optional<std::string> GetString(std::string_view section,
+                                       std::string_view key) const override;
+  void SetString(std::string_view section, std::string_view key,
+                 std::string_view value) override;
+  void RemoveKey(std::string_view section, std::string_view key) override;
+  bool Flush(std::string& error) override;
+
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  bool failFlush = false;
+  int flushes = 0;
+};
+
+class MemoryResources final : public Resources {
+ public:
+  std::optional<Resource> Find(std::string_view name) const override;
+  std::vector<Resource> items;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_

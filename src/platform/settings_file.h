@@ -1,0 +1,44 @@
+#ifndef PELLMARK_PLATFORM_SETTINGS_FILE_H_
+#define PELLMARK_PLATFORM_SETTINGS_FILE_H_
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/settings.h"
+
+namespace pellmark {
+
+// Where the settings file lives: $XDG_CONFIG_HOME (else $HOME/.config) +
+// "/Local AppWizard-Generated Applications/Pellmark.ini". `xdgConfigHome`
+// and `home` are the variables' values, null when unset. "" when neither
+// gives an absolute folder.
+std::string SettingsFilePath(const char* xdgConfigHome, const char* home);
+
+// Settings kept in a small text file of "[section]" lines and "key=value"
+// lines. Line breaks and backslashes inside values are written as "\n" and
+// "\\". Lines that fit neither form are skipped on reading.
+class SettingsFile final : public Settings {
+ public:
+  // Reads `path` if it exists; a missing or unreadable file gives empty
+  // settings.
+  explicit SettingsFile(std::string path);
+
+  std::optional<std::string> GetString(std::string_view section,
+                                       std::string_view key) const override;
+  void SetString(std::string_view section, std::string_view key,
+                 std::string_view value) override;
+  void RemoveKey(std::string_view section, std::string_view key) override;
+  // Creates the file's folders as needed and replaces the file whole.
+  bool Flush(std::string& error) override;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PLATFORM_SETTINGS_FILE_H_

@@ -1,0 +1,91 @@
+#ifndef PELLMARK_UI_FRAME_COMMANDS_H_
+#define PELLMARK_UI_FRAME_COMMANDS_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+// The commands of the main window, with the numbers they have always had.
+enum CommandId : int {
+  CommandNone = 0,
+  CommandNew = 57600,
+  CommandOpen = 57601,
+  CommandSave = 57603,
+  CommandSaveAs = 57604,
+  CommandPrint = 57607,
+  CommandRecentFirst = 57616,
+  CommandRecentLast = 57631,
+  CommandCopy = 57634,
+  CommandCut = 57635,
+  CommandPaste = 57637,
+  CommandUndo = 57643,
+  CommandAbout = 57664,
+  CommandExit = 57665,
+  CommandNextPane = 57680,
+  CommandPreviousPane = 57681,
+  CommandToggleToolBar = 59392,
+  CommandToggleStatusBar = 59393,
+};
+
+// One row of the command table: the action that carries out a command, and
+// the string that gives its status-bar prompt and tool tip ("prompt\ntip").
+struct CommandInfo {
+  CommandId id;
+  const char* actionName;  // without the "win." group
+  const char* promptAndTip;
+};
+
+std::span<const CommandInfo> CommandTable();
+const CommandInfo* FindCommand(CommandId id);
+// The part before "\n" ("" for an unknown command); every recent-file
+// command has "Open this document".
+std::string CommandPrompt(CommandId id);
+// The part after "\n"; "" when there is none.
+std::string CommandToolTip(CommandId id);
+
+// Menu 128, in order. A row with `item` null is a separator; a row with
+// `menu` set opens a new top-level menu.
+struct MenuRow {
+  const char* menu;  // "&File"
+  const char* item;  // "&Open...\tCtrl+O"
+  CommandId id;
+};
+std::span<const MenuRow> MainMenu();
+
+// Tool bar 128, in order; CommandNone is a separator. `picture` is the
+// button's place in the tool bar strip.
+struct ToolBarButton {
+  CommandId id;
+  int picture;
+};
+std::span<const ToolBarButton> MainToolBar();
+
+// Accelerators 128, in GTK's notation ("<Control>o").
+struct Accelerator {
+  const char* keys;
+  CommandId id;
+};
+std::span<const Accelerator> MainAccelerators();
+
+// "&Open...\tCtrl+O" -> "_Open...": the mnemonic marked GTK's way, "&&"
+// kept as one "&", an existing "_" doubled, the accelerator text dropped
+// (GTK shows the real accelerator itself).
+std::string GtkMenuLabel(std::string_view label);
+
+// The status texts of the frame.
+inline constexpr std::string_view IdleStatusText = "Ready";
+inline constexpr std::string_view StatusIndicators[] = {"CAP", "NUM", "SCRL"};
+inline constexpr std::string_view ApplicationTitle = "Pellmark";
+inline constexpr std::string_view OpenFilterName =
+    "IMS Content packages and QTI files (*.xml *.zip)";
+inline constexpr std::string_view OpenFilterPatterns[] = {"*.xml", "*.zip"};
+inline constexpr std::string_view AllFilesFilterName = "All Files (*.*)";
+
+// Commands that are never available in this viewer (it writes nothing).
+bool IsCommandAlwaysDisabled(CommandId id);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_UI_FRAME_COMMANDS_H_

@@ -1,0 +1,39 @@
+#ifndef PELLMARK_UI_MAIN_FRAME_H_
+#define PELLMARK_UI_MAIN_FRAME_H_
+
+#include "ui/pane_splitter.h"
+
+namespace pellmark {
+
+// The main window's logic: the tree column on the left of the splitter,
+// hidden while no content package is loaded. The window itself (menus,
+// bars) is the platform's.
+class CMainFrame {
+ public:
+  static constexpr int TreeColumn = 0;
+  static constexpr int FirstTreeWidth = 150;
+  static constexpr int MinimumTreeWidth = 100;
+
+  // `splitter` must outlive the frame. The tree column starts hidden.
+  explicit CMainFrame(SplitterPane& splitter);
+
+  // Shows or hides the tree column. Returns whether anything changed. The
+  // first showing gives it 150 pixels; later ones the width it was left at.
+  bool ShowTreePane(bool show);
+
+  // F6 and Shift+F6.
+  void ActivateNextPane(bool previous) { splitter_.ActivateNextPane(previous); }
+
+  bool treeShown() const { return treeShown_; }
+  int treeWidth() const { return treeWidth_; }
+  PaneSplitter& splitter() { return splitter_; }
+
+ private:
+  PaneSplitter splitter_;
+  bool treeShown_ = true;
+  int treeWidth_ = 0;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_UI_MAIN_FRAME_H_
