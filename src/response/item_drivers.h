@@ -1,0 +1,28 @@
+#ifndef PELLMARK_RESPONSE_ITEM_DRIVERS_H_
+#define PELLMARK_RESPONSE_ITEM_DRIVERS_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+
+namespace pellmark {
+
+// The two ways an item reaches a page. Each call builds its own renderer or
+// processor and drops it before returning; the result carries no page frame.
+// `baseLocation` goes before relative picture addresses. `host` hears the
+// XML reader's debug box; null means DefaultHost().
+
+// The item's content with enabled, empty inputs.
+std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
+                        unsigned itemNumber, Host* host = nullptr);
+
+// The item again, read-only with the posted answers preset, followed by its
+// feedback, outcome values and any processing errors.
+std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
+                         std::string_view baseLocation, unsigned itemNumber,
+                         Host* host = nullptr);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_RESPONSE_ITEM_DRIVERS_H_

@@ -1,0 +1,38 @@
+#ifndef PELLMARK_RESPONSE_ITEM_PAGES_H_
+#define PELLMARK_RESPONSE_ITEM_PAGES_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+
+// The middle part of the preview and result pages of one item of a parsed
+// QTI file, shared by the document and pellmark-cli. `itemBaseUrl` is
+// "file://" + the QTI file's folder without a trailing separator; the item
+// operations get it with "/" appended. Nothing is escaped: idents go into
+// the page as the file wrote them.
+
+// The first element named "item" whose ident attribute is exactly `ident`,
+// in document order; -1 when there is none.
+int FindItemByIdent(const XmlDocument& qti, std::string_view ident);
+
+// The hidden "itemident" field, then the item's preview, or the
+// "ERROR - item ... was not found!" text.
+std::string ItemPreviewHtml(const XmlDocument& qti, std::string_view ident,
+                            std::string_view itemBaseUrl,
+                            Host* host = nullptr);
+
+// The hidden "itemident" field, then the evaluation of `formBody` against
+// the item; or an error text when the item, or its direct resprocessing
+// child, is missing.
+std::string ItemResultHtml(const XmlDocument& qti, std::string_view formBody,
+                           std::string_view ident,
+                           std::string_view itemBaseUrl,
+                           Host* host = nullptr);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_RESPONSE_ITEM_PAGES_H_

@@ -1,0 +1,182 @@
+#include "response/response_processor.h"
+
+#include "response/processing_kind.h"
+
+namespace pellmark {
+
+namespace {
+
+const char kDefaultVariable[] = "SCORE";
+const char kDefaultAction[] = "Set";
+
+bool IsComparison(int kind) {
+  return kind == ProcessingVarequal || kind == ProcessingVargt ||
+         kind == ProcessingVargte || kind == ProcessingVarlt ||
+         kind == ProcessingVarlte;
+}
+
+bool IsGroup(int kind) {
+  return kind == ProcessingAnd || kind == ProcessingOr || kind == ProcessingNot;
+}
+
+ComparisonOperator OperatorOf(int comparisonKind) {
+  switch (comparisonKind) {
+    case ProcessingVargt: return ComparisonOperator::Greater;
+    case ProcessingVargte: return ComparisonOperator::GreaterOrEqual;
+    case ProcessingVarlt: return ComparisonOperator::Less;
+    case ProcessingVarlte: return ComparisonOperator::LessOrEqual;
+    default: return ComparisonOperator::Equal;
+  }
+}
+
+}  // namespace
+
+ResponseProcessor::ResponseProcessor(Host* host) : ItemRenderer(host) {}
+
+ResponseProcessor::~ResponseProcessor() = default;
+
+bool ResponseProcessor::ProcessResponses() {
+  errors.clear();
+  conditionMatched = false;
+  bool goOn = true;
+  for (int child = document.FindChild(resprocessingBlock, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    int kind = ProcessingKindOf(document.ElementName(child));
+    if (kind == ProcessingOutcomes) {
+      for (int d = document.FindChild(child, ""); d != -1;
+           d = document.FindSibling(d, "")) {
+        if (ProcessingKindOf(document.ElementName(d)) == ProcessingDecvar)
+          DeclareVariable(d);
+      }
+    } else if (kind == ProcessingRespcondition && goOn) {
+      goOn = EvaluateRespcondition(child);
+    }
+  }
+  return errors.empty();
+}
+
+bool ResponseProcessor::EvaluateRespcondition(int respcondition) {
+  int cv = document.FindChild(respcondition, "conditionvar");
+  bool matched = EvaluateGroup(cv, ProcessingAnd);
+  if (!matched) return true;
+
+  conditionMatched = true;
+  // Actions written before the conditionvar are never run.
+  for (int e = document.FindSibling(cv, ""); e != -1;
+       e = document.FindSibling(e, "")) {
+    int kind = ProcessingKindOf(document.ElementName(e));
+    if (kind == ProcessingSetvar) {
+      ExecuteSetvar(e);
+    } else if (kind == ProcessingDisplayfeedback) {
+      feedbackIds += document.Attribute(e, "linkrefid");
+      feedbackIds += '\n';
+    }
+  }
+  return document.Attribute(respcondition, "continue") == "Yes";
+}
+
+bool ResponseProcessor::EvaluateGroup(int group, int groupKind) {
+  return EvaluateGroupAt(group, groupKind, 0);
+}
+
+bool ResponseProcessor::EvaluateGroupAt(int group, int groupKind,
+                                        int nesting) {
+  const bool isAnd = groupKind == ProcessingAnd;
+  int child = document.FindChild(group, "");
+  bool result = child != -1 && isAnd;
+  bool last = false;
+  for (; child != -1; child = document.FindSibling(child, "")) {
+    int kind = ProcessingKindOf(document.ElementName(child));
+    if (IsComparison(kind)) {
+      last = EvaluateComparison(child, kind);
+    } else if (IsGroup(kind) && nesting < kMaxConditionNesting) {
+      last = EvaluateGroupAt(child, kind, nesting + 1);
+    } else if (kind == ProcessingOther) {
+      last = !conditionMatched;
+    } else {
+      ReportUnsupported(child);
+    }
+    result = isAnd ? (result && last) : (result || last);
+  }
+  return groupKind == ProcessingNot ? !result : result;
+}
+
+void ResponseProcessor::ReportUnsupported(int element) {
+  errors += "Can't process ";
+  errors += document.ElementName(element);
+  errors += " yet...<br>";
+}
+
+bool ResponseProcessor::EvaluateComparison(int comparison,
+                                           int comparisonKind) {
+  std::string name = FieldName(document.Attribute(comparison, "respident"));
+  for (const SubmittedResponse& response : responses) {
+    if (response.ident != name) continue;
+    bool caseSensitive = document.Attribute(comparison, "case") == "Yes";
+    return response.Matches(OperatorOf(comparisonKind),
+                            document.ElementText(comparison), caseSensitive);
+  }
+  return false;
+}
+
+void ResponseProcessor::DeclareVariable(int decvar) {
+  OutcomeVariable v;
+  v.name = document.Attribute(decvar, "varname");
+  if (v.name.empty()) v.name = kDefaultVariable;
+  v.type = VariableTypeOf(document.Attribute(decvar, "vartype"));
+  std::string defaultValue = document.Attribute(decvar, "defaultval");
+  v.value = (!defaultValue.empty() || v.type == VariableType::Str)
+                ? defaultValue
+                : "0";
+  v.minValue = document.Attribute(decvar, "minvalue");
+  v.maxValue = document.Attribute(decvar, "maxvalue");
+  variables.push_back(std::move(v));
+}
+
+int ResponseProcessor::FindVariable(std::string_view name) const {
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    if (variables[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ResponseProcessor::ExecuteSetvar(int setvar) {
+  std::string name = document.Attribute(setvar, "varname");
+  if (name.empty()) name = kDefaultVariable;
+  std::string action = document.Attribute(setvar, "action");
+  if (action.empty()) action = kDefaultAction;
+  int index = FindVariable(name);
+  if (index < 0) return;
+  if (!variables[static_cast<std::size_t>(index)].ApplyOperation(
+          action, document.ElementText(setvar))) {
+    errors += "Action " + action + " failed on " + name + "<br>";
+  }
+}
+
+std::string ResponseProcessor::ResultSection() {
+  std::string section;
+  std::size_t pos = 0;
+  while (pos < feedbackIds.size()) {
+    std::size_t end = feedbackIds.find('\n', pos);
+    if (end == std::string::npos) end = feedbackIds.size();
+    section += ItemFeedback(
+        std::string_view(feedbackIds).substr(pos, end - pos));
+    pos = end + 1;
+  }
+  section += "<p>";
+  for (const OutcomeVariable& v : variables) {
+    section += v.name;
+    section += " = ";
+    section += v.value;
+    section += "<br>\n";
+  }
+  section += "</p>\n";
+  if (!errors.empty()) {
+    section += "<p><font color='red'><b>Error(s)</b><br/>";
+    section += errors;
+    section += "</font></p>\n";
+  }
+  return section;
+}
+
+}  // namespace pellmark

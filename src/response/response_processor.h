@@ -1,0 +1,80 @@
+#ifndef PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
+#define PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/host.h"
+#include "render/item_renderer.h"
+#include "response/comparison_operator.h"
+#include "response/outcome_variable.h"
+
+namespace pellmark {
+
+// Evaluates an item's resprocessing against the answers of a posted form
+// and lists the outcome. Being a renderer (and so a submitted form) itself,
+// one object decodes the answers, renders the item again with them, judges
+// them and builds the result section. One processor serves one evaluation:
+//   Decode, SetBaseLocation, LoadItem, SetReviewMode, Render,
+//   ProcessResponses, ResultSection.
+// Nothing here stops on bad input: every problem becomes a message in
+// `errors`, each ending in "<br>", and processing goes on.
+class ResponseProcessor : public ItemRenderer {
+ public:
+  // `host` hears the XML reader's debug box; null means DefaultHost().
+  explicit ResponseProcessor(Host* host = nullptr);
+  ~ResponseProcessor() override;
+
+  // Runs the whole resprocessing element: declares the variables of every
+  // outcomes element and evaluates respconditions in document order until
+  // one matches without continue="Yes". Call after Render, which sets the
+  // item prefix the comparisons use. Returns whether `errors` is empty.
+  bool ProcessResponses();
+
+  // Evaluates one respcondition and, when its conditionvar holds, runs the
+  // setvar and displayfeedback actions that follow the conditionvar.
+  // Returns whether later respconditions are still to be evaluated.
+  bool EvaluateRespcondition(int respcondition);
+
+  // A conditionvar or and (ProcessingAnd), or (ProcessingOr) or not
+  // (ProcessingNot) over all its children, without early exit. An empty
+  // group is false, so an empty not is true. Unsupported children, and
+  // groups nested deeper than kMaxConditionNesting, add a message and keep
+  // the previous child's value.
+  bool EvaluateGroup(int group, int groupKind);
+
+  // One varequal/vargt/vargte/varlt/varlte against the submitted response
+  // named by its respident; false when the form carried no such response.
+  bool EvaluateComparison(int comparison, int comparisonKind);
+
+  // Appends the variable a decvar declares, also when the name is taken.
+  void DeclareVariable(int decvar);
+  // Index of the first variable named exactly `name`, or -1.
+  int FindVariable(std::string_view name) const;
+  // Changes the named variable (SCORE when unnamed) by the action (Set when
+  // none); an undeclared variable is ignored, a refused action is reported.
+  void ExecuteSetvar(int setvar);
+
+  // The shown feedback, the variables with their values, and the error
+  // block when there were errors.
+  std::string ResultSection();
+
+  // Condition groups nested deeper than this are not evaluated, so that a
+  // hostile item cannot exhaust the stack.
+  static constexpr int kMaxConditionNesting = 128;
+
+  std::vector<OutcomeVariable> variables;
+  // The linkrefid of each displayfeedback run, each followed by "\n".
+  std::string feedbackIds;
+  std::string errors;
+  bool conditionMatched = false;
+
+ private:
+  bool EvaluateGroupAt(int group, int groupKind, int nesting);
+  void ReportUnsupported(int element);
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
