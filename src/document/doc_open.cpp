@@ -1,0 +1,164 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "common/text_file.h"
+#include "document/path_names.h"
+#include "document/pellmark_doc.h"
+#include "document/temp_directory.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr const char* kManifestName = "imsmanifest.xml";
+
+// The check the framework makes before a document reads a file: it must
+// open for reading, and a folder does not count as a file.
+bool CanOpenForReading(const std::string& path, std::string* reason) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *reason = std::strerror(errno);
+    return false;
+  }
+  struct stat info;
+  bool isFolder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+  close(fd);
+  if (isFolder) {
+    *reason = std::strerror(EISDIR);
+    return false;
+  }
+  return true;
+}
+
+// Bytes that this user may still write in `folder`; UINT64_MAX when the
+// system cannot say.
+uint64_t FreeSpaceIn(const std::string& folder) {
+  struct statvfs info;
+  if (statvfs(folder.c_str(), &info) != 0) return UINT64_MAX;
+  uint64_t blocks = info.f_bavail;
+  uint64_t size = info.f_frsize;
+  if (size != 0 && blocks > UINT64_MAX / size) return UINT64_MAX;
+  return blocks * size;
+}
+
+}  // namespace
+
+bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
+  std::string path = AbsolutePath(requested);
+  std::string reason;
+  if (!CanOpenForReading(path, &reason)) {
+    ShowMessage("Cannot open the file " + path + "\r\n" + reason);
+    return false;
+  }
+
+  std::string extension = LowerCaseExtension(path);
+  bool opened = true;
+  if (extension == "zip") {
+    opened = OpenZipPackage(path);
+  } else if (extension == "xml") {
+    opened = OpenXmlFile(path);
+  } else {
+    ShowMessage(kCannotDisplay);
+  }
+  if (opened) {
+    pathName = path;
+    title = FileNameOf(path);
+  }
+  return opened;
+}
+
+bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
+  // A package opened before this one is no longer shown; its extracted
+  // copy would otherwise stay on disk until the program ends.
+  ReleaseContentDirectory(true);
+  documentKind = PackageInZip;
+  contentDirectory.clear();
+
+  ZipReader zip;
+  std::string error;
+  if (!zip.Open(path, &error)) {
+    ShowMessage("Cannot read the ZIP archive " + path + "\r\n" + error);
+    return false;
+  }
+  // Entry names compare with their letter case, as the extracted file is
+  // then opened under exactly this name.
+  if (zip.FindEntry(kManifestName) < 0) {
+    ShowMessage(kManifestNotFound);
+    documentKind = NoContent;
+    return true;
+  }
+
+  std::string folder = TemporaryFolder();
+  uint64_t needed = zip.DeclaredSize();
+  uint64_t available = FreeSpaceIn(folder);
+  if (needed > available) {
+    ShowMessage("Not enough free space to extract " + path + "\r\nIt holds " +
+                std::to_string(needed) + " bytes; " + std::to_string(available) +
+                " bytes are free in " + folder + ".");
+    return false;
+  }
+
+  std::string directory = MakeTemporaryDirectory();
+  if (directory.empty()) {
+    ShowMessage(kNoTemporaryDirectory);
+    documentKind = NoContent;
+    return true;
+  }
+  contentDirectory = directory;
+  ownsContentDirectory = true;
+  extractedFiles.clear();
+
+  std::string failure =
+      zip.ExtractAll(contentDirectory, &extractedFiles, extractProgress);
+  if (!failure.empty()) {
+    ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + failure);
+    // A half-extracted copy is of no use and may fill the disk: it goes now
+    // rather than when the document closes.
+    ReleaseContentDirectory(true);
+    contentDirectory.clear();
+    return false;
+  }
+
+  std::string manifest;
+  if (!ReadTextFile(contentDirectory + "/" + kManifestName, &manifest, &error)) {
+    ShowMessage("Cannot read the manifest of the package " + path + "\r\n" + error);
+    return false;
+  }
+  package.Read(manifest, host);
+  return true;
+}
+
+bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
+  std::string text, error;
+  if (!ReadTextFile(path, &text, &error)) {
+    ShowMessage("Cannot read the file.\r\n" + error);
+    return false;
+  }
+  ReleaseContentDirectory(true);
+  contentDirectory = FolderOf(path);
+  fileText = std::move(text);
+
+  XmlDocument probe(&host);
+  probe.Parse(fileText);
+  if (probe.FindNext("manifest", -1) != -1) {
+    documentKind = PackageInDirectory;
+    package.Read(fileText, host);
+    fileText.clear();
+  } else if (probe.FindNext("questestinterop", -1) != -1) {
+    itemBaseUrl = "file://" + contentDirectory;
+    documentKind = QtiFile;
+    ShowItemList(nullptr);
+  } else {
+    ShowSourceText(nullptr, fileText);
+    documentKind = NoContent;
+  }
+  return true;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,98 @@
+#include "document/pellmark_doc.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "document/temp_directory.h"
+
+namespace pellmark {
+
+CPellmarkDoc::CPellmarkDoc(Host& host) : host(host), qtiDocument(&host) {}
+
+CPellmarkDoc::~CPellmarkDoc() { ReleaseContentDirectory(false); }
+
+bool CPellmarkDoc::OnNewDocument() {
+  pathName.clear();
+  title = "Untitled";
+  return true;
+}
+
+void CPellmarkDoc::OnCloseDocument() {
+  ReleaseContentDirectory(true);
+  // The framework's part: the document is emptied as if new.
+  pathName.clear();
+  title.clear();
+  documentKind = NoContent;
+  contentDirectory.clear();
+  extractedFiles.clear();
+  fileText.clear();
+  package = ContentPackage();
+  pageMode = NoPage;
+  pageUrl.clear();
+  pageHtml.clear();
+  qtiDocument.Parse("");
+  itemBaseUrl.clear();
+}
+
+void CPellmarkDoc::ReleaseContentDirectory(bool report) {
+  if (!ownsContentDirectory) return;
+  ownsContentDirectory = false;
+  if (contentDirectory.empty()) return;
+  RemoveDirectoryTree(contentDirectory);
+  if (rmdir(contentDirectory.c_str()) != 0 && report)
+    ShowMessage(std::string(kDeleteFailed) + contentDirectory);
+}
+
+void CPellmarkDoc::SetExtractProgressCallback(ExtractProgressCallback callback) {
+  extractProgress = std::move(callback);
+}
+
+void CPellmarkDoc::AddView(DocumentView* view) {
+  if (view != nullptr && std::find(views.begin(), views.end(), view) == views.end())
+    views.push_back(view);
+}
+
+void CPellmarkDoc::RemoveView(DocumentView* view) {
+  views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+void CPellmarkDoc::UpdateAllViews(DocumentView* sender) {
+  // A view may register or leave while it updates; the list as it stood
+  // when the update began is the one served.
+  std::vector<DocumentView*> current = views;
+  for (DocumentView* view : current)
+    if (view != sender) view->OnUpdate(sender);
+}
+
+void CPellmarkDoc::SendInitialUpdate() {
+  std::vector<DocumentView*> current = views;
+  for (DocumentView* view : current) view->OnInitialUpdate();
+}
+
+PageMode CPellmarkDoc::SetPageMode(PageMode mode) {
+  PageMode previous = pageMode;
+  pageMode = mode;
+  return previous;
+}
+
+void CPellmarkDoc::ShowItemList(DocumentView* sender) {
+  qtiDocument.Parse(fileText);
+  pageMode = ItemListRequested;
+  UpdateAllViews(sender);
+}
+
+std::string CPellmarkDoc::GetModulePath() {
+  std::vector<char> buffer(PATH_MAX + 1);
+  ssize_t length = readlink("/proc/self/exe", buffer.data(), PATH_MAX);
+  if (length <= 0) return "";
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+void CPellmarkDoc::ShowMessage(std::string_view text) {
+  host.ShowMessage(text, MessageButtons::Ok);
+}
+
+}  // namespace pellmark

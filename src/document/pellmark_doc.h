@@ -1,0 +1,155 @@
+#ifndef PELLMARK_DOCUMENT_PELLMARK_DOC_H_
+#define PELLMARK_DOCUMENT_PELLMARK_DOC_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/host.h"
+#include "document/doc_codes.h"
+#include "document/document_view.h"
+#include "document/zip_extraction.h"
+#include "package/content_package.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+
+// The one document of the application: the opened file, what it turned out
+// to be, the manifest model or the parsed QTI text, the temporary
+// directory of an extracted ZIP package, and the page state that the HTML
+// view shows. One object serves every file opened during a run.
+//
+// Messages go to the Host given at construction, which must outlive the
+// document. Views are registered, never owned. User-interface thread only.
+class CPellmarkDoc {
+ public:
+  static constexpr std::string_view kCannotDisplay =
+      "Pellmark can not display this file.";
+  static constexpr std::string_view kManifestNotFound =
+      "IMS manifest not found.\r\nThis is not a IMS package.";
+  static constexpr std::string_view kNoTemporaryDirectory =
+      "Unable to create temporary directory.\r\nArchive can not be loaded.";
+  static constexpr std::string_view kDeleteFailed =
+      "Failed to delete temp directory ";
+
+  explicit CPellmarkDoc(Host& host = DefaultHost());
+  CPellmarkDoc(const CPellmarkDoc&) = delete;
+  CPellmarkDoc& operator=(const CPellmarkDoc&) = delete;
+  // Removes a temporary directory still held, silently.
+  ~CPellmarkDoc();
+
+  // --- Opening and closing (doc_open.cpp, pellmark_doc.cpp) ---
+
+  // A new, empty document; always succeeds.
+  bool OnNewDocument();
+  // Loads the file at `path` (made absolute against the working directory)
+  // by its extension: "zip" extracts a content package into a new
+  // temporary directory and reads its manifest; "xml" reads a manifest or
+  // a QTI file; anything else is refused with a message and changes
+  // nothing. Returns false, after a message naming the file and the
+  // reason, when the file cannot be read or the archive cannot be
+  // extracted: the open is then abandoned and the title is not changed.
+  // On success the caller sends the views their initial update.
+  bool OnOpenDocument(const std::string& path);
+  // Removes the temporary directory of a ZIP package and empties the
+  // document.
+  void OnCloseDocument();
+
+  // Called during a ZIP extraction; none by default.
+  void SetExtractProgressCallback(ExtractProgressCallback callback);
+
+  // --- Views ---
+
+  void AddView(DocumentView* view);
+  void RemoveView(DocumentView* view);
+  // Tells every registered view but `sender` (none left out when null).
+  void UpdateAllViews(DocumentView* sender);
+  // Gives every registered view its initial update (after an open).
+  void SendInitialUpdate();
+
+  // --- Queries and page state ---
+
+  DocKind GetDocumentKind() const { return documentKind; }
+  // A content package is loaded (in a directory or from a ZIP file).
+  bool IsPackage() const {
+    return documentKind == PackageInDirectory || documentKind == PackageInZip;
+  }
+  const ContentPackage& GetPackage() const { return package; }
+  PageMode GetPageMode() const { return pageMode; }
+  // Stores `mode` and returns the mode before it.
+  PageMode SetPageMode(PageMode mode);
+  std::string GetPageUrl() const { return pageUrl; }
+  std::string GetPageHtml() const { return pageHtml; }
+  // Parses fileText as the current QTI text, asks for its item list and
+  // updates the views but `sender`.
+  void ShowItemList(DocumentView* sender);
+  // The path of the running executable; "" when the system cannot say.
+  static std::string GetModulePath();
+
+  // The opened file's name, as the window caption shows it.
+  const std::string& GetTitle() const { return title; }
+  // The opened file's absolute path; "" before the first open.
+  const std::string& GetPathName() const { return pathName; }
+  const std::string& GetContentDirectory() const { return contentDirectory; }
+  const std::vector<std::string>& GetExtractedFiles() const {
+    return extractedFiles;
+  }
+  const std::string& GetFileText() const { return fileText; }
+  const XmlDocument& GetQtiDocument() const { return qtiDocument; }
+  const std::string& GetItemBaseUrl() const { return itemBaseUrl; }
+
+  // --- Source text page (source_text.cpp) ---
+
+  // Shows `text` as a listing with one tag per line: pageHtml becomes the
+  // escaped text in a <pre> block, the page mode FullHtml, and the views
+  // but `sender` are updated.
+  void ShowSourceText(DocumentView* sender, const std::string& text);
+
+  // --- Item pages (doc_item_pages.cpp) ---
+
+  std::string GetItemListHtml() const;
+  std::string GetItemPreviewHtml(const std::string& ident) const;
+  std::string GetItemResultHtml(const std::string& formBody,
+                                const std::string& ident) const;
+
+  // --- Package pages (doc_package_pages.cpp) ---
+
+  std::string GetSummaryHtml() const;
+  void ShowBodyHtml(DocumentView* sender, const std::string& html);
+  void ShowResource(DocumentView* sender, const PackageResource* resource);
+  void ShowResourceAt(DocumentView* sender, int index);
+  void ShowResourceById(DocumentView* sender, const std::string& identifier);
+  bool LoadQtiFile(const std::string& path);
+
+ private:
+  bool OpenZipPackage(const std::string& path);
+  bool OpenXmlFile(const std::string& path);
+  // Removes the temporary directory that the ZIP road made, if any;
+  // `report` says whether a failure is shown.
+  void ReleaseContentDirectory(bool report);
+  void ShowMessage(std::string_view text);
+
+  Host& host;
+  std::vector<DocumentView*> views;
+  ExtractProgressCallback extractProgress;
+  std::string pathName;
+  std::string title;
+  // contentDirectory names a directory that the ZIP road made and that
+  // is ours to remove.
+  bool ownsContentDirectory = false;
+
+  DocKind documentKind = NoContent;
+  std::string contentDirectory;  // never ends in "/"
+  std::vector<std::string> extractedFiles;
+  std::string fileText;
+  ContentPackage package;
+  PageMode pageMode = NoPage;
+  std::string pageUrl;
+  std::string pageHtml;
+  XmlDocument qtiDocument;
+  std::string itemBaseUrl;  // "file://" + folder of the QTI file
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_DOCUMENT_PELLMARK_DOC_H_

@@ -1,0 +1,26 @@
+#ifndef PELLMARK_DOCUMENT_TEMP_DIRECTORY_H_
+#define PELLMARK_DOCUMENT_TEMP_DIRECTORY_H_
+
+#include <string>
+
+namespace pellmark {
+
+// The system's temporary folder: $TMPDIR when it is set and not empty,
+// otherwise "/tmp". Never ends in "/" (unless it is "/").
+std::string TemporaryFolder();
+
+// Makes a new, uniquely named directory "imscp" + six characters in the
+// temporary folder, readable only by this user (mode 0700). Returns its
+// path, or "" when it could not be made.
+std::string MakeTemporaryDirectory();
+
+// Removes everything inside `directory`, but not the directory itself.
+// Symbolic links are removed as links: nothing they point to is visited,
+// and `directory` itself is not entered when it is a link. Holds a single
+// directory open at a time, so any depth of nesting works. Failures are
+// passed over; the caller sees them when the directory cannot be removed.
+void RemoveDirectoryTree(const std::string& directory);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_DOCUMENT_TEMP_DIRECTORY_H_

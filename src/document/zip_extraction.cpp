@@ -1,0 +1,247 @@
+#include "document/zip_extraction.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "document/entry_path.h"
+
+namespace pellmark {
+
+namespace {
+
+// Large reads and writes: with small ones the extraction is dominated by
+// calls into the ZIP library and the kernel, not by inflating.
+constexpr size_t kChunkSize = 1 << 20;
+
+std::string ZipErrorText(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+// Errors that belong to one entry's name rather than to the disk: the
+// entry is passed over and the extraction goes on.
+bool IsNameError(int error) {
+  return error == EEXIST || error == ENOTDIR || error == EISDIR ||
+         error == ELOOP || error == ENAMETOOLONG || error == EINVAL ||
+         error == EILSEQ;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t done = write(fd, data, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+// The folders of the extraction directory, made on demand. Keeps the last
+// folder open, since archives list a folder's files together.
+class FolderMaker {
+ public:
+  explicit FolderMaker(int root) : root_(root) {}
+  FolderMaker(const FolderMaker&) = delete;
+  FolderMaker& operator=(const FolderMaker&) = delete;
+  ~FolderMaker() { CloseCached(); }
+
+  // The descriptor of the folder `steps` below the root, made if needed;
+  // -1 with errno set when it cannot be had. Never follows a link.
+  int Open(const std::vector<std::string>& steps) {
+    if (steps.empty()) return root_;
+    if (cachedFd_ >= 0 && steps == cachedSteps_) return cachedFd_;
+    CloseCached();
+    int fd = root_;
+    for (const std::string& step : steps) {
+      if (mkdirat(fd, step.c_str(), 0700) != 0 && errno != EEXIST) {
+        int saved = errno;
+        if (fd != root_) close(fd);
+        errno = saved;
+        return -1;
+      }
+      int next = openat(fd, step.c_str(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      int saved = errno;
+      if (fd != root_) close(fd);
+      if (next < 0) {
+        errno = saved;
+        return -1;
+      }
+      fd = next;
+    }
+    cachedFd_ = fd;
+    cachedSteps_ = steps;
+    return fd;
+  }
+
+ private:
+  void CloseCached() {
+    if (cachedFd_ >= 0) close(cachedFd_);
+    cachedFd_ = -1;
+    cachedSteps_.clear();
+  }
+
+  int root_;
+  int cachedFd_ = -1;
+  std::vector<std::string> cachedSteps_;
+};
+
+struct ExtractionRun {
+  zip_t* archive;
+  FolderMaker* folders;
+  std::vector<char>* buffer;
+  ExtractProgress* progress;
+  const ExtractProgressCallback* callback;
+};
+
+std::string EntryError(const std::string& name, const std::string& reason) {
+  return "Cannot extract the entry " + name + ": " + reason;
+}
+
+bool IsEncrypted(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0) return false;
+  return (info.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+         info.encryption_method != ZIP_EM_NONE;
+}
+
+// Copies entry `index` into the already created file `fd`.
+std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
+                      const std::string& name, int fd) {
+  zip_file_t* file = zip_fopen_index(run.archive, index, 0);
+  if (file == nullptr)
+    return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
+  std::string failure;
+  while (true) {
+    zip_int64_t got = zip_fread(file, run.buffer->data(), run.buffer->size());
+    if (got < 0) {
+      failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
+      break;
+    }
+    if (got == 0) break;
+    if (!WriteAll(fd, run.buffer->data(), static_cast<size_t>(got))) {
+      failure = EntryError(name, std::strerror(errno));
+      break;
+    }
+    run.progress->bytesDone += static_cast<uint64_t>(got);
+    if (static_cast<size_t>(got) == run.buffer->size() && *run.callback)
+      (*run.callback)(*run.progress);
+  }
+  int closed = zip_fclose(file);
+  if (failure.empty() && closed != 0)
+    failure = EntryError(name, ZipErrorText(closed));
+  return failure;
+}
+
+std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
+                         const std::string& name) {
+  std::optional<EntryPath> path = SafeEntryPath(name);
+  if (!path) return "";
+  int folder = run.folders->Open(path->folders);
+  if (folder < 0)
+    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
+  if (path->fileName.empty()) return "";
+  if (IsEncrypted(run.archive, index)) return "";
+
+  // O_EXCL: a later entry of the same name never replaces the first one,
+  // which is the one found by name.
+  int fd = openat(folder, path->fileName.c_str(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
+  std::string failure = CopyEntry(run, index, name, fd);
+  if (close(fd) != 0 && failure.empty())
+    failure = EntryError(name, std::strerror(errno));
+  return failure;
+}
+
+}  // namespace
+
+ZipReader::~ZipReader() {
+  if (archive_ != nullptr) zip_discard(archive_);
+}
+
+bool ZipReader::Open(const std::string& path, std::string* error) {
+  if (archive_ != nullptr) zip_discard(archive_);
+  int code = 0;
+  archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (archive_ == nullptr) {
+    *error = ZipErrorText(code);
+    return false;
+  }
+  return true;
+}
+
+int64_t ZipReader::FindEntry(const std::string& name) const {
+  if (archive_ == nullptr) return -1;
+  return zip_name_locate(archive_, name.c_str(), 0);
+}
+
+int64_t ZipReader::EntryCount() const {
+  if (archive_ == nullptr) return 0;
+  return zip_get_num_entries(archive_, 0);
+}
+
+std::string ZipReader::EntryName(int64_t index) const {
+  if (archive_ == nullptr || index < 0) return "";
+  const char* name =
+      zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
+  return name == nullptr ? std::string() : std::string(name);
+}
+
+uint64_t ZipReader::DeclaredSize() const {
+  uint64_t total = 0;
+  for (int64_t i = 0; i < EntryCount(); ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &info) != 0 ||
+        (info.valid & ZIP_STAT_SIZE) == 0)
+      continue;
+    total = info.size > UINT64_MAX - total ? UINT64_MAX : total + info.size;
+  }
+  return total;
+}
+
+std::string ZipReader::ExtractAll(const std::string& directory,
+                                  std::vector<std::string>* names,
+                                  const ExtractProgressCallback& callback) const {
+  if (archive_ == nullptr) return "No archive is open.";
+  int root = open(directory.c_str(),
+                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (root < 0) return "Cannot open " + directory + ": " + std::strerror(errno);
+
+  ExtractProgress progress;
+  progress.entriesTotal = EntryCount();
+  progress.bytesTotal = DeclaredSize();
+  std::vector<char> buffer(kChunkSize);
+  std::string failure;
+  {
+    FolderMaker folders(root);
+    ExtractionRun run{archive_, &folders, &buffer, &progress, &callback};
+    for (int64_t i = 0; i < progress.entriesTotal; ++i) {
+      names->push_back(EntryName(i));
+      failure = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());
+      if (!failure.empty()) break;
+      ++progress.entriesDone;
+      if (callback) callback(progress);
+    }
+  }
+  close(root);
+  return failure;
+}
+
+}  // namespace pellmark
