@@ -1,6 +1,7 @@
 #ifndef PELLMARK_XML_XML_DOCUMENT_H_
 #define PELLMARK_XML_XML_DOCUMENT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,21 +28,28 @@ enum XmlBlockKind : int32_t {
   Declaration = 21,
 };
 
+// Marks a block whose name has not been looked up yet (see XmlBlock).
+inline constexpr uint32_t kXmlNameNotCached = 0xFFFFFFFFu;
+
 // One run of the text: where it lies, what it is, and the nesting depth in
 // force where it begins. The element name is cached lazily as an offset and
-// length into the document's text, so a block stays small.
+// length into the document's text, so a block stays at 24 bytes and holds
+// no string of its own.
 struct XmlBlock {
   uint32_t start = 0;
   uint32_t length = 0;
   int32_t depth = 0;
   int32_t kind = Unterminated;
-  // Name cache, filled by XmlDocument::ElementName. nameEnd is 0 while the
-  // name has not been computed, afterwards the offset where the name ended
-  // or -1 when no end was found.
-  mutable int32_t nameEnd = 0;
+  // Name cache, filled by XmlDocument::ElementName. nameLength is
+  // kXmlNameNotCached until the name has been looked up; a tag-like block
+  // whose name has no end gets nameLength 0.
   mutable uint32_t nameStart = 0;
-  mutable uint32_t nameLength = 0;
+  mutable uint32_t nameLength = kXmlNameNotCached;
 };
+static_assert(sizeof(XmlBlock) == 24);
+
+// The longest text a document holds (2 GiB - 1 bytes).
+inline constexpr size_t kMaxXmlTextLength = 0x7FFFFFFF;
 
 // A text split once, left to right, into a flat list of blocks. It never
 // rejects a text: malformed markup becomes Unterminated or TruncatedTag
@@ -56,7 +64,10 @@ class XmlDocument {
   // The host must outlive the document.
   explicit XmlDocument(Host* host = nullptr);
 
-  // Replaces the text and rebuilds the blocks. Always returns true.
+  // Replaces the text and rebuilds the blocks. Always returns true. A text
+  // longer than kMaxXmlTextLength is cut to that length first, so that
+  // offsets fit in a block and indices in an int. A null pointer is taken
+  // as the empty text.
   bool Parse(const char* text);
   bool Parse(const std::string& text);
   bool Parse(std::string&& text);
@@ -78,7 +89,15 @@ class XmlDocument {
   std::string ElementText(int index) const;
 
  private:
+  // Returns 0 when the end of the text was reached, -1 when the user
+  // stopped at the debug box.
   int Tokenize();
+  bool ShowTruncatedTagBox(uint32_t start) const;
+  bool InRange(int index) const;
+  // The cached name of a tag-like block; `index` must be in range. The view
+  // points into text_ and stays valid until the next Parse.
+  std::string_view NameView(int index) const;
+  int FindAtLevel(int index, int level_offset, std::string_view name) const;
 
   Host* host_;
   std::string text_;
