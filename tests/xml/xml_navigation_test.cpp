@@ -55,9 +55,11 @@ TEST(XmlNavigationTest, ElementNames) {
   }
 }
 
-// Blocks: 0 <a>, 1 <c>, 2 <b/>, 3 </c>, 4 <b/>, 5 </a>, 6 t, 7 <b/>.
-// The tail after </a> is outside a, so no search from inside a may reach it.
-const char kNested[] = "<a><c><b/></c><b/></a>t<b/>";
+// Blocks: 0 <a>, 1 <c>, 2 <b/>, 3 </c>, 4 <b/>, 5 </a>, 6 t, 7 <b/>, 8 <d>,
+// 9 <e>, 10 <b/>, 11 </e>, 12 </d>. The tail after </a> is outside a, and
+// its last b stands as deep as the b inside c: no search from inside a may
+// reach them.
+const char kNested[] = "<a><c><b/></c><b/></a>t<b/><d><e><b/></e></d>";
 
 TEST(XmlNavigationTest, SearchesWalkDepthsAsDocumented) {
   struct Case {
@@ -82,6 +84,7 @@ TEST(XmlNavigationTest, SearchesWalkDepthsAsDocumented) {
        [](auto& d) { return d.FindSibling(2, "b"); }, -1},
       {"sibling of the last child", [](auto& d) { return d.FindSibling(4, ""); }, -1},
       {"sibling at top level", [](auto& d) { return d.FindSibling(0, "b"); }, 7},
+      {"sibling of the top-level b", [](auto& d) { return d.FindSibling(7, ""); }, 8},
       {"descendant, first", [](auto& d) { return d.FindDescendant(0, 0, "b"); }, 2},
       {"descendant, next", [](auto& d) { return d.FindDescendant(0, 2, "b"); }, 4},
       {"descendant, none left", [](auto& d) { return d.FindDescendant(0, 4, "b"); }, -1},
@@ -96,8 +99,9 @@ TEST(XmlNavigationTest, SearchesWalkDepthsAsDocumented) {
        [](auto& d) { return d.FindDescendant(6, 6, ""); }, -1},
       {"next from the start", [](auto& d) { return d.FindNext("b", -1); }, 2},
       {"next ignores depth", [](auto& d) { return d.FindNext("b", 4); }, 7},
+      {"next ignores depth, deeper", [](auto& d) { return d.FindNext("b", 7); }, 10},
       {"next finds end tags never", [](auto& d) { return d.FindNext("c", 1); }, -1},
-      {"next from the last block", [](auto& d) { return d.FindNext("b", 7); }, -1},
+      {"next from the last block", [](auto& d) { return d.FindNext("b", 12); }, -1},
       {"next with empty name is no wildcard",
        [](auto& d) { return d.FindNext("", -1); }, -1},
       {"next with after below -1", [](auto& d) { return d.FindNext("b", -2); }, -1},
@@ -113,7 +117,7 @@ TEST(XmlNavigationTest, SearchesWalkDepthsAsDocumented) {
 TEST(XmlNavigationTest, IndicesOutsideTheListFindNothing) {
   const XmlDocument doc = Parsed(kNested);
   const XmlDocument empty = Parsed("");
-  for (int index : {-1, -2, 8, INT_MAX, INT_MIN}) {
+  for (int index : {-1, -2, 13, INT_MAX, INT_MIN}) {
     SCOPED_TRACE(index);
     EXPECT_EQ(doc.FindChild(index, ""), -1);
     EXPECT_EQ(doc.FindSibling(index, ""), -1);
