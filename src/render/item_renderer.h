@@ -97,9 +97,12 @@ class ItemRenderer : public SubmittedForm {
   bool reviewMode = false;
 
  private:
-  // Counts every nested block, also the flow_label groups of entry
-  // responses that open no indentation; guards the recursion.
-  class NestingGuard;
+  // Every nested block, also a flow_label of an entry response that opens
+  // no indentation, passes through these; EnterNesting refuses (and then
+  // LeaveNesting must not be called) once kMaxRenderNesting is reached.
+  bool EnterNesting();
+  void LeaveNesting();
+
   int nestingDepth_ = 0;
   ShuffleSeedSource seedSource_;
 };

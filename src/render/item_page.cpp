@@ -1,0 +1,58 @@
+#include "render/item_renderer.h"
+
+namespace pellmark {
+
+void ItemRenderer::LoadItem(std::string_view itemXml) {
+  document.Parse(std::string(itemXml));
+  presentationBlock = document.FindNext("presentation", -1);
+  resprocessingBlock = document.FindNext("resprocessing", -1);
+  output.clear();
+}
+
+std::string ItemRenderer::Render(unsigned itemNumber) {
+  RenderRubric();
+  indentDepth = 0;
+  SetItemNumber(itemNumber);
+  responseIdents.clear();
+  if (presentationBlock != -1) {
+    ForEachChild(presentationBlock, [&](int kind, int child) {
+      output += "<p>";
+      RenderFlowChild(kind, child);
+      output += "</p>";
+    });
+  }
+  output += "<input type='hidden' name='" + itemPrefix + "respidents' value='" +
+            responseIdents + "'/>";
+  return output;
+}
+
+void ItemRenderer::RenderRubric() {
+  for (int rubric = document.FindNext("rubric", -1); rubric != -1;
+       rubric = document.FindSibling(rubric, "rubric")) {
+    const std::string view = document.Attribute(rubric, "view");
+    if (!view.empty() && view != "Candidate" && view != "All") continue;
+    output += "<table border='1'><tr><td>";
+    ForEachChild(rubric,
+                 [&](int kind, int child) { RenderFlowChild(kind, child); });
+    output += "</td></tr></table>";
+  }
+}
+
+std::string ItemRenderer::ItemFeedback(std::string_view ident) {
+  int feedback = document.FindNext("itemfeedback", -1);
+  while (feedback != -1 && document.Attribute(feedback, "ident") != ident) {
+    feedback = document.FindSibling(feedback, "itemfeedback");
+  }
+  std::string s;
+  if (feedback == -1) return s;
+  ForEachChild(feedback, [&](int kind, int child) {
+    if (kind == ElementFlowMat) {
+      s += RenderFlowMat(child);
+    } else if (kind == ElementMaterial) {
+      s += RenderMaterial(child);
+    }
+  });
+  return s;
+}
+
+}  // namespace pellmark

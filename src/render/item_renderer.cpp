@@ -1,0 +1,149 @@
+#include "render/item_renderer.h"
+
+#include <ctime>
+#include <utility>
+
+namespace pellmark {
+
+namespace {
+
+uint32_t SecondsNow() {
+  return static_cast<uint32_t>(std::time(nullptr));
+}
+
+}  // namespace
+
+ItemRenderer::ItemRenderer(Host* host)
+    : document(host), seedSource_(SecondsNow) {}
+
+ItemRenderer::~ItemRenderer() = default;
+
+void ItemRenderer::SetBaseLocation(std::string_view location) {
+  baseLocation.assign(location);
+}
+
+void ItemRenderer::SetReviewMode(bool review) { reviewMode = review; }
+
+void ItemRenderer::SetShuffleSeedSource(ShuffleSeedSource source) {
+  seedSource_ = source ? std::move(source) : ShuffleSeedSource(SecondsNow);
+}
+
+bool ItemRenderer::EnterNesting() {
+  if (nestingDepth_ >= kMaxRenderNesting) return false;
+  ++nestingDepth_;
+  return true;
+}
+
+void ItemRenderer::LeaveNesting() { --nestingDepth_; }
+
+std::string ItemRenderer::IndentOpen() const {
+  const unsigned margin = static_cast<unsigned>(indentDepth) * 5u;
+  return "<div style=\"margin-left:" + std::to_string(margin) + "\">";
+}
+
+void ItemRenderer::RenderFlowChild(int kind, int child) {
+  switch (kind) {
+    case ElementFlow:
+      RenderFlow(child);
+      break;
+    case ElementMaterial:
+      output += RenderMaterial(child);
+      break;
+    case ElementResponseGrp:
+    case ElementResponseLid:
+    case ElementResponseNum:
+    case ElementResponseStr:
+    case ElementResponseXy:
+      RenderResponse(child);
+      break;
+    default:
+      break;
+  }
+}
+
+void ItemRenderer::RenderFlow(int flow) {
+  if (!EnterNesting()) return;
+  ++indentDepth;
+  output += IndentOpen();
+  ForEachChild(flow, [&](int kind, int child) { RenderFlowChild(kind, child); });
+  output += "</div>\n";
+  --indentDepth;
+  LeaveNesting();
+}
+
+std::string ItemRenderer::RenderFlowMat(int flowMat) {
+  if (!EnterNesting()) return std::string();
+  ++indentDepth;
+  std::string s = IndentOpen();
+  ForEachChild(flowMat, [&](int kind, int child) {
+    if (kind == ElementFlowMat) {
+      s += RenderFlowMat(child);
+    } else if (kind == ElementMaterial) {
+      s += RenderMaterial(child);
+    }
+  });
+  s += "</div>\n";
+  --indentDepth;
+  LeaveNesting();
+  return s;
+}
+
+std::string ItemRenderer::RenderMaterial(int material) {
+  std::string s;
+  ForEachChild(material, [&](int kind, int child) {
+    switch (kind) {
+      case ElementMattext:
+        s += RenderMatText(child);
+        break;
+      case ElementMatemtext:
+        s += "<strong>";
+        s += RenderMatText(child);
+        s += "</strong>";
+        break;
+      case ElementMatimage: {
+        std::string address = document.Attribute(child, "uri");
+        if (!address.starts_with("/") && !address.starts_with("http:")) {
+          address = baseLocation + address;
+        }
+        const std::string width = document.Attribute(child, "width");
+        const std::string height = document.Attribute(child, "height");
+        s += "<img src='" + address + "'";
+        if (!width.empty()) s += " width='" + width + "'";
+        if (!height.empty()) s += " height='" + height + "'";
+        s += ">";
+        break;
+      }
+      case ElementMatbreak:
+        s += "<br>\n";
+        break;
+      case ElementAltmaterial:
+      case ElementMatapplet:
+      case ElementMatapplication:
+      case ElementMataudio:
+      case ElementMatvideo:
+        s += " <i>Support for <b>" + document.ElementName(child) +
+             "</b> still to be added.</i> ";
+        break;
+      default:
+        break;
+    }
+  });
+  return s;
+}
+
+std::string ItemRenderer::RenderMatText(int element) {
+  const std::string text = document.ElementText(element);
+  const std::string type = document.Attribute(element, "texttype");
+  if (type.empty() || type == "text/plain") return EscapeHtml(text);
+  if (type == "text/rtf") {
+    return "rtf encoded text can not be rendered by this system yet...";
+  }
+  if (type != "text/html") {
+    // Straight to the page, ahead of the material that holds the text.
+    output += "<b>Warning - unrecognised text MIME type " + type + "</b> ";
+    return EscapeHtml(text);
+  }
+  return text;
+}
+
+}  // namespace pellmark

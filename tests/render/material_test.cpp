@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "render/render_test_support.h"
+
+namespace pellmark {
+namespace {
+
+// Renders one material element and returns what the page shows for it.
+std::string Material(std::string_view inner,
+                     std::string_view baseLocation = "") {
+  return RenderItem(Item("<material>" + std::string(inner) + "</material>"),
+                    RenderOptions().Base(baseLocation));
+}
+
+std::string Shown(std::string_view material) {
+  return "<p>" + std::string(material) + "</p>" + std::string(kNoResponses);
+}
+
+TEST(MaterialTest, ChildrenByKind) {
+  struct Case {
+    const char* name;
+    const char* inner;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"only the block right after the tag counts",
+       "<mattext>a<![CDATA[<b>]]></mattext>", "a"},
+      {"cdata text without type is escaped",
+       "<mattext><![CDATA[<b>x</b>]]></mattext>", "&lt;b&gt;x&lt;/b&gt;"},
+      {"html passes its markup",
+       "<mattext texttype='text/html'><![CDATA[<b>x</b>]]></mattext>",
+       "<b>x</b>"},
+      {"explicit text/plain", "<mattext texttype='text/plain'>x&amp;'</mattext>",
+       "x&amp;amp;&#039;"},
+      {"rtf gets the fixed notice",
+       "<mattext texttype='text/rtf'>{\\rtf1}</mattext>",
+       "rtf encoded text can not be rendered by this system yet..."},
+      {"emphasised text", "<matemtext>hi</matemtext>", "<strong>hi</strong>"},
+      {"break", "a<matbreak/><mattext>b</mattext>", "<br>\nb"},
+      {"audio notice", "<mataudio uri='a.wav'/>",
+       " <i>Support for <b>mataudio</b> still to be added.</i> "},
+      {"a short name takes the notice with its own name", "<mat/>",
+       " <i>Support for <b>mat</b> still to be added.</i> "},
+      {"a short name can be a break", "<matb/>", "<br>\n"},
+      {"matref, extension and nested material show nothing",
+       "<matref linkrefid='x'/><mat_extension>q</mat_extension>"
+       "<material><mattext>inner</mattext></material>",
+       ""},
+      {"unknown elements show nothing", "<foo>x</foo><mattext>y</mattext>", "y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Material(c.inner), Shown(c.expected));
+  }
+}
+
+TEST(MaterialTest, PictureAddressesAndSizes) {
+  struct Case {
+    const char* name;
+    const char* image;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"relative gets the base", "<matimage uri='images/a.gif'/>",
+       "<img src='/base/images/a.gif'>"},
+      {"absolute path stays", "<matimage uri='/x/a.gif'/>",
+       "<img src='/x/a.gif'>"},
+      {"http stays", "<matimage uri='http://h/a.gif'/>",
+       "<img src='http://h/a.gif'>"},
+      {"scheme compared case-sensitively", "<matimage uri='HTTP://h/a.gif'/>",
+       "<img src='/base/HTTP://h/a.gif'>"},
+      {"other schemes get the base", "<matimage uri='https://h/a.gif'/>",
+       "<img src='/base/https://h/a.gif'>"},
+      {"no address is the base alone", "<matimage/>", "<img src='/base/'>"},
+      {"width only", "<matimage uri='/a' width='10'/>",
+       "<img src='/a' width='10'>"},
+      {"width and height", "<matimage uri='/a' height='5' width='10'/>",
+       "<img src='/a' width='10' height='5'>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Material(c.image, "/base/"), Shown(c.expected));
+  }
+}
+
+TEST(MaterialTest, EntityReferencesAreShownAsWritten) {
+  EXPECT_EQ(Material("<mattext>Tom &amp; Jerry</mattext>"),
+            Shown("Tom &amp;amp; Jerry"));
+}
+
+TEST(MaterialTest, UnknownTextTypeWarnsAheadOfTheWholeChoiceList) {
+  const std::string item = Item(
+      "<response_lid ident='Q'><render_choice>"
+      "<response_label ident='A'><material>"
+      "<mattext texttype='TEXT/HTML'>&lt;a</mattext></material>"
+      "</response_label>"
+      "<response_label ident='B'/></render_choice></response_lid>");
+  const std::string page = RenderItem(item);
+  const size_t warning =
+      page.find("<b>Warning - unrecognised text MIME type TEXT/HTML</b> ");
+  ASSERT_NE(warning, std::string::npos) << page;
+  EXPECT_LT(warning, page.find("_shuffle"));
+  EXPECT_NE(page.find("> &amp;lt;a</div>"), std::string::npos) << page;
+}
+
+TEST(MaterialTest, FlowsIndentByFiveForEachLevel) {
+  const std::string page = RenderItem(
+      Item("<flow><flow><material><mattext>x</mattext></material></flow>"
+           "</flow>"));
+  EXPECT_EQ(page,
+            "<p><div style=\"margin-left:5\"><div style=\"margin-left:10\">x"
+            "</div>\n</div>\n</p>" +
+                std::string(kNoResponses));
+}
+
+}  // namespace
+}  // namespace pellmark
