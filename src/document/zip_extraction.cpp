@@ -20,6 +20,9 @@ namespace {
 // calls into the ZIP library and the kernel, not by inflating.
 constexpr size_t kChunkSize = 1 << 20;
 
+constexpr const char* kSizeMismatch =
+    "its data does not have the size that the archive declares";
+
 std::string ZipErrorText(int code) {
   zip_error_t error;
   zip_error_init_with_code(&error, code);
@@ -119,9 +122,22 @@ bool IsEncrypted(zip_t* archive, zip_uint64_t index) {
          info.encryption_method != ZIP_EM_NONE;
 }
 
-// Copies entry `index` into the already created file `fd`.
+std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & ZIP_STAT_SIZE) == 0)
+    return std::nullopt;
+  return info.size;
+}
+
+// Copies entry `index` into the already created file `fd`. The ZIP library
+// inflates past an entry's declared size, so the size is held to here: a
+// small archive must not fill the disk beyond what it declares.
 std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
                       const std::string& name, int fd) {
+  std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
+  uint64_t written = 0;
   zip_file_t* file = zip_fopen_index(run.archive, index, 0);
   if (file == nullptr)
     return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
@@ -133,6 +149,11 @@ std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
       break;
     }
     if (got == 0) break;
+    written += static_cast<uint64_t>(got);
+    if (declared && written > *declared) {
+      failure = EntryError(name, kSizeMismatch);
+      break;
+    }
     if (!WriteAll(fd, run.buffer->data(), static_cast<size_t>(got))) {
       failure = EntryError(name, std::strerror(errno));
       break;
@@ -144,6 +165,8 @@ std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
   int closed = zip_fclose(file);
   if (failure.empty() && closed != 0)
     failure = EntryError(name, ZipErrorText(closed));
+  if (failure.empty() && declared && written != *declared)
+    failure = EntryError(name, kSizeMismatch);
   return failure;
 }
 

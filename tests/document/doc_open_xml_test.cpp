@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/recording_host.h"
+#include "document/pellmark_doc.h"
+#include "document/test_files.h"
+
+namespace pellmark {
+namespace {
+
+using testing_files::ScratchFolder;
+
+struct CountingView : DocumentView {
+  void OnUpdate(DocumentView* sender) override {
+    ++updates;
+    lastSender = sender;
+  }
+  void OnInitialUpdate() override { ++initialUpdates; }
+  int updates = 0;
+  int initialUpdates = 0;
+  DocumentView* lastSender = nullptr;
+};
+
+constexpr const char* kQti =
+    "<questestinterop>\n<item ident='q1' title='One'>\r\n"
+    "<mattext>two\nwords</mattext></item>\n</questestinterop>\n";
+
+class DocOpenXmlTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+  ScratchFolder scratch;
+};
+
+TEST_F(DocOpenXmlTest, RoadChosenByExtensionThenByElement) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string content;
+    DocKind kind;
+    PageMode mode;
+    std::string_view message;  // "" for none
+  };
+  const Case cases[] = {
+      {"QTI file, upper-case extension", "Quiz.XML", kQti, QtiFile,
+       ItemListRequested, ""},
+      {"manifest", "imsmanifest.xml",
+       "<manifest><organizations/><resources/></manifest>", PackageInDirectory,
+       NoPage, ""},
+      {"manifest anywhere wins over QTI", "both.xml",
+       "<questestinterop><x><manifest/></x></questestinterop>",
+       PackageInDirectory, NoPage,
+       ContentPackage::kOrganizationsMissing},
+      {"prefixed root is shown as source", "prefixed.xml",
+       "<q:questestinterop/>", NoContent, FullHtml, ""},
+      {"other XML is shown as source", "other.xml", "<a>x</a>", NoContent,
+       FullHtml, ""},
+      {"unknown extension", "notes.txt", kQti, NoContent, NoPage,
+       CPellmarkDoc::kCannotDisplay},
+      {"zip followed by another extension", "pack.zip.bak", kQti, NoContent,
+       NoPage, CPellmarkDoc::kCannotDisplay},
+      {"no dot at all", "README", kQti, NoContent, NoPage,
+       CPellmarkDoc::kCannotDisplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHost caseHost;
+    CPellmarkDoc fresh(caseHost);
+    std::string path = scratch.Write(c.file, c.content);
+    EXPECT_TRUE(fresh.OnOpenDocument(path));
+    EXPECT_EQ(fresh.GetDocumentKind(), c.kind);
+    EXPECT_EQ(fresh.GetPageMode(), c.mode);
+    if (c.message.empty()) {
+      EXPECT_TRUE(caseHost.messages.empty());
+    } else {
+      ASSERT_EQ(caseHost.messages.size(), 1u);
+      EXPECT_EQ(caseHost.messages[0].text, c.message);
+    }
+    // The open counts as done, whatever the road.
+    EXPECT_EQ(fresh.GetTitle(), c.file);
+    EXPECT_EQ(fresh.GetPathName(), path);
+  }
+}
+
+TEST_F(DocOpenXmlTest, QtiFileIsReadWithoutLineBreaksAndParsed) {
+  CountingView view;
+  doc.AddView(&view);
+  std::string path = scratch.Write("quiz.xml", kQti);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_EQ(doc.GetFileText(),
+            "<questestinterop><item ident='q1' title='One'>"
+            "<mattext>twowords</mattext></item></questestinterop>");
+  EXPECT_EQ(doc.GetQtiDocument().FindNext("item", -1), 1);
+  EXPECT_EQ(doc.GetContentDirectory(), scratch.path());
+  EXPECT_EQ(doc.GetItemBaseUrl(), "file://" + scratch.path());
+  EXPECT_EQ(view.updates, 1);
+  EXPECT_EQ(view.lastSender, nullptr);
+  EXPECT_FALSE(doc.IsPackage());
+}
+
+TEST_F(DocOpenXmlTest, ManifestFillsThePackageAndDropsTheText) {
+  std::string path = scratch.Write(
+      "pkg/imsmanifest.xml",
+      "<manifest identifier='M'>\n<organizations><organization "
+      "identifier='O'/></organizations>\n<resources><resource "
+      "identifier='R'/><resource identifier='S'/></resources></manifest>");
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_TRUE(doc.IsPackage());
+  EXPECT_EQ(doc.GetPackage().Identifier(), "M");
+  EXPECT_EQ(doc.GetPackage().OrganizationCount(), 1);
+  EXPECT_EQ(doc.GetPackage().ResourceCount(), 2);
+  EXPECT_EQ(doc.GetFileText(), "");
+  EXPECT_EQ(doc.GetContentDirectory(), scratch.path() + "/pkg");
+}
+
+TEST_F(DocOpenXmlTest, SourceTextOfAnUnknownXmlFile) {
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("x.xml", "<a>\nx</a>")));
+  EXPECT_EQ(doc.GetPageHtml(), "<pre>\r\n&lt;a&gt;\r\nx\r\n&lt;/a&gt;\r\n</pre>");
+}
+
+TEST_F(DocOpenXmlTest, UnreadableFileAbandonsTheOpenAndChangesNothing) {
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("quiz.xml", kQti)));
+  const std::string missing = scratch.path() + "/missing.xml";
+  const std::string folder = scratch.Folder("folder.xml");
+  for (const std::string& path : {missing, folder}) {
+    SCOPED_TRACE(path);
+    host.messages.clear();
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find(path), std::string::npos)
+        << host.messages[0].text;
+    EXPECT_EQ(doc.GetTitle(), "quiz.xml");
+    EXPECT_EQ(doc.GetDocumentKind(), QtiFile);
+    EXPECT_NE(doc.GetFileText(), "");
+  }
+}
+
+TEST_F(DocOpenXmlTest, UnknownExtensionKeepsTheLoadedFile) {
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("quiz.xml", kQti)));
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("notes.txt", "x")));
+  EXPECT_EQ(doc.GetDocumentKind(), QtiFile);
+  EXPECT_EQ(doc.GetContentDirectory(), scratch.path());
+  EXPECT_EQ(doc.GetTitle(), "notes.txt");
+}
+
+TEST_F(DocOpenXmlTest, ViewsHearUpdatesExceptTheSender) {
+  CountingView a, b;
+  doc.AddView(&a);
+  doc.AddView(&b);
+  doc.AddView(&b);  // registering twice does not update twice
+  doc.ShowItemList(&a);
+  EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
+  EXPECT_EQ(a.updates, 0);
+  EXPECT_EQ(b.updates, 1);
+  EXPECT_EQ(b.lastSender, &a);
+  doc.SendInitialUpdate();
+  EXPECT_EQ(a.initialUpdates, 1);
+  EXPECT_EQ(b.initialUpdates, 1);
+  doc.RemoveView(&b);
+  doc.UpdateAllViews(nullptr);
+  EXPECT_EQ(a.updates, 1);
+  EXPECT_EQ(b.updates, 1);
+}
+
+TEST_F(DocOpenXmlTest, PageStateAndCloseEmptiesTheDocument) {
+  EXPECT_EQ(doc.SetPageMode(ItemPreview), NoPage);
+  EXPECT_EQ(doc.SetPageMode(ItemResult), ItemPreview);
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("quiz.xml", kQti)));
+  doc.OnCloseDocument();
+  EXPECT_EQ(doc.GetDocumentKind(), NoContent);
+  EXPECT_EQ(doc.GetPageMode(), NoPage);
+  EXPECT_EQ(doc.GetFileText(), "");
+  EXPECT_EQ(doc.GetQtiDocument().BlockCount(), 0);
+  EXPECT_EQ(doc.GetTitle(), "");
+  // The opened file's folder is never removed.
+  EXPECT_EQ(testing_files::ReadFile(scratch.path() + "/quiz.xml"), kQti);
+}
+
+TEST(GetModulePath, NamesTheRunningExecutable) {
+  std::string path = CPellmarkDoc::GetModulePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_NE(path.find("document_tests"), std::string::npos) << path;
+}
+
+}  // namespace
+}  // namespace pellmark
