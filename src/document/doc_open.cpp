@@ -19,18 +19,28 @@ namespace {
 constexpr const char* kManifestName = "imsmanifest.xml";
 
 // The check the framework makes before a document reads a file: it must
-// open for reading, and a folder does not count as a file.
+// open for reading. Only regular files count: a folder cannot be read, and
+// a pipe or a device would block the window or never end.
 bool CanOpenForReading(const std::string& path, std::string* reason) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     *reason = std::strerror(errno);
     return false;
   }
   struct stat info;
-  bool isFolder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+  int status = fstat(fd, &info);
+  int error = errno;
   close(fd);
-  if (isFolder) {
+  if (status != 0) {
+    *reason = std::strerror(error);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
     *reason = std::strerror(EISDIR);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    *reason = "This is not a regular file.";
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -124,7 +125,10 @@ TEST_F(DocOpenXmlTest, UnreadableFileAbandonsTheOpenAndChangesNothing) {
   ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("quiz.xml", kQti)));
   const std::string missing = scratch.path() + "/missing.xml";
   const std::string folder = scratch.Folder("folder.xml");
-  for (const std::string& path : {missing, folder}) {
+  // Opening a pipe for reading would wait for a writer forever.
+  const std::string pipe = scratch.path() + "/pipe.xml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {missing, folder, pipe}) {
     SCOPED_TRACE(path);
     host.messages.clear();
     EXPECT_FALSE(doc.OnOpenDocument(path));
