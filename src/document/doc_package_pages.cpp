@@ -1,0 +1,95 @@
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/text_file.h"
+#include "document/pellmark_doc.h"
+
+namespace pellmark {
+
+namespace {
+
+// Opening a pipe or a device named by a manifest would block the window
+// for good, so only regular files are read.
+bool ReadResourceFile(const std::string& path, std::string* text,
+                      std::string* error) {
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    *error = "cannot read '" + path + "': This is not a regular file.";
+    return false;
+  }
+  return ReadTextFile(path, text, error);
+}
+
+}  // namespace
+
+std::string CPellmarkDoc::GetSummaryHtml() const {
+  std::string html = "<html><head><link rel='stylesheet' href='res://";
+  html += GetModulePath();
+  html += "/STYLE.CSS'></head><body>\n";
+  html += "<table width='95%' align='center' border='1'><tr><td>";
+  html += "<h2 align='center'>" + title + "</h2>";
+  // The counts are written as "%u" writes them: unsigned decimal.
+  const std::string organizations = std::to_string(package.organizations.size());
+  const std::string resources = std::to_string(package.resources.size());
+  if (documentKind == PackageInDirectory) {
+    html += "<p>IMS Content Package in a directory structure.</p>";
+    html += "<p>Contains " + organizations + " organization(s) and " +
+            resources + " resources.</p>";
+  } else if (documentKind == PackageInZip) {
+    html += "<p>IMS Content Package in a ZIP file.</p>";
+    html += "<p>Contains " + organizations + " organization(s), " + resources +
+            " resources and " + std::to_string(extractedFiles.size()) +
+            " files.</p>";
+  }
+  html += "</td></tr></table>";
+  html += "</body></html>";
+  return html;
+}
+
+void CPellmarkDoc::ShowBodyHtml(DocumentView* sender, const std::string& html) {
+  pageHtml = html;
+  pageMode = BodyHtml;
+  UpdateAllViews(sender);
+}
+
+void CPellmarkDoc::ShowResource(DocumentView* sender,
+                                const PackageResource* resource) {
+  if (resource != nullptr) {
+    const NodeKind kind = resource->Kind();
+    const std::string address = contentDirectory + "/" + resource->Href();
+    if (kind >= KindWebContent && kind <= KindAccessibility) {
+      pageUrl = "file://" + address;
+      pageMode = Url;
+    } else if (kind == KindQti) {
+      // The views stay on what they showed when the file cannot be read.
+      if (!LoadQtiFile(address)) return;
+      ShowItemList(nullptr);
+    }
+  }
+  UpdateAllViews(sender);
+}
+
+void CPellmarkDoc::ShowResourceAt(DocumentView* sender, int index) {
+  ShowResource(sender, package.ResourceAt(index));
+}
+
+void CPellmarkDoc::ShowResourceById(DocumentView* sender,
+                                    const std::string& identifier) {
+  ShowResource(sender, package.FindResource(identifier));
+}
+
+bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  itemBaseUrl =
+      slash == std::string::npos ? path : "file://" + path.substr(0, slash);
+  std::string text, error;
+  if (!ReadResourceFile(path, &text, &error)) {
+    ShowMessage("Cannot read the file.\r\n" + error);
+    return false;
+  }
+  fileText = std::move(text);
+  return true;
+}
+
+}  // namespace pellmark

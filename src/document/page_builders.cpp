@@ -1,0 +1,85 @@
+#include "document/page_builders.h"
+
+#include "document/pellmark_doc.h"
+
+namespace pellmark {
+
+namespace {
+constexpr std::string_view kFrameOpen =
+    "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>";
+}  // namespace
+
+std::string ItemPageHead(std::string_view modulePath) {
+  std::string head = "<html><head><link rel='stylesheet' href='res://";
+  head += modulePath;
+  head += "/STYLE.CSS'></head>\n";
+  return head;
+}
+
+std::string LogoAddress(std::string_view modulePath) {
+  std::string address = "res://";
+  address += modulePath;
+  address += "/lorvane_c_logo.gif";
+  return address;
+}
+
+std::string BuildItemListPage(CPellmarkDoc& doc) {
+  doc.SetPageMode(ItemList);
+  std::string page = ItemPageHead(CPellmarkDoc::GetModulePath());
+  page += "<body><h2>QTI Items in current XML file</h2>";
+  page += kFrameOpen;
+  page += doc.GetItemListHtml();
+  page += "</td></tr></table></body></html>";
+  return page;
+}
+
+std::string BuildItemPreviewPage(CPellmarkDoc& doc, const std::string& ident) {
+  doc.SetPageMode(ItemPreview);
+  const std::string modulePath = CPellmarkDoc::GetModulePath();
+  std::string page = ItemPageHead(modulePath);
+  page += "<body><h2>QTI Item preview</h2>";
+  page += "<form action='' method='POST'>";
+  page += kFrameOpen;
+  page += doc.GetItemPreviewHtml(ident);
+  page +=
+      "</td></tr><tr><td align='center'><input type='Submit' "
+      "name='Submit'></td></tr></table>\n";
+  page += "</form><p/><b><a href='#back'>back</a></b>";
+  page += "<p><img src='" + LogoAddress(modulePath) + "'></p>";
+  page += "</body></html>";
+  return page;
+}
+
+std::string FormBodyOfPostedData(std::string_view postedData) {
+  if (postedData.size() < 2) return std::string();
+  return std::string(postedData.substr(0, postedData.size() - 1));
+}
+
+std::string BuildItemResultPage(CPellmarkDoc& doc, std::string_view postedData,
+                                const std::string& currentItemIdent) {
+  doc.SetPageMode(ItemResult);
+  const std::string formBody = FormBodyOfPostedData(postedData);
+  const std::string modulePath = CPellmarkDoc::GetModulePath();
+  std::string page = ItemPageHead(modulePath);
+  page += "<body><h2>QTI Item preview</h2>";
+  page += kFrameOpen;
+  page += doc.GetItemResultHtml(formBody, currentItemIdent);
+  page +=
+      "</td></tr><tr><td align='center'><h3><a "
+      "href='#list'>Finish</a></h3></td></tr></table>\n";
+  page += "<p><img src='" + LogoAddress(modulePath) + "'><br/>";
+  page += "</body></html>";
+  return page;
+}
+
+std::string BuildItemResultPage(CPellmarkDoc& doc,
+                                const std::vector<unsigned char>& postedData,
+                                const std::string& currentItemIdent) {
+  return BuildItemResultPage(
+      doc,
+      std::string_view(reinterpret_cast<const char*>(postedData.data()),
+                       postedData.size()),
+      currentItemIdent);
+}
+
+}  // namespace pellmark
