@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/recording_host.h"
+#include "document/pellmark_doc.h"
+#include "document/pages_form_filler.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFolder = std::string(PELLMARK_FIXTURES) + "/pages";
+const std::string kHidden = "<input type='hidden' name='itemident' value='";
+
+class ItemPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(doc.OnOpenDocument(kFolder + "/items.xml"));
+    ASSERT_EQ(doc.GetDocumentKind(), QtiFile);
+  }
+
+  // The result of answering item `ident` as the browser would post it.
+  std::string Answer(const std::string& ident, const std::string& field,
+                     const std::string& value) {
+    std::string body = FillItemForm(doc.GetItemPreviewHtml(ident), {{field, value}});
+    return doc.GetItemResultHtml(body, ident);
+  }
+
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+};
+
+TEST_F(ItemPagesTest, ListShowsEveryItemOfTheFile) {
+  EXPECT_EQ(doc.GetItemListHtml(),
+            "<a href='#q1'>Capital of France</a><br>\n"
+            "<a href='#untitled'>untitled</a><br>\n"
+            "<a href='#q1'>Second q1</a><br>\n"
+            "<a href='#noproc'>noproc</a><br>\n"
+            "<a href='#pic'>Picture</a><br>\n");
+}
+
+TEST_F(ItemPagesTest, MissingItemsAndProcessingAreReportedInThePage) {
+  struct Case {
+    const char* name;
+    std::string html;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"preview of an unknown ident", doc.GetItemPreviewHtml("nosuch"),
+       kHidden + "nosuch'>ERROR - item nosuch was not found!"},
+      {"result of an unknown ident", doc.GetItemResultHtml("a=b", "nosuch"),
+       kHidden + "nosuch'>ERROR - item nosuch was not found!"},
+      {"idents compare with their letter case", doc.GetItemPreviewHtml("Q1"),
+       kHidden + "Q1'>ERROR - item Q1 was not found!"},
+      {"resprocessing below another child does not count",
+       doc.GetItemResultHtml("", "noproc"),
+       kHidden + "noproc'>ERROR - resprocessing block of item noproc was not found!"},
+      {"the empty ident", doc.GetItemPreviewHtml(""),
+       kHidden + "'>ERROR - item  was not found!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.html, c.expected);
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ItemPagesTest, PreviewRendersTheFirstItemWithTheIdent) {
+  std::string html = doc.GetItemPreviewHtml("q1");
+  EXPECT_EQ(html.rfind(kHidden + "q1'>", 0), 0u) << html;
+  EXPECT_NE(html.find("Which city is the capital of France?"), std::string::npos);
+  EXPECT_EQ(html.find("Shadowed"), std::string::npos);
+  // Item number 0 for every item.
+  EXPECT_NE(html.find("name='itm0_CITY'"), std::string::npos) << html;
+}
+
+TEST_F(ItemPagesTest, PicturesAreAddressedFromTheFilesFolder) {
+  EXPECT_NE(doc.GetItemPreviewHtml("pic").find("src='file://" + kFolder + "/pic.gif'"),
+            std::string::npos)
+      << doc.GetItemPreviewHtml("pic");
+}
+
+TEST_F(ItemPagesTest, ResultEvaluatesThePostedAnswers) {
+  struct Case {
+    const char* name;
+    std::string ident, field, value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"right answer", "q1", "itm0_CITY", "PARIS", "SCORE = 1<br>"},
+      {"wrong answer", "q1", "itm0_CITY", "LYON", "SCORE = 0<br>"},
+      {"no answer, item without a title", "untitled", "", "", "SCORE = 5<br>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string html = Answer(c.ident, c.field, c.value);
+    EXPECT_EQ(html.rfind(kHidden + c.ident + "'>", 0), 0u) << html;
+    EXPECT_NE(html.find(c.expected), std::string::npos) << html;
+  }
+}
+
+}  // namespace
+}  // namespace pellmark

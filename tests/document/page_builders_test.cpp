@@ -1,0 +1,132 @@
+#include "document/page_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/recording_host.h"
+#include "document/pages_form_filler.h"
+#include "document/pellmark_doc.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFolder = std::string(PELLMARK_FIXTURES) + "/pages";
+
+// Expected pages are written with $M where the module path goes.
+std::string WithModulePath(std::string text) {
+  const std::string module = CPellmarkDoc::GetModulePath();
+  for (size_t at = text.find("$M"); at != std::string::npos;
+       at = text.find("$M", at + module.size()))
+    text.replace(at, 2, module);
+  return text;
+}
+
+std::vector<unsigned char> AsPosted(const std::string& body) {
+  std::vector<unsigned char> bytes(body.begin(), body.end());
+  bytes.push_back(0);  // as the browser pane hands it over
+  return bytes;
+}
+
+const std::string kHead =
+    "<html><head><link rel='stylesheet' href='res://$M/STYLE.CSS'></head>\n";
+const std::string kPreviewTop =
+    kHead +
+    "<body><h2>QTI Item preview</h2><form action='' method='POST'>"
+    "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>";
+const std::string kPreviewBottom =
+    "</td></tr><tr><td align='center'><input type='Submit' name='Submit'>"
+    "</td></tr></table>\n</form><p/><b><a href='#back'>back</a></b>"
+    "<p><img src='res://$M/lorvane_c_logo.gif'></p></body></html>";
+const std::string kResultTop =
+    kHead +
+    "<body><h2>QTI Item preview</h2>"
+    "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>";
+const std::string kResultBottom =
+    "</td></tr><tr><td align='center'><h3><a href='#list'>Finish</a></h3>"
+    "</td></tr></table>\n<p><img src='res://$M/lorvane_c_logo.gif'><br/>"
+    "</body></html>";
+
+class PageBuildersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(doc.OnOpenDocument(kFolder + "/items.xml"));
+    ASSERT_EQ(doc.GetPageMode(), ItemListRequested);
+  }
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+};
+
+TEST_F(PageBuildersTest, ListPage) {
+  EXPECT_EQ(BuildItemListPage(doc),
+            WithModulePath(
+                kHead +
+                "<body><h2>QTI Items in current XML file</h2>"
+                "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>"
+                "<a href='#q1'>Capital of France</a><br>\n"
+                "<a href='#untitled'>untitled</a><br>\n"
+                "<a href='#q1'>Second q1</a><br>\n"
+                "<a href='#noproc'>noproc</a><br>\n"
+                "<a href='#pic'>Picture</a><br>\n"
+                "</td></tr></table></body></html>"));
+  EXPECT_EQ(doc.GetPageMode(), ItemList);
+}
+
+TEST_F(PageBuildersTest, PreviewPageFramesTheItemInAForm) {
+  EXPECT_EQ(BuildItemPreviewPage(doc, "nosuch"),
+            WithModulePath(kPreviewTop +
+                           "<input type='hidden' name='itemident' value='nosuch'>"
+                           "ERROR - item nosuch was not found!" +
+                           kPreviewBottom));
+  EXPECT_EQ(doc.GetPageMode(), ItemPreview);
+
+  const std::string form = doc.GetItemPreviewHtml("q1");
+  EXPECT_EQ(BuildItemPreviewPage(doc, "q1"),
+            WithModulePath(kPreviewTop) + form + WithModulePath(kPreviewBottom));
+}
+
+TEST_F(PageBuildersTest, ResultPageFramesTheEvaluation) {
+  EXPECT_EQ(BuildItemResultPage(doc, AsPosted("itemident=noproc"), "noproc"),
+            WithModulePath(kResultTop +
+                           "<input type='hidden' name='itemident' value='noproc'>"
+                           "ERROR - resprocessing block of item noproc was not found!" +
+                           kResultBottom));
+  EXPECT_EQ(doc.GetPageMode(), ItemResult);
+}
+
+TEST_F(PageBuildersTest, PostedAnswerArrivesWhole) {
+  // The answer is the last field of the body, right before the zero byte
+  // that the builder drops: losing one more byte would lose the score.
+  std::string body = FillItemForm(doc.GetItemPreviewHtml("q1"), {});
+  body.erase(body.rfind("&Submit=Submit"));
+  body += "&itm0_CITY=PARIS";
+
+  const std::string page = BuildItemResultPage(doc, AsPosted(body), "q1");
+  EXPECT_EQ(page, WithModulePath(kResultTop) + doc.GetItemResultHtml(body, "q1") +
+                      WithModulePath(kResultBottom));
+  EXPECT_NE(page.find("SCORE = 1<br>"), std::string::npos) << page;
+}
+
+TEST(FormBodyOfPostedDataTest, DropsExactlyTheLastByte) {
+  struct Case {
+    const char* name;
+    std::string posted;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"nothing posted", "", ""},
+      {"only the terminator", std::string(1, '\0'), ""},
+      {"one byte", "x", ""},
+      {"body and terminator", std::string("a=1&b=2\0", 8), "a=1&b=2"},
+      {"the last byte goes even when it is not zero", "a=12", "a=1"},
+      {"zero bytes inside stay", std::string("a\0b\0", 4), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormBodyOfPostedData(c.posted), c.body);
+  }
+}
+
+}  // namespace
+}  // namespace pellmark
