@@ -1,0 +1,168 @@
+#include "ui/ccp_tree_view.h"
+
+#include "package/content_package.h"
+#include "package/node_kind.h"
+#include "package/package_resource.h"
+
+namespace pellmark {
+
+CCPTreeView::CCPTreeView(CPellmarkDoc& document, TreePane& pane)
+    : document_(document), pane_(pane) {
+  hasPictures_ = pane_.SetImageStrip(std::string(ImageStripName), PictureWidth);
+  pane_.SetListener(this);
+  document_.AddView(this);
+}
+
+CCPTreeView::~CCPTreeView() {
+  document_.RemoveView(this);
+  pane_.SetListener(nullptr);
+}
+
+TreeNode CCPTreeView::InsertNode(TreeNode parent, const std::string& text,
+                                 int picture, uint32_t index,
+                                 TreeNodeType type) {
+  return pane_.InsertNode(parent, text, picture, MakeNodeData(index, type));
+}
+
+void CCPTreeView::BuildTree() {
+  pane_.DeleteAll();
+  if (!document_.IsPackage()) return;
+  const ContentPackage& package = document_.GetPackage();
+
+  TreeNode root = InsertNode(NoTreeNode, document_.GetTitle(), PicturePackage,
+                             0, NodePackage);
+  if (!package.Metadata().empty())
+    InsertNode(root, "metadata", PictureMetadata, 0, NodeMetadata);
+
+  TreeNode organizations = InsertNode(root, "organizations",
+                                      PictureOrganizations, 0,
+                                      NodeOrganizations);
+  for (uint32_t i = 0; i < ShownNodeCount(package.OrganizationCount()); ++i) {
+    const PackageItem* organization = package.OrganizationAt(static_cast<int>(i));
+    TreeNode node = InsertNode(organizations, organization->Label(),
+                               organization->Kind(), i, NodeOrganization);
+    AddChildItems(node, *organization);
+  }
+
+  TreeNode resources = InsertNode(root, "resources", PictureResources, 0,
+                                  NodeResources);
+  AddResources(resources);
+
+  pane_.Expand(root);
+  pane_.Expand(package.OrganizationCount() > 0 ? organizations : resources);
+  pane_.Select(root);
+}
+
+void CCPTreeView::AddResources(TreeNode resourcesNode) {
+  const ContentPackage& package = document_.GetPackage();
+  for (uint32_t i = 0; i < ShownNodeCount(package.ResourceCount()); ++i) {
+    const PackageResource* resource = package.ResourceAt(static_cast<int>(i));
+    TreeNode node = InsertNode(resourcesNode, resource->Identifier(),
+                               resource->Kind(), i, NodeResource);
+    for (uint32_t j = 0; j < ShownNodeCount(resource->FileCount()); ++j) {
+      int file = static_cast<int>(j);
+      TreeNode fileNode = InsertNode(node, resource->FileHref(file),
+                                     resource->FileKind(file), j, NodeFile);
+      if (!resource->FileMetadata(file).empty())
+        InsertNode(fileNode, "metadata", PictureMetadata, 0, NodeMetadata);
+    }
+    for (uint32_t j = 0; j < ShownNodeCount(resource->DependencyCount()); ++j) {
+      InsertNode(node, resource->Dependency(static_cast<int>(j)),
+                 PictureDependency, j, NodeDependency);
+    }
+  }
+}
+
+bool CCPTreeView::AddChildItems(TreeNode parentNode, const PackageItem& item) {
+  for (uint32_t j = 0; j < ShownNodeCount(item.ChildCount()); ++j) {
+    const PackageItem* child = item.ChildAt(static_cast<int>(j));
+    TreeNodeType type =
+        child->IdentifierRef().empty() ? NodeItem : NodeLinkedItem;
+    TreeNode node = InsertNode(parentNode, child->Label(), child->Kind(), j, type);
+    // The model stops reading items at PackageItem::kMaxDepth, which bounds
+    // this recursion.
+    AddChildItems(node, *child);
+  }
+  return item.ChildCount() > 0;
+}
+
+const PackageItem* CCPTreeView::GetItemForNode(TreeNode node) const {
+  // Walking up from a node that is no item ends here, past the root.
+  if (node == NoTreeNode) return nullptr;
+  const ContentPackage& package = document_.GetPackage();
+  if (GetNodeType(node) == NodeOrganization)
+    return package.OrganizationAt(static_cast<int>(GetNodeIndex(node)));
+  TreeNode parent = pane_.Parent(node);
+  const PackageItem* parentItem =
+      parent != NoTreeNode && GetNodeType(parent) == NodeOrganization
+          ? package.OrganizationAt(static_cast<int>(GetNodeIndex(parent)))
+          : GetItemForNode(parent);
+  if (parentItem == nullptr) return nullptr;
+  return parentItem->ChildAt(static_cast<int>(GetNodeIndex(node)));
+}
+
+std::string CCPTreeView::GetMetadataForNode(TreeNode node) const {
+  TreeNode parent = pane_.Parent(node);
+  if (parent == NoTreeNode) return "";
+  const ContentPackage& package = document_.GetPackage();
+  switch (GetNodeType(parent)) {
+    case NodePackage:
+      return package.Metadata();
+    case NodeFile: {
+      const PackageResource* resource = package.ResourceAt(
+          static_cast<int>(GetNodeIndex(pane_.Parent(parent))));
+      if (resource == nullptr) return "";
+      return resource->FileMetadata(static_cast<int>(GetNodeIndex(parent)));
+    }
+    default:
+      return "";
+  }
+}
+
+void CCPTreeView::ShowItemPage(std::string_view kindText,
+                               const PackageItem* item) {
+  if (item == nullptr) return;
+  // Labels go in as written in the manifest, unescaped.
+  std::string html = "<h2>Pellmark</h2><h3>" + item->Label() + "</h3><p>";
+  html += kindText;
+  html += ", contains " + std::to_string(item->ChildCount()) +
+          " child items.</p>";
+  document_.ShowBodyHtml(this, html);
+}
+
+void CCPTreeView::OnSelchanged(TreeNode node) {
+  // Some panes report a selection that vanished with its node.
+  if (node == NoTreeNode) return;
+  uint32_t type = GetNodeType(node);
+  uint32_t index = GetNodeIndex(node);
+  switch (type) {
+    case NodePackage:
+    case NodeOrganizations:
+      document_.ShowBodyHtml(this, document_.GetSummaryHtml());
+      return;
+    case NodeOrganization:
+      ShowItemPage("organization", GetItemForNode(node));
+      return;
+    case NodeItem:
+      ShowItemPage("Item with no identifierref", GetItemForNode(node));
+      return;
+    case NodeLinkedItem:
+      if (const PackageItem* item = GetItemForNode(node))
+        document_.ShowResourceById(this, item->IdentifierRef());
+      return;
+    case NodeMetadata:
+      document_.ShowSourceText(this, GetMetadataForNode(node));
+      return;
+    default:
+      break;
+  }
+  if (type >= NodeResource && type <= static_cast<uint32_t>(KindQti)) {
+    document_.ShowResourceAt(this, static_cast<int>(index));
+  } else if (type == 0 || type == NodeResources || type == NodeDependency ||
+             (type >= NodeFile && type <= static_cast<uint32_t>(KindOtherFile))) {
+    document_.ShowBodyHtml(this, std::string(StillToCopeHtml));
+  }
+  // 9 and every type above 22: nothing.
+}
+
+}  // namespace pellmark

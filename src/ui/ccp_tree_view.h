@@ -1,0 +1,88 @@
+#ifndef PELLMARK_UI_CCP_TREE_VIEW_H_
+#define PELLMARK_UI_CCP_TREE_VIEW_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "document/document_view.h"
+#include "document/pellmark_doc.h"
+#include "package/package_item.h"
+#include "platform/tree_pane.h"
+#include "ui/tree_node_data.h"
+
+namespace pellmark {
+
+// The left-hand pane: the loaded content package as a tree of the
+// manifest model (metadata, organizations with their items, resources with
+// their files and dependencies). Selecting a node asks the document for
+// its page.
+//
+// Nodes keep only their type and their index in the model's lists, so the
+// tree is valid while the model stays as it was; it is rebuilt after every
+// open (OnInitialUpdate) and never changed in between. For anything but a
+// package it is empty.
+//
+// Registers itself with the document and the pane, and leaves both when
+// destroyed; both must outlive it. User-interface thread only.
+class CCPTreeView final : public DocumentView, public TreePaneListener {
+ public:
+  // The node pictures: one strip of 23 pictures, 20 by 18 pixels.
+  static constexpr std::string_view ImageStripName = "TREE.PNG";
+  static constexpr int PictureWidth = 20;
+
+  static constexpr std::string_view StillToCopeHtml =
+      "<h2>Pellmark</h2><p>Still to cope with this...</p></body></html>";
+
+  CCPTreeView(CPellmarkDoc& document, TreePane& pane);
+  ~CCPTreeView() override;
+  CCPTreeView(const CCPTreeView&) = delete;
+  CCPTreeView& operator=(const CCPTreeView&) = delete;
+
+  // DocumentView: the tree follows opens only, not page changes.
+  void OnInitialUpdate() override { BuildTree(); }
+  void OnUpdate(DocumentView*) override {}
+
+  // TreePaneListener.
+  void OnSelectionChanged(TreeNode node) override { OnSelchanged(node); }
+
+  // Empties the tree and, for a package, builds it again from the model;
+  // selects the root at the end, which shows the package summary.
+  void BuildTree();
+  // Adds the child items of `item` below `parentNode`, to any depth.
+  // Returns whether `item` has children.
+  bool AddChildItems(TreeNode parentNode, const PackageItem& item);
+  // Shows the page of `node`; a node whose model object is gone, or that
+  // does not exist, shows nothing new.
+  void OnSelchanged(TreeNode node);
+
+  // The organization or item that `node` stands for; null for other nodes
+  // and when the model holds no such object.
+  const PackageItem* GetItemForNode(TreeNode node) const;
+  // The metadata XML of a "metadata" leaf under the root or under a file;
+  // "" for other nodes.
+  std::string GetMetadataForNode(TreeNode node) const;
+
+  uint32_t GetNodeType(TreeNode node) const { return NodeTypeOf(pane_.Data(node)); }
+  uint32_t GetNodeIndex(TreeNode node) const { return NodeIndexOf(pane_.Data(node)); }
+
+  // Whether the pane took the picture strip; without it nodes show no
+  // pictures but work the same.
+  bool hasPictures() const { return hasPictures_; }
+
+ private:
+  // Inserts a node as the last child of `parent`, its data word made of
+  // `index` and `type`.
+  TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
+                      uint32_t index, TreeNodeType type);
+  void AddResources(TreeNode resourcesNode);
+  void ShowItemPage(std::string_view kindText, const PackageItem* item);
+
+  CPellmarkDoc& document_;
+  TreePane& pane_;
+  bool hasPictures_ = false;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_UI_CCP_TREE_VIEW_H_

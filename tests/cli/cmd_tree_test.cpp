@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace pellmark {
+namespace {
+
+const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/tree";
+
+struct CliRun {
+  int status;
+  std::string output;  // stdout and stderr
+};
+
+CliRun RunCli(const std::string& tmpdir, const std::string& arguments) {
+  std::string command = "TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' tree " +
+                        arguments + " 2>&1";
+  CliRun run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+const char kPackageTree[] =
+    "  8 8 0 metadata\n"
+    "  2 2 0 organizations\n"
+    "    3 3 0 Course &amp; more\n"
+    "      4 4 0 Unit 1\n"
+    "        5 5 0 Lesson\n"
+    "        5 5 1 Quiz\n"
+    "      5 5 1 I2\n"
+    "    3 3 1 ORG2\n"
+    "  6 6 0 resources\n"
+    "    10 10 0 R_WEB\n"
+    "      16 16 0 pages/lesson.html\n"
+    "        8 8 0 metadata\n"
+    "      17 16 1 pages/photo.jpg\n"
+    "      7 7 0 R_CSS\n"
+    "    15 10 1 R_QTI\n"
+    "      22 16 0 quiz.xml\n"
+    "    12 10 2 R_CSS\n"
+    "      22 16 0 style.css\n";
+
+TEST(CliTree, PrintsTheNodesOfAPackageAndCleansUp) {
+  char scratch[] = "/tmp/cmd_tree_testXXXXXX";
+  ASSERT_NE(mkdtemp(scratch), nullptr);
+  const std::string tmp = scratch;
+  struct Case {
+    const char* name;
+    std::string arguments;
+    int status;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"zip", "'" + kFixtures + "/package.zip'", 0,
+       std::string("1 1 0 package.zip\n") + kPackageTree},
+      {"manifest in a directory", "'" + kFixtures + "/package/imsmanifest.xml'", 0,
+       std::string("1 1 0 imsmanifest.xml\n") + kPackageTree},
+      {"no organizations", "'" + kFixtures + "/no_organizations/imsmanifest.xml'", 0,
+       "1 1 0 imsmanifest.xml\n"
+       "  2 2 0 organizations\n"
+       "  6 6 0 resources\n"
+       "    10 10 0 R1\n"
+       "      16 16 0 a.html\n"},
+      {"QTI file", "'" + kFixtures + "/package/quiz.xml'", 1,
+       "pellmark-cli tree: " + kFixtures + "/package/quiz.xml is not a content package\n"},
+      {"no argument", "", 2, "usage: pellmark-cli tree PACKAGE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run = RunCli(tmp, c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.output, c.output);
+    // The extracted package went with the document.
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  }
+  std::filesystem::remove_all(tmp);
+}
+
+}  // namespace
+}  // namespace pellmark

@@ -1,0 +1,339 @@
+#include "ui/ccp_tree_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/recording_host.h"
+#include "common/text_file.h"
+#include "document/source_text.h"
+#include "platform/scripted_platform.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/tree";
+const std::string kPackage = kFixtures + "/package";
+
+// Another view of the same document: remembers who caused each update.
+class RecordingView final : public DocumentView {
+ public:
+  void OnUpdate(DocumentView* sender) override { senders.push_back(sender); }
+  std::vector<DocumentView*> senders;
+};
+
+// The pane's nodes, one line each in insertion order: two spaces per
+// level, picture, type, index and text; " +" marks an expanded node.
+std::vector<std::string> Listing(const ScriptedTreePane& pane) {
+  std::map<TreeNode, int> depths;
+  std::vector<std::string> lines;
+  for (const auto& [handle, node] : pane.nodes) {
+    int depth = node.parent == NoTreeNode ? 0 : depths.at(node.parent) + 1;
+    depths[handle] = depth;
+    lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
+                    std::to_string(node.picture) + " " +
+                    std::to_string(NodeTypeOf(node.data)) + " " +
+                    std::to_string(NodeIndexOf(node.data)) + " " + node.text +
+                    (node.expanded ? " +" : ""));
+  }
+  return lines;
+}
+
+class CCPTreeViewTest : public ::testing::Test {
+ protected:
+  CCPTreeViewTest() : document_(host_), tree_(document_, pane_) {
+    document_.AddView(&other_);
+  }
+
+  void Open(const std::string& path) {
+    ASSERT_TRUE(document_.OnOpenDocument(path)) << path;
+    document_.SendInitialUpdate();
+  }
+
+  // The first node with this text and node type.
+  TreeNode Find(const std::string& text, uint32_t type) const {
+    for (const auto& [handle, node] : pane_.nodes)
+      if (node.text == text && NodeTypeOf(node.data) == type) return handle;
+    ADD_FAILURE() << "no node " << text << " of type " << type;
+    return NoTreeNode;
+  }
+
+  // Puts a page on screen that no selection produces, so that a selection
+  // that shows nothing new leaves it there.
+  void ShowMarkerPage() {
+    document_.ShowBodyHtml(nullptr, "marker");
+    other_.senders.clear();
+  }
+
+  RecordingHost host_;
+  CPellmarkDoc document_;
+  ScriptedTreePane pane_;
+  CCPTreeView tree_;
+  RecordingView other_;
+};
+
+TEST_F(CCPTreeViewTest, BuildsTheTreeInModelOrderWithPicturesDataAndExpansion) {
+  struct Case {
+    const char* name;
+    std::string manifest;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"full package", kPackage + "/imsmanifest.xml",
+       {
+           "1 1 0 imsmanifest.xml +",
+           "  8 8 0 metadata",
+           "  2 2 0 organizations +",
+           "    3 3 0 Course &amp; more",
+           "      4 4 0 Unit 1",
+           "        5 5 0 Lesson",
+           "        5 5 1 Quiz",
+           "      5 5 1 I2",
+           "    3 3 1 ORG2",
+           "  6 6 0 resources",
+           "    10 10 0 R_WEB",
+           "      16 16 0 pages/lesson.html",
+           "        8 8 0 metadata",
+           "      17 16 1 pages/photo.jpg",
+           "      7 7 0 R_CSS",
+           "    15 10 1 R_QTI",
+           "      22 16 0 quiz.xml",
+           "    12 10 2 R_CSS",
+           "      22 16 0 style.css",
+       }},
+      // No organizations: that folder stays shut and "resources" opens;
+      // no manifest metadata, no leaf under the root.
+      {"no organizations", kFixtures + "/no_organizations/imsmanifest.xml",
+       {
+           "1 1 0 imsmanifest.xml +",
+           "  2 2 0 organizations",
+           "  6 6 0 resources +",
+           "    10 10 0 R1",
+           "      16 16 0 a.html",
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.manifest);
+    EXPECT_EQ(Listing(pane_), c.expected);
+    ASSERT_FALSE(pane_.nodes.empty());
+    EXPECT_EQ(pane_.selected, pane_.nodes.front().first);
+  }
+  EXPECT_EQ(pane_.imageStrip, "TREE.PNG");
+  EXPECT_EQ(pane_.pictureWidth, 20);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(CCPTreeViewTest, EveryOpenRebuildsTheTreeAndShowsTheSummary) {
+  Open(kFixtures + "/package.zip");
+  std::vector<std::string> first = Listing(pane_);
+  EXPECT_EQ(first.front(), "1 1 0 package.zip +");
+  Open(kFixtures + "/package.zip");
+  EXPECT_EQ(Listing(pane_), first);
+
+  EXPECT_EQ(pane_.selected, pane_.nodes.front().first);
+  EXPECT_EQ(document_.GetPageMode(), BodyHtml);
+  EXPECT_EQ(document_.GetPageHtml(), document_.GetSummaryHtml());
+  EXPECT_NE(document_.GetPageHtml().find("IMS Content Package in a ZIP file."),
+            std::string::npos);
+  // The summary reaches the other views as caused by the tree.
+  EXPECT_NE(std::find(other_.senders.begin(), other_.senders.end(), &tree_),
+            other_.senders.end());
+}
+
+TEST_F(CCPTreeViewTest, AQtiFileLeavesTheTreeEmpty) {
+  Open(kPackage + "/imsmanifest.xml");
+  ASSERT_FALSE(pane_.nodes.empty());
+  Open(kPackage + "/quiz.xml");
+  EXPECT_TRUE(pane_.nodes.empty());
+  // Emptying the tree must not take the item list off the screen.
+  EXPECT_EQ(document_.GetPageMode(), ItemListRequested);
+}
+
+TEST_F(CCPTreeViewTest, SelectingANodeShowsItsPage) {
+  Open(kPackage + "/imsmanifest.xml");
+  const std::string summary = document_.GetSummaryHtml();
+  const std::string stillToCope(CCPTreeView::StillToCopeHtml);
+  std::string quizText;
+  std::string error;
+  ASSERT_TRUE(ReadTextFile(kPackage + "/quiz.xml", &quizText, &error)) << error;
+  const std::string lesson = "file://" + kPackage + "/pages/lesson.html";
+
+  struct Case {
+    const char* name;
+    std::string text;
+    uint32_t type;
+    PageMode mode;
+    std::string page;  // pageHtml, pageUrl or fileText, by the mode
+  };
+  const Case cases[] = {
+      {"root", "imsmanifest.xml", NodePackage, BodyHtml, summary},
+      {"organizations folder", "organizations", NodeOrganizations, BodyHtml, summary},
+      {"organization", "Course &amp; more", NodeOrganization, BodyHtml,
+       "<h2>Pellmark</h2><h3>Course &amp; more</h3><p>organization, contains 2 child "
+       "items.</p>"},
+      {"organization without title", "ORG2", NodeOrganization, BodyHtml,
+       "<h2>Pellmark</h2><h3>ORG2</h3><p>organization, contains 0 child items.</p>"},
+      {"item", "Unit 1", NodeItem, BodyHtml,
+       "<h2>Pellmark</h2><h3>Unit 1</h3><p>Item with no identifierref, contains 2 "
+       "child items.</p>"},
+      {"item linked to web content", "Lesson", NodeLinkedItem, Url, lesson},
+      {"item linked to a QTI file", "Quiz", NodeLinkedItem, ItemListRequested, quizText},
+      {"item linked to no resource", "I2", NodeLinkedItem, BodyHtml, "marker"},
+      {"web-content resource", "R_WEB", NodeResource, Url, lesson},
+      {"QTI resource", "R_QTI", NodeResource, ItemListRequested, quizText},
+      {"resources folder", "resources", NodeResources, BodyHtml, stillToCope},
+      {"file", "pages/lesson.html", NodeFile, BodyHtml, stillToCope},
+      {"dependency", "R_CSS", NodeDependency, BodyHtml, stillToCope},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowMarkerPage();
+    tree_.OnSelchanged(Find(c.text, c.type));
+    ASSERT_EQ(document_.GetPageMode(), c.mode);
+    switch (c.mode) {
+      case Url:
+        EXPECT_EQ(document_.GetPageUrl(), c.page);
+        break;
+      case ItemListRequested:
+        EXPECT_EQ(document_.GetFileText(), c.page);
+        break;
+      default:
+        EXPECT_EQ(document_.GetPageHtml(), c.page);
+    }
+    // The tree stays a package tree whatever the page.
+    EXPECT_TRUE(document_.IsPackage());
+    ASSERT_FALSE(other_.senders.empty());
+    EXPECT_EQ(other_.senders.back(), &tree_);
+  }
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(CCPTreeViewTest, MetadataLeavesShowTheirOwnMetadataAsSource) {
+  Open(kPackage + "/imsmanifest.xml");
+  struct Case {
+    const char* name;
+    TreeNode parent;
+    std::string metadata;
+  };
+  const Case cases[] = {
+      {"manifest", Find("imsmanifest.xml", NodePackage),
+       "<metadata><schema>IMS Content</schema></metadata>"},
+      {"file", Find("pages/lesson.html", NodeFile),
+       "<metadata><lom>file meta</lom></metadata>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TreeNode leaf = NoTreeNode;
+    for (const auto& [handle, node] : pane_.nodes)
+      if (node.parent == c.parent && NodeTypeOf(node.data) == NodeMetadata) leaf = handle;
+    ASSERT_NE(leaf, NoTreeNode);
+    EXPECT_EQ(tree_.GetMetadataForNode(leaf), c.metadata);
+    ShowMarkerPage();
+    tree_.OnSelchanged(leaf);
+    EXPECT_EQ(document_.GetPageMode(), FullHtml);
+    EXPECT_EQ(document_.GetPageHtml(), SourceTextHtml(c.metadata));
+    EXPECT_EQ(other_.senders, std::vector<DocumentView*>{&tree_});
+  }
+}
+
+TEST_F(CCPTreeViewTest, GetItemForNodeFollowsTheNodesUpToTheirOrganization) {
+  Open(kPackage + "/imsmanifest.xml");
+  const ContentPackage& package = document_.GetPackage();
+  const PackageItem* course = package.OrganizationAt(0);
+  const PackageItem* unit = course->ChildAt(0);
+  struct Case {
+    const char* name;
+    TreeNode node;
+    const PackageItem* expected;
+  };
+  const Case cases[] = {
+      {"organization", Find("ORG2", NodeOrganization), package.OrganizationAt(1)},
+      {"item under an organization", Find("I2", NodeLinkedItem), course->ChildAt(1)},
+      {"item under an item", Find("Quiz", NodeLinkedItem), unit->ChildAt(1)},
+      {"resource", Find("R_WEB", NodeResource), nullptr},
+      {"root", Find("imsmanifest.xml", NodePackage), nullptr},
+      {"no node", NoTreeNode, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(tree_.GetItemForNode(c.node), c.expected);
+  }
+}
+
+// Node types that the tree never makes itself, and indexes that point past
+// the model, as a pane could report them.
+TEST_F(CCPTreeViewTest, SelectionActsByTheTypeCodeAndIgnoresMissingObjects) {
+  Open(kPackage + "/imsmanifest.xml");
+  const std::string lesson = "file://" + kPackage + "/pages/lesson.html";
+  const std::string stillToCope(CCPTreeView::StillToCopeHtml);
+  struct Case {
+    uint32_t type;
+    uint32_t index;
+    PageMode mode;
+    std::string page;  // pageHtml or pageUrl
+  };
+  const Case cases[] = {
+      {0, 0, BodyHtml, stillToCope},   {9, 0, BodyHtml, "marker"},
+      {13, 0, Url, lesson},            {15, 0, Url, lesson},
+      {17, 0, BodyHtml, stillToCope},  {22, 0, BodyHtml, stillToCope},
+      {23, 0, BodyHtml, "marker"},     {NodeTypeMask, 0, BodyHtml, "marker"},
+      {NodeOrganization, 2, BodyHtml, "marker"},
+      {NodeResource, 3, BodyHtml, "marker"},
+  };
+  TreeNode root = pane_.nodes.front().first;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " index " << c.index);
+    TreeNode node = pane_.InsertNode(root, "probe", 0, MakeNodeData(c.index, c.type));
+    ShowMarkerPage();
+    tree_.OnSelchanged(node);
+    ASSERT_EQ(document_.GetPageMode(), c.mode);
+    EXPECT_EQ(c.mode == Url ? document_.GetPageUrl() : document_.GetPageHtml(), c.page);
+  }
+  // A selection that went away with its node shows nothing new either.
+  ShowMarkerPage();
+  tree_.OnSelchanged(NoTreeNode);
+  EXPECT_EQ(document_.GetPageHtml(), "marker");
+  EXPECT_TRUE(other_.senders.empty());
+}
+
+TEST(TreeNodeData, PacksTheIndexAboveTwelveBitsOfType) {
+  struct Case {
+    uint32_t index;
+    uint32_t type;
+    uint32_t word;
+  };
+  const Case cases[] = {
+      {0, NodePackage, 0x1},
+      {1, NodeResource, 0x100A},
+      {3, NodeLinkedItem, 0x3005},
+      {MaxNodeIndex, NodeFile, 0xFFFFF010},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(MakeNodeData(c.index, c.type), c.word);
+    EXPECT_EQ(NodeIndexOf(c.word), c.index);
+    EXPECT_EQ(NodeTypeOf(c.word), c.type);
+  }
+}
+
+TEST(TreeNodeData, ListsLongerThanTheIndexCanCountAreCutShort) {
+  struct Case {
+    int count;
+    uint32_t shown;
+  };
+  const Case cases[] = {
+      {-1, 0}, {0, 0}, {7, 7}, {0xFFFFF, 0xFFFFF}, {0x100000, 0x100000},
+      {0x100001, 0x100000}, {0x7FFFFFFF, 0x100000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    EXPECT_EQ(ShownNodeCount(c.count), c.shown);
+  }
+}
+
+}  // namespace
+}  // namespace pellmark
