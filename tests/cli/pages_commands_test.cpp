@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/recording_host.h"
+#include "document/page_builders.h"
+#include "document/pellmark_doc.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/pages";
+const std::string kItems = kFixtures + "/items.xml";
+const std::string kResources = std::string(PELLMARK_FIXTURES) + "/../../res";
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadAll(FILE* file) {
+  std::string text;
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  return text;
+}
+
+std::string Shell(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "";
+  std::string out = ReadAll(pipe);
+  pclose(pipe);
+  return out;
+}
+
+// Runs pellmark-cli with `args`, `input` on its stdin.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+  const std::string in = ::testing::TempDir() + "pages_cli_in";
+  const std::string err = ::testing::TempDir() + "pages_cli_err";
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = Quote(PELLMARK_CLI);
+  for (const std::string& arg : args) command += " " + Quote(arg);
+  command += " <" + Quote(in) + " 2>" + Quote(err);
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  run.out = ReadAll(pipe);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream errors(err, std::ios::binary);
+  std::stringstream text;
+  text << errors.rdbuf();
+  run.err = text.str();
+  return run;
+}
+
+// Pages built here name this test's executable; pellmark-cli's name its own.
+std::string AsCliPage(std::string page) {
+  const std::string mine = CPellmarkDoc::GetModulePath();
+  const std::string cli = std::filesystem::canonical(PELLMARK_CLI).string();
+  for (size_t at = page.find(mine); at != std::string::npos;
+       at = page.find(mine, at + cli.size()))
+    page.replace(at, mine.size(), cli);
+  return page;
+}
+
+class PagesCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(doc.OnOpenDocument(kItems)); }
+  std::string ResultPage(const std::string& body, const std::string& ident) {
+    return AsCliPage(BuildItemResultPage(doc, body + std::string(1, '\0'), ident));
+  }
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+};
+
+TEST_F(PagesCommandsTest, PrintExactlyWhatTheViewerBuilds) {
+  const std::string answer =
+      "itemident=q1&itm0_respidents=itm0_CITY+&itm0_CITY_rcode=lidscm"
+      "&itm0_CITY_rinputs=itm0_CITY&itm0_CITY=PARIS";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"items: raw ident and title per listed item", {"items", kItems}, "",
+       "q1\tCapital of France\nuntitled\t\nq1\tSecond q1\nnoproc\t\npic\tPicture\n"},
+      {"list-html", {"list-html", kItems}, "", doc.GetItemListHtml()},
+      {"page list", {"page", "list", kItems}, "", AsCliPage(BuildItemListPage(doc))},
+      {"page preview", {"page", "preview", kItems, "q1"}, "",
+       AsCliPage(BuildItemPreviewPage(doc, "q1"))},
+      {"page result with the body as an argument",
+       {"page", "result", kItems, "q1", answer}, "", ResultPage(answer, "q1")},
+      {"page result with the body on stdin", {"page", "result", kItems, "q1", "-"},
+       answer, ResultPage(answer, "q1")},
+      {"page result of an item without processing",
+       {"page", "result", kItems, "noproc", "-"}, "", ResultPage("", "noproc")},
+      {"source: one tag per line", {"source", kFixtures + "/source.xml"}, "",
+       "<pre>\r\n&lt;a&gt;\r\nx\r\n&lt;/a&gt;\r\n</pre>"},
+      {"summary of a package in a directory",
+       {"summary", kFixtures + "/package/imsmanifest.xml"}, "",
+       AsCliPage("<html><head><link rel='stylesheet' href='res://" +
+                 CPellmarkDoc::GetModulePath() +
+                 "/STYLE.CSS'></head><body>\n<table width='95%' align='center' "
+                 "border='1'><tr><td><h2 align='center'>imsmanifest.xml</h2>"
+                 "<p>IMS Content Package in a directory structure.</p>"
+                 "<p>Contains 2 organization(s) and 5 resources.</p>"
+                 "</td></tr></table></body></html>")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run = RunCli(c.args, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected);
+  }
+  // The answer made it through stdin and the dropped terminator whole.
+  EXPECT_NE(ResultPage(answer, "q1").find("SCORE = 1<br>"), std::string::npos);
+}
+
+TEST_F(PagesCommandsTest, StandalonePagesCarryTheirStyleSheetAndLogo) {
+  const std::string cli = std::filesystem::canonical(PELLMARK_CLI).string();
+  std::ifstream css(kResources + "/STYLE.CSS", std::ios::binary);
+  std::stringstream styleSheet;
+  styleSheet << css.rdbuf();
+  ASSERT_FALSE(styleSheet.str().empty());
+  const std::string link = "<link rel='stylesheet' href='res://" + cli + "/STYLE.CSS'>";
+  const std::string style = "<style>\n" + styleSheet.str() + "</style>";
+  const std::string logo = "res://" + cli + "/lorvane_c_logo.gif";
+  const std::string dataUri =
+      "data:image/gif;base64," +
+      Shell("base64 -w0 " + Quote(kResources + "/LORVANE_C_LOGO.GIF"));
+  ASSERT_GT(dataUri.size(), 30u);
+
+  auto standalone = [&](std::string page) {
+    page.replace(page.find(link), link.size(), style);
+    size_t at = page.find(logo);
+    if (at != std::string::npos) page.replace(at, logo.size(), dataUri);
+    return page;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string page;
+  };
+  const Case cases[] = {
+      {"list", {"page", "--standalone", "list", kItems}, AsCliPage(BuildItemListPage(doc))},
+      {"preview", {"page", "--standalone", "preview", kItems, "pic"},
+       AsCliPage(BuildItemPreviewPage(doc, "pic"))},
+      {"result", {"page", "--standalone", "result", kItems, "untitled", ""},
+       ResultPage("", "untitled")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, standalone(c.page));
+    EXPECT_EQ(run.out.find("res://"), std::string::npos);
+  }
+}
+
+TEST(PagesCommandsErrorsTest, WrongArgumentsAndFilesAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"items without a file", {"items"}, 2, "usage: pellmark-cli items"},
+      {"page without a kind", {"page", kItems}, 2, "usage: pellmark-cli page"},
+      {"page preview without an ident", {"page", "preview", kItems}, 2, "usage:"},
+      {"page result without a body", {"page", "result", kItems, "q1"}, 2, "usage:"},
+      {"the option only comes first", {"page", "list", kItems, "--standalone"}, 2, "usage:"},
+      {"a missing file", {"list-html", kFixtures + "/absent.xml"}, 1, "absent.xml"},
+      {"a package is not a QTI file",
+       {"items", kFixtures + "/package/imsmanifest.xml"}, 1, "is not a QTI file"},
+      {"a QTI file is not a package", {"summary", kItems}, 1, "is not a content package"},
+      {"source of a missing file", {"source", kFixtures + "/absent.xml"}, 1, "absent.xml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pellmark
