@@ -1,0 +1,118 @@
+// End-to-end runs of pellmark-cli preview and evaluate.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/recording_host.h"
+#include "common/text_file.h"
+#include "response/item_pages.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFixtureDir = std::string(PELLMARK_FIXTURES) + "/response";
+const std::string kFixture = kFixtureDir + "/items.xml";
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs pellmark-cli with `args` (already shell-quoted where needed) and
+// `input` on stdin, from the directory `cwd`.
+CliRun RunCli(const std::string& args, const std::string& input = "",
+           const std::string& cwd = ".") {
+  std::string dir = ::testing::TempDir();
+  std::string in = dir + "/cli_in", out = dir + "/cli_out",
+              err = dir + "/cli_err";
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = "cd '" + cwd + "' && '" PELLMARK_CLI "' " + args +
+                        " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+  int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+}
+
+class ItemCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(kFixture, &text, &error)) << error;
+    qti_.Parse(std::move(text));
+  }
+  RecordingHost host_;
+  XmlDocument qti_{&host_};
+  const std::string baseUrl_ = "file://" + kFixtureDir;
+};
+
+TEST_F(ItemCommandsTest, PreviewPrintsThePagePartExactly) {
+  CliRun run = RunCli("preview items.xml q1", "", kFixtureDir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, ItemPreviewHtml(qti_, "q1", baseUrl_, &host_));
+  EXPECT_NE(run.out.find("src='file://" + kFixtureDir + "/img/map.png'"),
+            std::string::npos);
+}
+
+TEST_F(ItemCommandsTest, EvaluateTakesTheBodyFromArgumentOrStdin) {
+  const std::string body =
+      "itm0_respidents=itm0_R+&itm0_R_rcode=lidscm&itm0_R_rinputs=itm0_R"
+      "&itm0_R=B";
+  std::string expected =
+      ItemResultHtml(qti_, body, "q1", baseUrl_, &host_);
+  ASSERT_NE(expected.find("SCORE = 1"), std::string::npos);
+
+  CliRun fromArgument = RunCli("evaluate '" + kFixture + "' q1 '" + body + "'");
+  EXPECT_EQ(fromArgument.status, 0) << fromArgument.err;
+  EXPECT_EQ(fromArgument.out, expected);
+
+  // Bytes from stdin are taken whole, a final line feed included.
+  CliRun fromStdin = RunCli("evaluate '" + kFixture + "' q1 -", body + "\n");
+  EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
+  EXPECT_EQ(fromStdin.out, ItemResultHtml(qti_, body + "\n", "q1", baseUrl_,
+                                          &host_));
+}
+
+TEST_F(ItemCommandsTest, ItemErrorsArePageTextButBadUseFails) {
+  struct Case {
+    const char* name;
+    std::string args;
+    int status;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"missing item", "preview '" + kFixture + "' nope", 0,
+       "<input type='hidden' name='itemident' value='nope'>"
+       "ERROR - item nope was not found!"},
+      {"item without resprocessing", "evaluate '" + kFixture + "' noproc ''",
+       0,
+       "<input type='hidden' name='itemident' value='noproc'>"
+       "ERROR - resprocessing block of item noproc was not found!"},
+      {"missing file", "preview '" + kFixtureDir + "/none.xml' q1", 1, ""},
+      {"too few arguments", "evaluate '" + kFixture + "' q1", 2, ""},
+      {"too many arguments", "preview '" + kFixture + "' q1 x", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pellmark

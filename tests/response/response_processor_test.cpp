@@ -1,0 +1,306 @@
+#include "response/response_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/recording_host.h"
+
+namespace pellmark {
+namespace {
+
+// One response as a posted item form carries it: the type string and one
+// input per value; an empty value stands for an input the browser left out
+// (an unticked box), as it is absent from a real body.
+struct Answer {
+  std::string ident;
+  std::string rcode;
+  std::vector<std::string> values;
+};
+
+std::string Body(const std::vector<Answer>& answers) {
+  std::string respidents, fields;
+  for (const Answer& a : answers) {
+    std::string name = "itm0_" + a.ident;
+    respidents += name + "+";
+    std::string inputs;
+    for (std::size_t i = 0; i < a.values.size(); ++i) {
+      std::string input = name + "_in" + std::to_string(i);
+      inputs += (i ? "+" : "") + input;
+      if (!a.values[i].empty()) fields += "&" + input + "=" + a.values[i];
+    }
+    fields += "&" + name + "_rcode=" + a.rcode + "&" + name + "_rinputs=" + inputs;
+  }
+  return "itemident=x&itm0_respidents=" + respidents + fields + "&Submit=Submit";
+}
+
+// What processing left behind, in one line per member.
+struct Outcome {
+  std::string variables;  // "name=value;" per variable
+  std::string feedbackIds;
+  std::string errors;
+};
+
+Outcome Process(const std::string& resprocessing,
+                const std::vector<Answer>& answers) {
+  RecordingHost host;
+  ResponseProcessor p(&host);
+  p.Decode(Body(answers), 0);
+  p.LoadItem("<item ident='i'><resprocessing>" + resprocessing +
+             "</resprocessing></item>");
+  bool clean = p.ProcessResponses();
+  EXPECT_EQ(clean, p.errors.empty());
+  Outcome o;
+  for (const OutcomeVariable& v : p.variables)
+    o.variables += v.name + "=" + v.value + ";";
+  o.feedbackIds = p.feedbackIds;
+  o.errors = p.errors;
+  return o;
+}
+
+const std::string kScore = "<outcomes><decvar/></outcomes>";
+const Answer kChoseB{"Q", "lidscm", {"B"}};
+
+std::string Cond(const std::string& conditions, const std::string& actions,
+                 const std::string& attributes = "") {
+  return "<respcondition" + attributes + "><conditionvar>" + conditions +
+         "</conditionvar>" + actions + "</respcondition>";
+}
+
+std::string Eq(const std::string& text, const std::string& ident = "Q") {
+  return "<varequal respident='" + ident + "'>" + text + "</varequal>";
+}
+
+const std::string kAdd1 = "<setvar action='Add'>1</setvar>";
+
+TEST(ResponseProcessorTest, DeclarationsAndSetvar) {
+  struct Case {
+    const char* name;
+    std::string resprocessing;
+    std::string variables;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"decvar without attributes", kScore, "SCORE=0;", ""},
+      {"defaults by type",
+       "<outcomes><decvar varname='s' vartype='String'/>"
+       "<decvar varname='d' vartype='Decimal' defaultval='1.5'/>"
+       "<decvar varname='b' vartype='Boolean'/>"
+       "<decvar varname='u' vartype='integer'/>"
+       "<decvar varname='t' vartype='String' defaultval='x'/></outcomes>",
+       "s=;d=1.5;b=0;u=0;t=x;", ""},
+      {"other children of outcomes are passed over",
+       "<outcomes><qticomment/><decvar varname='A'/><decvarx/></outcomes>",
+       "A=0;", ""},
+      {"setvar without varname and action sets SCORE",
+       kScore + Cond("", "<setvar>4</setvar>"), "SCORE=4;", ""},
+      {"duplicates: setvar changes the first",
+       "<outcomes><decvar/><decvar defaultval='9'/></outcomes>" +
+           Cond("", kAdd1),
+       "SCORE=1;SCORE=9;", ""},
+      {"undeclared variable is ignored silently",
+       kScore + Cond("", "<setvar varname='X' action='Add'>1</setvar>"),
+       "SCORE=0;", ""},
+      {"refused action on a Str variable",
+       "<outcomes><decvar vartype='String'/></outcomes>" + Cond("", kAdd1),
+       "SCORE=;", "Action Add failed on SCORE<br>"},
+      {"unknown action is reported with its name",
+       kScore + Cond("", "<setvar action='add'>1</setvar>"), "SCORE=0;",
+       "Action add failed on SCORE<br>"},
+      {"actions run in order after the conditionvar",
+       kScore + "<respcondition><setvar>7</setvar><conditionvar>" + Eq("B") +
+           "</conditionvar><setvar>1</setvar>" + kAdd1 + "</respcondition>",
+       "SCORE=2;", ""},
+      {"Sub is Subtract; divide by zero limited",
+       "<outcomes><decvar defaultval='5' maxvalue='100'/></outcomes>" +
+           Cond("", "<setvar action='Sub'>1</setvar>"
+                    "<setvar action='Divide'>0</setvar>"),
+       "SCORE=100;", ""},
+      {"outcomes after a stopping condition still declare",
+       kScore + Cond("", kAdd1) + "<outcomes><decvar varname='late'/></outcomes>",
+       "SCORE=1;late=0;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // An empty conditionvar never matches, so use a true comparison where
+    // the case wants the actions to run.
+    std::string rp = c.resprocessing;
+    for (std::size_t at; (at = rp.find("<conditionvar></conditionvar>")) !=
+                         std::string::npos;)
+      rp.replace(at, 29, "<conditionvar>" + Eq("B") + "</conditionvar>");
+    Outcome o = Process(rp, {kChoseB});
+    EXPECT_EQ(o.variables, c.variables);
+    EXPECT_EQ(o.errors, c.errors);
+  }
+}
+
+TEST(ResponseProcessorTest, ConditionsAndFlow) {
+  struct Case {
+    const char* name;
+    std::string conditions;  // respconditions after a SCORE declaration
+    std::vector<Answer> answers;
+    std::string score;
+    std::string errors;
+  };
+  const std::string unsupported = "<unanswered respident='Q'/>";
+  const Case cases[] = {
+      {"first match stops; later unsupported child unseen",
+       Cond(Eq("B"), kAdd1) + Cond(Eq("B") + unsupported, kAdd1), {kChoseB},
+       "1", ""},
+      {"continue Yes goes on",
+       Cond(Eq("B"), kAdd1, " continue='Yes'") + Cond(Eq("B"), kAdd1),
+       {kChoseB}, "2", ""},
+      {"continue yes in lower case stops",
+       Cond(Eq("B"), kAdd1, " continue='yes'") + Cond(Eq("B"), kAdd1),
+       {kChoseB}, "1", ""},
+      {"no match never stops",
+       Cond(Eq("A"), kAdd1) + Cond(Eq("B"), kAdd1), {kChoseB}, "1", ""},
+      {"other before any match", Cond("<other/>", kAdd1), {kChoseB}, "1", ""},
+      {"other after a continued match",
+       Cond(Eq("B"), kAdd1, " continue='Yes'") + Cond("<other/>", kAdd1),
+       {kChoseB}, "1", ""},
+      {"other after a failed condition",
+       Cond(Eq("A"), kAdd1) + Cond("<other/>", kAdd1), {kChoseB}, "1", ""},
+      {"no conditionvar: no match, no stop",
+       "<respcondition>" + kAdd1 + "</respcondition>" + Cond(Eq("B"), kAdd1),
+       {kChoseB}, "1", ""},
+      {"empty conditionvar: no match", Cond("", kAdd1), {kChoseB}, "0", ""},
+      {"unanswered is false with a message", Cond(unsupported, kAdd1),
+       {kChoseB}, "0", "Can't process unanswered yet...<br>"},
+      {"unsupported child keeps the previous value",
+       Cond("<or>" + Eq("B") + "<varsubset respident='Q'>B</varsubset></or>",
+            kAdd1),
+       {kChoseB}, "1", "Can't process varsubset yet...<br>"},
+      {"and is false when one child is",
+       Cond("<and>" + Eq("B") + Eq("A") + "</and>", kAdd1), {kChoseB}, "0",
+       ""},
+      {"empty and is false", Cond("<and/>", kAdd1), {kChoseB}, "0", ""},
+      {"empty not is true", Cond("<not/>", kAdd1), {kChoseB}, "1", ""},
+      {"not of one true among two", Cond("<not>" + Eq("A") + Eq("B") + "</not>",
+                                         kAdd1),
+       {kChoseB}, "0", ""},
+      {"not of all false", Cond("<not>" + Eq("A") + Eq("C") + "</not>", kAdd1),
+       {kChoseB}, "1", ""},
+      {"no early exit: every message written",
+       Cond("<and>" + Eq("A") + "<varinside/></and><durlt/>", kAdd1),
+       {kChoseB}, "0",
+       "Can't process varinside yet...<br>Can't process durlt yet...<br>"},
+      {"nested conditionvar is unsupported",
+       Cond("<conditionvar>" + Eq("B") + "</conditionvar>", kAdd1), {kChoseB},
+       "0", "Can't process conditionvar yet...<br>"},
+      {"respident without an input is false", Cond(Eq("B", "R"), kAdd1),
+       {kChoseB}, "0", ""},
+      {"respident is encoded like a field name",
+       Cond(Eq("x", "a b"), kAdd1), {{"a_20b", "strsfs", {"x"}}}, "1", ""},
+      {"unsupported response type is never decoded",
+       Cond(Eq("1"), kAdd1), {{"Q", "xyshs", {"1"}}}, "0", ""},
+      {"multiple choice: ticked", Cond(Eq("C", "M"), kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
+      {"multiple choice: not ticked", Cond(Eq("B", "M"), kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "0", ""},
+      {"multiple choice: order comparisons fail",
+       Cond("<vargt respident='M'>A</vargt>", kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "0", ""},
+      {"single choice unanswered vs text", Cond(Eq("A"), kAdd1),
+       {{"Q", "lidscm", {""}}}, "0", ""},
+      {"single choice unanswered vs empty element",
+       Cond("<varequal respident='Q'/>", kAdd1), {{"Q", "lidscm", {""}}}, "1",
+       ""},
+      {"text folded by default", Cond(Eq("paris", "T"), kAdd1),
+       {{"T", "strsfs", {"Paris"}}}, "1", ""},
+      {"text case Yes",
+       Cond("<varequal respident='T' case='Yes'>paris</varequal>", kAdd1),
+       {{"T", "strsfs", {"Paris"}}}, "0", ""},
+      {"text greater", Cond("<vargt respident='T'>Oslo</vargt>", kAdd1),
+       {{"T", "strsfs", {"Paris"}}}, "1", ""},
+      {"number equal is textual", Cond(Eq("3.0", "N"), kAdd1),
+       {{"N", "numsfs", {"3"}}}, "0", ""},
+      {"number greater-or-equal",
+       Cond("<vargte respident='N'>3.0</vargte>", kAdd1),
+       {{"N", "numsfs", {"3"}}}, "1", ""},
+      {"number less", Cond("<varlt respident='N'>10</varlt>", kAdd1),
+       {{"N", "numsfs", {"3"}}}, "1", ""},
+      {"number less-or-equal fails",
+       Cond("<varlte respident='N'>2.5</varlte>", kAdd1),
+       {{"N", "numsfs", {"3"}}}, "0", ""},
+      {"shortened keyword var is varequal",
+       Cond("<var respident='Q'>B</var>", kAdd1), {kChoseB}, "1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = Process(kScore + c.conditions, c.answers);
+    EXPECT_EQ(o.variables, "SCORE=" + c.score + ";");
+    EXPECT_EQ(o.errors, c.errors);
+  }
+}
+
+TEST(ResponseProcessorTest, FeedbackIdsInOrderOfRunning) {
+  Outcome o = Process(
+      Cond(Eq("B"), "<displayfeedback linkrefid='A'/><displayfeedback/>",
+           " continue='Yes'") +
+          "<respcondition><displayfeedback linkrefid='X'/><conditionvar>" +
+          Eq("B") +
+          "</conditionvar><displayfeedback linkrefid='B'/></respcondition>" +
+          Cond(Eq("B"), "<displayfeedback linkrefid='C'/>"),
+      {kChoseB});
+  EXPECT_EQ(o.feedbackIds, "A\n\nB\n");
+}
+
+TEST(ResponseProcessorTest, ErrorsAreResetForEachRun) {
+  RecordingHost host;
+  ResponseProcessor p(&host);
+  p.LoadItem("<item><resprocessing>" + Cond("<unanswered/>", "") +
+             "</resprocessing></item>");
+  p.errors = "stale<br>";
+  p.conditionMatched = true;
+  EXPECT_FALSE(p.ProcessResponses());
+  EXPECT_EQ(p.errors, "Can't process unanswered yet...<br>");
+  EXPECT_FALSE(p.conditionMatched);
+}
+
+TEST(ResponseProcessorTest, DeepNestingIsCutNotRecursedThrough) {
+  const int levels = 100000;
+  std::string nested;
+  for (int i = 0; i < levels; ++i) nested += i % 2 ? "<or>" : "<not>";
+  nested += Eq("B");
+  for (int i = levels - 1; i >= 0; --i) nested += i % 2 ? "</or>" : "</not>";
+  Outcome o = Process(kScore + Cond(nested, kAdd1), {kChoseB});
+  // The group past the limit is reported and treated as absent: the
+  // innermost evaluated group is empty.
+  std::string cut = ResponseProcessor::kMaxConditionNesting % 2 ? "or" : "not";
+  EXPECT_EQ(o.errors, "Can't process " + cut + " yet...<br>");
+}
+
+TEST(ResponseProcessorTest, ResultSectionLayout) {
+  RecordingHost host;
+  ResponseProcessor p(&host);
+  p.LoadItem(
+      "<item><itemfeedback ident='A'><material><mattext>fa</mattext>"
+      "</material></itemfeedback><itemfeedback ident='B'><material><mattext>"
+      "fb</mattext></material></itemfeedback><itemfeedback><material>"
+      "<mattext>anonymous</mattext></material></itemfeedback></item>");
+  p.Render(0);
+  EXPECT_EQ(p.ResultSection(), "<p></p>\n");
+
+  p.variables.push_back({"SCORE", VariableType::Int, "2", "", ""});
+  p.variables.push_back({"SCORE", VariableType::Dec, "1.5", "", ""});
+  p.feedbackIds = "B\nA\nnone\nB\n";
+  EXPECT_EQ(p.ResultSection(), p.ItemFeedback("B") + p.ItemFeedback("A") +
+                                   p.ItemFeedback("B") +
+                                   "<p>SCORE = 2<br>\nSCORE = 1.5<br>\n</p>\n");
+  EXPECT_NE(p.ItemFeedback("B"), "");
+
+  // An empty linkrefid names the itemfeedback without ident.
+  p.variables.clear();
+  p.feedbackIds = "\n";
+  p.errors = "Action Add failed on SCORE<br>";
+  EXPECT_EQ(p.ResultSection(),
+            p.ItemFeedback("") +
+                "<p></p>\n<p><font color='red'><b>Error(s)</b><br/>"
+                "Action Add failed on SCORE<br></font></p>\n");
+  EXPECT_NE(p.ItemFeedback(""), "");
+}
+
+}  // namespace
+}  // namespace pellmark
