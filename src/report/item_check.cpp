@@ -1,0 +1,193 @@
+#include "report/item_check.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "render/element_kind.h"
+#include "report/local_reference.h"
+#include "response/form_text.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+// The viewer gives every item the number 0, so every field carries this.
+constexpr std::string_view kItemPrefix = "itm0_";
+
+// A processor that lets the check read the item it loaded.
+class ItemInspector : public ResponseProcessor {
+ public:
+  using ResponseProcessor::ResponseProcessor;
+  const XmlDocument& Item() const { return document; }
+};
+
+void AddOnce(std::vector<std::string>* list, const std::string& value) {
+  if (std::find(list->begin(), list->end(), value) == list->end())
+    list->push_back(value);
+}
+
+bool IsResponseKind(int kind) {
+  return kind == 19 || kind == 21 || kind == 23 || kind == 24 || kind == 25;
+}
+
+// Field name (prefix removed) -> ident, for every response element.
+std::map<std::string, std::string> ResponseIdents(const XmlDocument& item) {
+  std::map<std::string, std::string> idents;
+  for (int i = 0; i < item.BlockCount(); ++i) {
+    int32_t kind = item.blocks()[static_cast<size_t>(i)].kind;
+    if (kind != StartTag && kind != EmptyTag) continue;
+    if (!IsResponseKind(ElementKindOf(item.ElementName(i)))) continue;
+    std::string ident = item.Attribute(i, "ident");
+    idents.emplace(EncodeIdentifier(ident), ident);
+  }
+  return idents;
+}
+
+// The responses the rendering wrote, from their "_rcode" fields.
+std::vector<ResponseCheck> RenderedResponses(const std::string& page,
+                                             const XmlDocument& item) {
+  const std::map<std::string, std::string> idents = ResponseIdents(item);
+  const std::string nameOpen = "<input type='hidden' name='";
+  const std::string codeField = "_rcode' value='";
+  std::vector<ResponseCheck> responses;
+  for (size_t at = page.find(codeField); at != std::string::npos;
+       at = page.find(codeField, at + 1)) {
+    size_t open = page.rfind(nameOpen, at);
+    size_t typeEnd = page.find('\'', at + codeField.size());
+    if (open == std::string::npos || typeEnd == std::string::npos) continue;
+    std::string name = page.substr(open + nameOpen.size(),
+                                   at - open - nameOpen.size());
+    if (name.compare(0, kItemPrefix.size(), kItemPrefix) == 0)
+      name.erase(0, kItemPrefix.size());
+    ResponseCheck response;
+    auto ident = idents.find(name);
+    response.ident = ident == idents.end() ? name : ident->second;
+    response.typeString = page.substr(at + codeField.size(),
+                                      typeEnd - at - codeField.size());
+    response.rendered =
+        IsSupportedResponseCode(ResponseTypeCode(response.typeString));
+    responses.push_back(std::move(response));
+  }
+  return responses;
+}
+
+// The renderer's notices, in page order, in their own words.
+std::vector<std::string> Notices(const std::string& page) {
+  struct Marker {
+    std::string_view open;
+    std::string_view close;
+    std::string_view lead;   // put before the enclosed text
+    std::string_view trail;  // put after it
+  };
+  static const Marker kMarkers[] = {
+      {"This response type (code ", ") can not be rendered (yet).",
+       "This response type (code ", ") can not be rendered (yet)."},
+      {" <i>Support for <b>", "</b> still to be added.</i> ", "Support for ",
+       " still to be added."},
+      {"<b>Warning - unrecognised text MIME type ", "</b> ",
+       "Warning - unrecognised text MIME type ", ""},
+      {"rtf encoded text can not be rendered by this system yet...", "",
+       "rtf encoded text can not be rendered by this system yet...", ""},
+  };
+  std::vector<std::string> notices;
+  size_t at = 0;
+  while (true) {
+    const Marker* first = nullptr;
+    size_t firstAt = std::string::npos;
+    for (const Marker& m : kMarkers) {
+      size_t found = page.find(m.open, at);
+      if (found < firstAt) {
+        firstAt = found;
+        first = &m;
+      }
+    }
+    if (first == nullptr) break;
+    size_t inner = firstAt + first->open.size();
+    size_t close = first->close.empty() ? inner : page.find(first->close, inner);
+    if (close == std::string::npos) break;
+    std::string notice(first->lead);
+    if (!first->close.empty()) notice += page.substr(inner, close - inner);
+    notice += first->trail;
+    notices.push_back(std::move(notice));
+    at = close + first->close.size();
+  }
+  return notices;
+}
+
+std::vector<std::string> SplitMessages(const std::string& errors) {
+  std::vector<std::string> messages;
+  size_t at = 0;
+  while (at < errors.size()) {
+    size_t end = errors.find("<br>", at);
+    if (end == std::string::npos) end = errors.size();
+    messages.push_back(errors.substr(at, end - at));
+    at = end + 4;
+  }
+  return messages;
+}
+
+// The itemfeedback a displayfeedback shows, found as the result page finds
+// it: the first itemfeedback of the item and its later siblings.
+bool HasFeedback(const XmlDocument& item, const std::string& ident) {
+  int f = item.FindNext("itemfeedback", -1);
+  while (f != -1 && item.Attribute(f, "ident") != ident)
+    f = item.FindSibling(f, "itemfeedback");
+  return f != -1;
+}
+
+std::vector<std::string> UnmatchedFeedback(const XmlDocument& item) {
+  std::vector<std::string> unmatched;
+  for (int d = item.FindNext("displayfeedback", -1); d != -1;
+       d = item.FindNext("displayfeedback", d)) {
+    std::string ident = item.Attribute(d, "linkrefid");
+    if (!HasFeedback(item, ident)) AddOnce(&unmatched, ident);
+  }
+  return unmatched;
+}
+
+// Picture addresses resolve as the renderer writes them: "http:" is left
+// to the web, everything else is a file beside the QTI file or, from "/",
+// an absolute path.
+std::vector<std::string> MissingPictures(const XmlDocument& item,
+                                         const std::string& folder) {
+  std::vector<std::string> missing;
+  for (int m = item.FindNext("matimage", -1); m != -1;
+       m = item.FindNext("matimage", m)) {
+    std::string uri = item.Attribute(m, "uri");
+    if (uri.compare(0, 5, "http:") == 0) continue;
+    if (!IsExistingFile(LocalPathOf(folder, uri))) AddOnce(&missing, uri);
+  }
+  return missing;
+}
+
+}  // namespace
+
+ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
+                    Host* host) {
+  ItemCheck check;
+  check.ident = qti.Attribute(item, "ident");
+  check.title = qti.Attribute(item, "title");
+  check.evaluable = qti.FindChild(item, "resprocessing") != -1;
+
+  // The same steps as the evaluation of a submitted form, with nothing
+  // submitted: the rendering shows every notice of the preview.
+  ItemInspector inspector(host);
+  inspector.Decode("", 0);
+  inspector.SetBaseLocation("file://" + folder + "/");
+  inspector.LoadItem(qti.ElementXml(item));
+  inspector.SetReviewMode(true);
+  std::string page = inspector.Render(0);
+  check.responses = RenderedResponses(page, inspector.Item());
+  check.notices = Notices(page);
+  if (check.evaluable) {
+    inspector.ProcessResponses();
+    check.processingMessages = SplitMessages(inspector.errors);
+  }
+  check.unmatchedFeedback = UnmatchedFeedback(inspector.Item());
+  check.missingPictures = MissingPictures(inspector.Item(), folder);
+  return check;
+}
+
+}  // namespace pellmark

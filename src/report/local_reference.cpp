@@ -1,0 +1,40 @@
+#include "report/local_reference.h"
+
+#include <sys/stat.h>
+
+namespace pellmark {
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string LocalPathOf(const std::string& folder, std::string_view address) {
+  address = address.substr(0, address.find_first_of("?#"));
+  std::string decoded;
+  for (size_t i = 0; i < address.size(); ++i) {
+    if (address[i] == '%' && i + 2 < address.size() &&
+        HexValue(address[i + 1]) >= 0 && HexValue(address[i + 2]) >= 0) {
+      decoded.push_back(
+          static_cast<char>(HexValue(address[i + 1]) * 16 + HexValue(address[i + 2])));
+      i += 2;
+    } else {
+      decoded.push_back(address[i]);
+    }
+  }
+  if (!decoded.empty() && decoded[0] == '/') return decoded;
+  return folder + "/" + decoded;
+}
+
+bool IsExistingFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace pellmark

@@ -1,0 +1,20 @@
+#ifndef PELLMARK_REPORT_LOCAL_REFERENCE_H_
+#define PELLMARK_REPORT_LOCAL_REFERENCE_H_
+
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+// The file a relative address in a page or manifest names, as a browser
+// resolves it against a folder: the "?" and "#" parts dropped and "%XX"
+// escapes decoded. `folder` has no trailing "/"; an address that begins
+// with "/" is taken as it stands.
+std::string LocalPathOf(const std::string& folder, std::string_view address);
+
+// Whether `path` is a regular file (links followed).
+bool IsExistingFile(const std::string& path);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_REPORT_LOCAL_REFERENCE_H_
