@@ -1,0 +1,47 @@
+// Evaluates arbitrary item text against an arbitrary posted body. The input
+// is the body, a NUL byte, then the item text (all item text when there is
+// no NUL).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "response/item_drivers.h"
+#include "response/item_pages.h"
+#include "xml/xml_document.h"
+
+namespace {
+
+// The XML reader asks about a final "<"; answering keeps the run quiet.
+class QuietHost final : public pellmark::Host {
+ public:
+  pellmark::MessageAnswer ShowMessage(std::string_view,
+                                      pellmark::MessageButtons) override {
+    return pellmark::MessageAnswer::Ok;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static QuietHost host;
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string_view body, item = input;
+  if (std::size_t nul = input.find('\0'); nul != std::string_view::npos) {
+    body = input.substr(0, nul);
+    item = input.substr(nul + 1);
+  }
+  pellmark::EvaluateItem(body, item, "file:///fuzz/", 0, &host);
+
+  // The same text as a whole QTI file, through the item page lookup.
+  pellmark::XmlDocument qti(&host);
+  qti.Parse(std::string(item));
+  int first = qti.FindNext("item", -1);
+  if (first != -1) {
+    pellmark::ItemResultHtml(qti, body, qti.Attribute(first, "ident"),
+                             "file:///fuzz", &host);
+  }
+  return 0;
+}
