@@ -1,0 +1,150 @@
+// Building the item pages of a large QTI file: the list, and the preview and
+// result of the last item, which the lookup by ident reaches last.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/host.h"
+#include "document/pellmark_doc.h"
+#include "document/page_builders.h"
+
+namespace pellmark {
+namespace {
+
+constexpr int kItemCount = 10000;
+
+// About 5 KB per item: a long stem, four choices, four conditions and
+// feedback, so 10,000 items make a file of about 50 MB.
+std::string MakeItem(int n) {
+  std::string ident = "item" + std::to_string(n);
+  std::string item = "<item ident='" + ident + "' title='Question " +
+                     std::to_string(n) + "'>\n<presentation>\n<material><mattext>";
+  for (int i = 0; i < 60; ++i)
+    item += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
+  item += "</mattext></material>\n<response_lid ident='R' rcardinality='Single'>"
+          "<render_choice>\n";
+  for (char c = 'A'; c <= 'D'; ++c) {
+    item += "<response_label ident='";
+    item += c;
+    item += "'><material><mattext>Choice ";
+    item += c;
+    item += "</mattext></material></response_label>\n";
+  }
+  item += "</render_choice></response_lid>\n</presentation>\n<resprocessing>\n"
+          "<outcomes><decvar varname='SCORE' vartype='Integer' defaultval='0'/>"
+          "</outcomes>\n";
+  for (char c = 'A'; c <= 'D'; ++c) {
+    item += "<respcondition><conditionvar><varequal respident='R'>";
+    item += c;
+    item += "</varequal></conditionvar><setvar action='Add' varname='SCORE'>";
+    item += c == 'A' ? "1" : "0";
+    item += "</setvar><displayfeedback linkrefid='FB";
+    item += c;
+    item += "'/></respcondition>\n";
+  }
+  item += "</resprocessing>\n";
+  for (char c = 'A'; c <= 'D'; ++c) {
+    item += "<itemfeedback ident='FB";
+    item += c;
+    item += "'><material><mattext>Feedback for choice ";
+    item += c;
+    item += "</mattext></material></itemfeedback>\n";
+  }
+  item += "</item>\n";
+  return item;
+}
+
+class LargeQtiFile {
+ public:
+  LargeQtiFile() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pages_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory_ = pattern;
+    path_ = directory_ + "/large.xml";
+    std::ofstream out(path_, std::ios::binary);
+    out << "<?xml version='1.0'?>\n<questestinterop>\n";
+    for (int n = 0; n < kItemCount; ++n) out << MakeItem(n);
+    out << "</questestinterop>\n";
+  }
+  ~LargeQtiFile() { std::filesystem::remove_all(directory_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string directory_;
+  std::string path_;
+};
+
+const std::string kLastIdent = "item" + std::to_string(kItemCount - 1);
+
+const LargeQtiFile& TheFile() {
+  static LargeQtiFile file;
+  return file;
+}
+
+const std::string& LoadedDocumentPath() { return TheFile().path(); }
+
+CPellmarkDoc& LoadedDocument() {
+  static StderrHost host;
+  static CPellmarkDoc* doc = [] {
+    auto* d = new CPellmarkDoc(host);
+    if (!d->OnOpenDocument(TheFile().path()) ||
+        d->GetDocumentKind() != QtiFile)
+      std::abort();
+    return d;
+  }();
+  return *doc;
+}
+
+void BM_ItemListPage(benchmark::State& state) {
+  CPellmarkDoc& doc = LoadedDocument();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildItemListPage(doc));
+}
+BENCHMARK(BM_ItemListPage)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewOfLastItem(benchmark::State& state) {
+  CPellmarkDoc& doc = LoadedDocument();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildItemPreviewPage(doc, kLastIdent));
+}
+BENCHMARK(BM_PreviewOfLastItem)->Unit(benchmark::kMillisecond);
+
+void BM_ResultOfLastItem(benchmark::State& state) {
+  CPellmarkDoc& doc = LoadedDocument();
+  // What the pane posts for choice A, with its terminating zero byte.
+  std::string posted = "itemident=" + kLastIdent +
+                       "&itm0_respidents=itm0_R+&itm0_R_rcode=lidscm"
+                       "&itm0_R_rinputs=itm0_R&itm0_R=A&Submit=Submit";
+  posted.push_back('\0');
+  if (BuildItemResultPage(doc, posted, kLastIdent).find("SCORE = 1<br>") ==
+      std::string::npos) {
+    state.SkipWithError("the last item was not evaluated");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildItemResultPage(doc, posted, kLastIdent));
+}
+BENCHMARK(BM_ResultOfLastItem)->Unit(benchmark::kMillisecond);
+
+// For scale: reading and parsing the file, which comes before every page.
+void BM_OpenFile(benchmark::State& state) {
+  const std::string& path = LoadedDocumentPath();
+  StderrHost host;
+  for (auto _ : state) {
+    CPellmarkDoc doc(host);
+    benchmark::DoNotOptimize(doc.OnOpenDocument(path));
+  }
+  state.counters["file_MB"] =
+      static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace pellmark
+
+BENCHMARK_MAIN();
