@@ -1,5 +1,7 @@
 #include "cli/standalone_page.h"
 
+#include <cstdint>
+
 #include "cli/embedded_resources.h"
 #include "document/page_builders.h"
 
