@@ -1,0 +1,62 @@
+#ifndef PELLMARK_PLATFORM_GTK_GTK_PANES_H_
+#define PELLMARK_PLATFORM_GTK_GTK_PANES_H_
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/browser_pane.h"
+#include "platform/resources.h"
+#include "platform/splitter_pane.h"
+#include "platform/tree_pane.h"
+
+namespace pellmark {
+
+// The GTK panes add what only the window needs: their widget, which the
+// pane keeps alive until it is destroyed.
+
+class GtkBrowserPane : public BrowserPane {
+ public:
+  struct EditState {
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+  };
+  virtual GtkWidget* widget() const = 0;
+  // Asks the page which clipboard commands apply now; `done` runs later on
+  // the user-interface thread, unless the pane is destroyed first.
+  virtual void QueryEditState(std::function<void(EditState)> done) = 0;
+  // Runs `script` in the page; `done` gets the text of its result, or an
+  // error text starting with "error: ".
+  virtual void RunScript(const std::string& script,
+                         std::function<void(std::string)> done) = 0;
+};
+
+class GtkTreePane : public TreePane {
+ public:
+  virtual GtkWidget* widget() const = 0;       // the scrolled window
+  virtual GtkWidget* focusWidget() const = 0;  // the tree itself
+};
+
+// `resources` must outlive the pane. `modulePath` names the executable in
+// "res://" addresses.
+std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(const Resources& resources,
+                                                        std::string modulePath);
+std::unique_ptr<GtkTreePane> CreateGtkTreePane(const Resources& resources);
+
+// A two-column GtkPaned holding the given panes' widgets; `focusTargets`
+// receive the focus when their column is activated.
+class GtkSplitterPane : public SplitterPane {
+ public:
+  virtual GtkWidget* widget() const = 0;
+};
+std::unique_ptr<GtkSplitterPane> CreateGtkSplitterPane(GtkWidget* left,
+                                                       GtkWidget* leftFocus,
+                                                       GtkWidget* right,
+                                                       GtkWidget* rightFocus);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PLATFORM_GTK_GTK_PANES_H_

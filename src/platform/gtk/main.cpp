@@ -1,0 +1,49 @@
+// The desktop program: a GTK window around the viewer's document and views.
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/pellmark_doc.h"
+#include "platform/gtk/gresource_resources.h"
+#include "platform/gtk/gtk_host.h"
+#include "platform/gtk/main_window.h"
+#include "platform/gtk/test_script.h"
+#include "platform/settings_file.h"
+#include "ui/command_line.h"
+
+int main(int argc, char** argv) {
+  using namespace pellmark;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine commandLine = ParseCommandLine(args);
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "pellmark: %s\n%s\n", commandLine.error.c_str(), CommandLineUsage);
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "pellmark: cannot open the display %s; Pellmark needs a graphical "
+                 "session (set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run)\n",
+                 display != nullptr && *display != '\0' ? display : "(none set)");
+    return 1;
+  }
+
+  GtkHost host;
+  SetDefaultHost(&host);
+  std::unique_ptr<Resources> resources = CreateBuiltInResources();
+  SettingsFile settings(SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  {
+    MainWindow window(host, *resources, settings, CPellmarkDoc::GetModulePath());
+    window.Start(commandLine);
+    if (const char* script = std::getenv("PELLMARK_TEST_SCRIPT"); script != nullptr && *script) {
+      StartTestScript(window, script);
+    }
+    gtk_main();
+  }
+  SetDefaultHost(nullptr);
+  return 0;
+}

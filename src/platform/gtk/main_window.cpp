@@ -1,0 +1,337 @@
+#include "platform/gtk/main_window.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/gtk/gobject_ptr.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr int kToolBarPictureWidth = 16;
+constexpr const char* kToolBarStrip = "TOOLBAR.PNG";
+constexpr const char* kAppIcon = "PELLMARK.PNG";
+constexpr const char* kCommandKey = "pellmark-command";
+
+CommandId CommandOf(gpointer object) {
+  return static_cast<CommandId>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), kCommandKey)));
+}
+
+void SetCommand(gpointer object, CommandId id) {
+  g_object_set_data(G_OBJECT(object), kCommandKey, GINT_TO_POINTER(static_cast<int>(id)));
+}
+
+std::string DetailedActionName(CommandId id) {
+  const CommandInfo* command = FindCommand(id);
+  return command == nullptr ? "" : std::string("win.") + command->actionName;
+}
+
+}  // namespace
+
+GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name) {
+  std::optional<Resource> resource = resources.Find(name);
+  if (!resource) return nullptr;
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+  if (!gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(resource->bytes.data()),
+                               resource->bytes.size(), nullptr) ||
+      !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+    return nullptr;
+  }
+  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  return pixbuf == nullptr ? nullptr : GDK_PIXBUF(g_object_ref(pixbuf));
+}
+
+MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& settings,
+                       std::string modulePath)
+    : host_(host), resources_(resources), settings_(settings), modulePath_(std::move(modulePath)) {
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  g_object_ref_sink(window_);
+  gtk_window_set_default_size(GTK_WINDOW(window_), 900, 650);
+  GObjectPtr<GdkPixbuf> icon(LoadResourcePixbuf(resources_, kAppIcon));
+  if (icon) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
+  host_.SetParent(GTK_WINDOW(window_));
+  g_signal_connect(window_, "delete-event", G_CALLBACK(delete_event_cb), this);
+
+  browser_ = CreateWebKitBrowserPane(resources_, modulePath_);
+  tree_ = CreateGtkTreePane(resources_);
+  splitter_ = CreateGtkSplitterPane(tree_->widget(), tree_->focusWidget(), browser_->widget(),
+                                    browser_->widget());
+
+  BuildActions();
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(box), BuildMenuBar(), FALSE, FALSE, 0);
+  toolBar_ = BuildToolBar();
+  gtk_box_pack_start(GTK_BOX(box), toolBar_, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), splitter_->widget(), TRUE, TRUE, 0);
+  statusBar_ = BuildStatusBar();
+  gtk_box_pack_start(GTK_BOX(box), statusBar_, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(window_), box);
+  InstallAccelerators();
+
+  g_signal_connect(browser_->widget(), "button-release-event", G_CALLBACK(browser_input_cb), this);
+  g_signal_connect(browser_->widget(), "key-release-event", G_CALLBACK(browser_input_cb), this);
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+  g_signal_connect(keymap, "state-changed", G_CALLBACK(keymap_state_changed_cb), this);
+
+  app_ = std::make_unique<CPellmarkApp>(
+      AppPlatform{host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
+}
+
+MainWindow::~MainWindow() {
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+  g_signal_handlers_disconnect_by_data(keymap, this);
+  Exit();
+  app_.reset();
+  g_signal_handlers_disconnect_by_data(browser_->widget(), this);
+  // The panes take their widgets out of the window before it goes.
+  browser_.reset();
+  tree_.reset();
+  splitter_.reset();
+  gtk_widget_destroy(window_);
+  g_object_unref(window_);
+  g_object_unref(actions_);
+}
+
+void MainWindow::Start(const CommandLine& commandLine) {
+  gtk_widget_show_all(window_);
+  // The tree column starts hidden, before the first layout (the frame's
+  // first hiding).
+  app_->InitInstance(commandLine);
+  RebuildRecentFiles();
+  UpdateTitle();
+  UpdateIndicators();
+  ShowIdle();
+}
+
+std::string MainWindow::statusText() const {
+  return gtk_label_get_text(GTK_LABEL(promptLabel_));
+}
+
+GSimpleAction* MainWindow::Action(CommandId id) const {
+  const CommandInfo* command = FindCommand(id);
+  if (command == nullptr) return nullptr;
+  return G_SIMPLE_ACTION(g_action_map_lookup_action(G_ACTION_MAP(actions_), command->actionName));
+}
+
+void MainWindow::BuildActions() {
+  actions_ = g_simple_action_group_new();
+  for (const CommandInfo& command : CommandTable()) {
+    GSimpleAction* action = nullptr;
+    if (command.id == CommandToggleToolBar || command.id == CommandToggleStatusBar) {
+      action = g_simple_action_new_stateful(command.actionName, nullptr, g_variant_new_boolean(TRUE));
+    } else if (command.id == CommandRecentFirst) {
+      action = g_simple_action_new(command.actionName, G_VARIANT_TYPE_INT32);
+    } else {
+      action = g_simple_action_new(command.actionName, nullptr);
+    }
+    SetCommand(action, command.id);
+    g_signal_connect(action, "activate", G_CALLBACK(action_activate_cb), this);
+    g_simple_action_set_enabled(action, !IsCommandAlwaysDisabled(command.id));
+    g_action_map_add_action(G_ACTION_MAP(actions_), G_ACTION(action));
+    g_object_unref(action);
+  }
+  // The browser reports these once it has a page and a selection.
+  for (CommandId id : {CommandCut, CommandCopy, CommandPaste}) {
+    g_simple_action_set_enabled(Action(id), FALSE);
+  }
+  gtk_widget_insert_action_group(window_, "win", G_ACTION_GROUP(actions_));
+}
+
+GtkWidget* MainWindow::MakeMenuItem(const MenuRow& row) {
+  if (row.item == nullptr) return gtk_separator_menu_item_new();
+  std::string label = GtkMenuLabel(row.item);
+  GtkWidget* item = (row.id == CommandToggleToolBar || row.id == CommandToggleStatusBar)
+                        ? gtk_check_menu_item_new_with_mnemonic(label.c_str())
+                        : gtk_menu_item_new_with_mnemonic(label.c_str());
+  SetCommand(item, row.id);
+  if (row.id != CommandRecentFirst) {
+    gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(row.id).c_str());
+  }
+  for (const Accelerator& accelerator : MainAccelerators()) {
+    if (accelerator.id != row.id) continue;
+    guint key = 0;
+    GdkModifierType modifiers;
+    gtk_accelerator_parse(accelerator.keys, &key, &modifiers);
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key, modifiers);
+    break;  // the first accelerator is the one a menu shows
+  }
+  g_signal_connect(item, "select", G_CALLBACK(menu_item_select_cb), this);
+  g_signal_connect(item, "deselect", G_CALLBACK(menu_item_deselect_cb), this);
+  return item;
+}
+
+GtkWidget* MainWindow::BuildMenuBar() {
+  GtkWidget* bar = gtk_menu_bar_new();
+  GtkWidget* menu = nullptr;
+  int position = 0;
+  for (const MenuRow& row : MainMenu()) {
+    if (row.menu != nullptr) {
+      GtkWidget* top = gtk_menu_item_new_with_mnemonic(GtkMenuLabel(row.menu).c_str());
+      menu = gtk_menu_new();
+      gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
+      gtk_menu_shell_append(GTK_MENU_SHELL(bar), top);
+      position = 0;
+      if (std::strcmp(row.menu, "&File") == 0) fileMenu_ = menu;
+      if (std::strcmp(row.menu, "&Edit") == 0) {
+        g_signal_connect(menu, "show", G_CALLBACK(edit_menu_show_cb), this);
+      }
+    }
+    GtkWidget* item = MakeMenuItem(row);
+    if (row.id == CommandRecentFirst) {
+      // The recent files take this place in the menu.
+      recentInsertAt_ = position;
+      recentItems_.push_back(item);
+      gtk_widget_set_sensitive(item, FALSE);
+    }
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    ++position;
+  }
+  return bar;
+}
+
+GtkWidget* MainWindow::BuildToolBar() {
+  GtkWidget* bar = gtk_toolbar_new();
+  gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_ICONS);
+  GObjectPtr<GdkPixbuf> strip(LoadResourcePixbuf(resources_, kToolBarStrip));
+  for (const ToolBarButton& button : MainToolBar()) {
+    if (button.id == CommandNone) {
+      gtk_toolbar_insert(GTK_TOOLBAR(bar), gtk_separator_tool_item_new(), -1);
+      continue;
+    }
+    GtkWidget* image = nullptr;
+    if (strip && (button.picture + 1) * kToolBarPictureWidth <= gdk_pixbuf_get_width(strip.get())) {
+      GObjectPtr<GdkPixbuf> picture(gdk_pixbuf_new_subpixbuf(
+          strip.get(), button.picture * kToolBarPictureWidth, 0, kToolBarPictureWidth,
+          gdk_pixbuf_get_height(strip.get())));
+      image = gtk_image_new_from_pixbuf(picture.get());
+    }
+    std::string tip = CommandToolTip(button.id);
+    GtkToolItem* item = gtk_tool_button_new(image, tip.c_str());
+    SetCommand(item, button.id);
+    gtk_tool_item_set_tooltip_text(item, tip.c_str());
+    gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(button.id).c_str());
+    g_signal_connect(item, "enter-notify-event", G_CALLBACK(tool_enter_cb), this);
+    g_signal_connect(item, "leave-notify-event", G_CALLBACK(tool_leave_cb), this);
+    gtk_widget_add_events(GTK_WIDGET(item), GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
+  }
+  return bar;
+}
+
+GtkWidget* MainWindow::BuildStatusBar() {
+  GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+  gtk_container_set_border_width(GTK_CONTAINER(bar), 2);
+  promptLabel_ = gtk_label_new(std::string(IdleStatusText).c_str());
+  gtk_label_set_xalign(GTK_LABEL(promptLabel_), 0.0f);
+  gtk_label_set_ellipsize(GTK_LABEL(promptLabel_), PANGO_ELLIPSIZE_END);
+  gtk_box_pack_start(GTK_BOX(bar), promptLabel_, TRUE, TRUE, 2);
+  for (int i = 0; i < 3; ++i) {
+    GtkWidget* frame = gtk_frame_new(nullptr);
+    gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+    indicatorLabels_[i] = gtk_label_new("");
+    gtk_label_set_width_chars(GTK_LABEL(indicatorLabels_[i]), 5);
+    gtk_container_add(GTK_CONTAINER(frame), indicatorLabels_[i]);
+    gtk_box_pack_start(GTK_BOX(bar), frame, FALSE, FALSE, 0);
+  }
+  return bar;
+}
+
+namespace {
+
+struct AcceleratorTarget {
+  MainWindow* window;
+  CommandId id;
+};
+
+}  // namespace
+
+gboolean MainWindow::accelerator_cb(GtkAccelGroup*, GObject*, guint, GdkModifierType,
+                                    gpointer data) {
+  auto* target = static_cast<AcceleratorTarget*>(data);
+  target->window->RunCommand(target->id);
+  return TRUE;
+}
+
+void MainWindow::InstallAccelerators() {
+  accelGroup_ = gtk_accel_group_new();
+  for (const Accelerator& accelerator : MainAccelerators()) {
+    guint key = 0;
+    GdkModifierType modifiers;
+    gtk_accelerator_parse(accelerator.keys, &key, &modifiers);
+    if (key == 0) continue;
+    GClosure* closure = g_cclosure_new(
+        G_CALLBACK(accelerator_cb), new AcceleratorTarget{this, accelerator.id},
+        [](gpointer data, GClosure*) { delete static_cast<AcceleratorTarget*>(data); });
+    gtk_accel_group_connect(accelGroup_, key, modifiers, GTK_ACCEL_VISIBLE, closure);
+  }
+  gtk_window_add_accel_group(GTK_WINDOW(window_), accelGroup_);
+  g_object_unref(accelGroup_);
+}
+
+void MainWindow::action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  CommandId id = CommandOf(action);
+  if (id == CommandRecentFirst && parameter != nullptr) {
+    window->OpenRecent(static_cast<size_t>(g_variant_get_int32(parameter)));
+    return;
+  }
+  window->RunCommand(id);
+}
+
+void MainWindow::menu_item_select_cb(GtkMenuItem* item, gpointer self) {
+  static_cast<MainWindow*>(self)->ShowPrompt(CommandOf(item));
+}
+
+void MainWindow::menu_item_deselect_cb(GtkMenuItem*, gpointer self) {
+  static_cast<MainWindow*>(self)->ShowIdle();
+}
+
+gboolean MainWindow::tool_enter_cb(GtkWidget* widget, GdkEvent*, gpointer self) {
+  static_cast<MainWindow*>(self)->ShowPrompt(CommandOf(widget));
+  return FALSE;
+}
+
+gboolean MainWindow::tool_leave_cb(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<MainWindow*>(self)->ShowIdle();
+  return FALSE;
+}
+
+gboolean MainWindow::delete_event_cb(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<MainWindow*>(self)->Exit();
+  return TRUE;
+}
+
+void MainWindow::keymap_state_changed_cb(GdkKeymap*, gpointer self) {
+  static_cast<MainWindow*>(self)->UpdateIndicators();
+}
+
+void MainWindow::edit_menu_show_cb(GtkWidget*, gpointer self) {
+  static_cast<MainWindow*>(self)->UpdateEditCommands();
+}
+
+gboolean MainWindow::browser_input_cb(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<MainWindow*>(self)->UpdateEditCommands();
+  return FALSE;
+}
+
+void MainWindow::ShowPrompt(CommandId id) {
+  gtk_label_set_text(GTK_LABEL(promptLabel_), CommandPrompt(id).c_str());
+}
+
+void MainWindow::ShowIdle() {
+  gtk_label_set_text(GTK_LABEL(promptLabel_), std::string(IdleStatusText).c_str());
+}
+
+void MainWindow::UpdateIndicators() {
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+  const bool on[3] = {gdk_keymap_get_caps_lock_state(keymap) != FALSE,
+                      gdk_keymap_get_num_lock_state(keymap) != FALSE,
+                      gdk_keymap_get_scroll_lock_state(keymap) != FALSE};
+  for (int i = 0; i < 3; ++i) {
+    gtk_label_set_text(GTK_LABEL(indicatorLabels_[i]),
+                       on[i] ? std::string(StatusIndicators[i]).c_str() : "");
+  }
+}
+
+}  // namespace pellmark

@@ -1,0 +1,108 @@
+#ifndef PELLMARK_PLATFORM_GTK_MAIN_WINDOW_H_
+#define PELLMARK_PLATFORM_GTK_MAIN_WINDOW_H_
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gtk/gtk_host.h"
+#include "platform/gtk/gtk_panes.h"
+#include "platform/resources.h"
+#include "platform/settings.h"
+#include "ui/frame_commands.h"
+#include "ui/pellmark_app.h"
+
+namespace pellmark {
+
+// The main window: menu bar, tool bar, the splitter with the tree and the
+// browser, and the status bar; it carries out the commands of the command
+// table (main_window_commands.cpp). All on the GTK main thread.
+class MainWindow {
+ public:
+  // `host`, `resources` and `settings` must outlive the window.
+  MainWindow(GtkHost& host, const Resources& resources, Settings& settings,
+             std::string modulePath);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Shows the window and opens the command line's file.
+  void Start(const CommandLine& commandLine);
+
+  GtkWindow* window() const { return GTK_WINDOW(window_); }
+  GtkBrowserPane& browser() { return *browser_; }
+  CPellmarkApp& app() { return *app_; }
+  bool toolBarVisible() const { return gtk_widget_get_visible(toolBar_); }
+  bool statusBarVisible() const { return gtk_widget_get_visible(statusBar_); }
+  std::string statusText() const;
+
+  // Commands (main_window_commands.cpp).
+  void RunCommand(CommandId id);
+  void OpenWithDialog();
+  void OpenRecent(size_t index);
+  void ShowAboutBox();
+  void Exit();
+  void ToggleBar(CommandId id);
+  void UpdateTitle();
+  void RebuildRecentFiles();
+  void UpdateEditCommands();
+
+ private:
+  static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void menu_item_select_cb(GtkMenuItem* item, gpointer self);
+  static void menu_item_deselect_cb(GtkMenuItem* item, gpointer self);
+  static gboolean tool_enter_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean tool_leave_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean delete_event_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static void keymap_state_changed_cb(GdkKeymap* keymap, gpointer self);
+  static void edit_menu_show_cb(GtkWidget* menu, gpointer self);
+  static gboolean browser_input_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable, guint key,
+                                 GdkModifierType modifiers, gpointer self);
+
+  void BuildActions();
+  GtkWidget* BuildMenuBar();
+  GtkWidget* BuildToolBar();
+  GtkWidget* BuildStatusBar();
+  void InstallAccelerators();
+  GtkWidget* MakeMenuItem(const MenuRow& row);
+  void ShowPrompt(CommandId id);
+  void ShowIdle();
+  void UpdateIndicators();
+  GSimpleAction* Action(CommandId id) const;
+
+  GtkHost& host_;
+  const Resources& resources_;
+  Settings& settings_;
+  std::string modulePath_;
+
+  std::unique_ptr<GtkBrowserPane> browser_;
+  std::unique_ptr<GtkTreePane> tree_;
+  std::unique_ptr<GtkSplitterPane> splitter_;
+  std::unique_ptr<CPellmarkApp> app_;
+
+  GtkWidget* window_ = nullptr;
+  GtkWidget* toolBar_ = nullptr;
+  GtkWidget* statusBar_ = nullptr;
+  GtkWidget* promptLabel_ = nullptr;
+  GtkWidget* indicatorLabels_[3] = {};
+  GtkWidget* fileMenu_ = nullptr;
+  GtkAccelGroup* accelGroup_ = nullptr;
+  GSimpleActionGroup* actions_ = nullptr;  // one reference held
+  std::vector<GtkWidget*> recentItems_;
+  int recentInsertAt_ = 0;
+  bool exited_ = false;
+};
+
+// The About box: caption "About Pellmark", the icon, the product line and
+// an OK button that is the default. Modal; returns when closed.
+void RunAboutDialog(GtkWindow* parent, const Resources& resources);
+
+// Pictures from the built-in resources; null when missing.
+GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PLATFORM_GTK_MAIN_WINDOW_H_

@@ -1,0 +1,152 @@
+// What each command of the main window does.
+#include <string>
+
+#include "platform/gtk/gobject_ptr.h"
+#include "platform/gtk/main_window.h"
+
+namespace pellmark {
+
+namespace {
+
+// Underscores in a path would otherwise mark mnemonics.
+std::string EscapeUnderscores(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '_') out += '_';
+  }
+  return out;
+}
+
+}  // namespace
+
+void MainWindow::RunCommand(CommandId id) {
+  GSimpleAction* action = Action(id);
+  if (action != nullptr && !g_action_get_enabled(G_ACTION(action))) return;
+  switch (id) {
+    case CommandOpen:
+      OpenWithDialog();
+      break;
+    case CommandExit:
+      Exit();
+      break;
+    case CommandCut:
+      browser_->ExecuteEditCommand(EditCommand::Cut);
+      break;
+    case CommandCopy:
+      browser_->ExecuteEditCommand(EditCommand::Copy);
+      break;
+    case CommandPaste:
+      browser_->ExecuteEditCommand(EditCommand::Paste);
+      break;
+    case CommandPrint:
+      browser_->Print();
+      break;
+    case CommandToggleToolBar:
+    case CommandToggleStatusBar:
+      ToggleBar(id);
+      break;
+    case CommandAbout:
+      ShowAboutBox();
+      break;
+    case CommandNextPane:
+      app_->frame().ActivateNextPane(false);
+      break;
+    case CommandPreviousPane:
+      app_->frame().ActivateNextPane(true);
+      break;
+    default:
+      // New, Save, Save As and Undo: the viewer writes nothing.
+      break;
+  }
+}
+
+void MainWindow::OpenWithDialog() {
+  GtkWidget* dialog = gtk_file_chooser_dialog_new(
+      "Open", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+      GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkFileFilter* packages = gtk_file_filter_new();
+  gtk_file_filter_set_name(packages, std::string(OpenFilterName).c_str());
+  for (std::string_view pattern : OpenFilterPatterns) {
+    gtk_file_filter_add_pattern(packages, std::string(pattern).c_str());
+  }
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), packages);
+  GtkFileFilter* all = gtk_file_filter_new();
+  gtk_file_filter_set_name(all, std::string(AllFilesFilterName).c_str());
+  gtk_file_filter_add_pattern(all, "*");
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), all);
+
+  std::string path;
+  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    GCharPtr chosen(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
+    if (chosen) path = chosen.get();
+  }
+  gtk_widget_destroy(dialog);
+  if (path.empty()) return;
+  app_->OpenDocumentFile(path);
+  RebuildRecentFiles();
+  UpdateTitle();
+}
+
+void MainWindow::OpenRecent(size_t index) {
+  app_->OpenRecentFile(index);
+  RebuildRecentFiles();
+  UpdateTitle();
+}
+
+void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_); }
+
+void MainWindow::Exit() {
+  if (exited_) return;
+  exited_ = true;
+  app_->ExitInstance();
+  gtk_widget_hide(window_);
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+void MainWindow::ToggleBar(CommandId id) {
+  GtkWidget* bar = id == CommandToggleToolBar ? toolBar_ : statusBar_;
+  bool show = !gtk_widget_get_visible(bar);
+  gtk_widget_set_visible(bar, show);
+  g_simple_action_set_state(Action(id), g_variant_new_boolean(show));
+}
+
+void MainWindow::UpdateTitle() {
+  gtk_window_set_title(GTK_WINDOW(window_), app_->WindowTitle().c_str());
+}
+
+void MainWindow::RebuildRecentFiles() {
+  for (GtkWidget* item : recentItems_) gtk_widget_destroy(item);
+  recentItems_.clear();
+  const std::vector<std::string>& files = app_->recentFiles().files();
+  if (files.empty()) {
+    GtkWidget* item = MakeMenuItem({nullptr, "Recent File", CommandRecentFirst});
+    gtk_widget_set_sensitive(item, FALSE);
+    recentItems_.push_back(item);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::string label = "_" + std::to_string(i + 1) + " " + EscapeUnderscores(files[i]);
+    GtkWidget* item = MakeMenuItem({nullptr, "", static_cast<CommandId>(CommandRecentFirst + i)});
+    gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
+    gtk_menu_item_set_use_underline(GTK_MENU_ITEM(item), TRUE);
+    gtk_actionable_set_action_name(GTK_ACTIONABLE(item), "win.recent-file");
+    gtk_actionable_set_action_target_value(GTK_ACTIONABLE(item),
+                                           g_variant_new_int32(static_cast<gint32>(i)));
+    recentItems_.push_back(item);
+  }
+  int position = recentInsertAt_;
+  for (GtkWidget* item : recentItems_) {
+    gtk_menu_shell_insert(GTK_MENU_SHELL(fileMenu_), item, position++);
+    gtk_widget_show(item);
+  }
+}
+
+void MainWindow::UpdateEditCommands() {
+  browser_->QueryEditState([this](GtkBrowserPane::EditState state) {
+    g_simple_action_set_enabled(Action(CommandCut), state.cut);
+    g_simple_action_set_enabled(Action(CommandCopy), state.copy);
+    g_simple_action_set_enabled(Action(CommandPaste), state.paste);
+  });
+}
+
+}  // namespace pellmark

@@ -1,0 +1,152 @@
+#include "platform/gtk/test_script.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "platform/gtk/gobject_ptr.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr guint kPollMilliseconds = 100;
+constexpr gint64 kWaitMicroseconds = 20 * G_USEC_PER_SEC;
+constexpr const char* kPageText = "document.body ? document.body.innerText : ''";
+
+class TestScript {
+ public:
+  TestScript(MainWindow& window, std::vector<std::string> steps)
+      : window_(window), steps_(std::move(steps)) {}
+
+  void Schedule(guint delay) { g_timeout_add(delay, step_cb, this); }
+
+ private:
+  static gboolean step_cb(gpointer self) {
+    static_cast<TestScript*>(self)->Step();
+    return G_SOURCE_REMOVE;
+  }
+
+  void Print(const std::string& prefix, const std::string& text) {
+    std::printf("%s%s\n", prefix.c_str(), text.c_str());
+    std::fflush(stdout);
+  }
+
+  void Next() {
+    ++current_;
+    waitStarted_ = 0;
+    Schedule(0);
+  }
+
+  bool TimedOut() {
+    if (waitStarted_ == 0) waitStarted_ = g_get_monotonic_time();
+    if (g_get_monotonic_time() - waitStarted_ < kWaitMicroseconds) return false;
+    Print("timeout: ", steps_[current_]);
+    std::exit(3);
+  }
+
+  void Step() {
+    if (current_ >= steps_.size()) return;
+    const std::string& line = steps_[current_];
+    size_t space = line.find(' ');
+    std::string verb = line.substr(0, space);
+    std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+
+    if (verb.empty() || verb[0] == '#') {
+      Next();
+    } else if (verb == "wait") {
+      window_.browser().RunScript(kPageText, [this, argument](std::string text) {
+        if (text.find(argument) != std::string::npos) {
+          Next();
+        } else if (!TimedOut()) {
+          Schedule(kPollMilliseconds);
+        }
+      });
+    } else if (verb == "wait-url") {
+      if (window_.browser().CurrentUrl().find(argument) != std::string::npos) {
+        Next();
+      } else if (!TimedOut()) {
+        Schedule(kPollMilliseconds);
+      }
+    } else if (verb == "js") {
+      window_.browser().RunScript(argument, [this](std::string) { Next(); });
+    } else if (verb == "print") {
+      window_.browser().RunScript(kPageText, [this](std::string text) {
+        Print("text: ", text);
+        Next();
+      });
+    } else if (verb == "print-js") {
+      window_.browser().RunScript(argument, [this](std::string text) {
+        Print("js: ", text);
+        Next();
+      });
+    } else if (verb == "print-state") {
+      CMainFrame& frame = window_.app().frame();
+      Print("title: ", gtk_window_get_title(window_.window()));
+      Print("tree: ", frame.treeShown() ? "shown" : "hidden");
+      Print("url: ", window_.browser().CurrentUrl());
+      Print("status: ", window_.statusText());
+      Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
+                          (window_.statusBarVisible() ? "statusbar" : ""));
+      Print("content: ", window_.app().document().GetContentDirectory());
+      Next();
+    } else if (verb == "command") {
+      for (const CommandInfo& command : CommandTable()) {
+        if (argument == command.actionName) window_.RunCommand(command.id);
+      }
+      Next();
+    } else if (verb == "open") {
+      window_.app().OpenDocumentFile(argument);
+      window_.UpdateTitle();
+      window_.RebuildRecentFiles();
+      Next();
+    } else if (verb == "screenshot") {
+      Screenshot(argument);
+      Next();
+    } else if (verb == "sleep") {
+      ++current_;
+      waitStarted_ = 0;
+      Schedule(static_cast<guint>(std::atoi(argument.c_str())));
+    } else if (verb == "quit") {
+      window_.Exit();
+    } else {
+      Print("unknown step: ", line);
+      std::exit(3);
+    }
+  }
+
+  void Screenshot(const std::string& path) {
+    GtkWidget* widget = GTK_WIDGET(window_.window());
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdkWindow == nullptr) return;
+    GObjectPtr<GdkPixbuf> picture(gdk_pixbuf_get_from_window(
+        gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
+    if (!picture || !gdk_pixbuf_save(picture.get(), path.c_str(), "png", nullptr, nullptr)) {
+      Print("screenshot failed: ", path);
+    }
+  }
+
+  MainWindow& window_;
+  std::vector<std::string> steps_;
+  size_t current_ = 0;
+  gint64 waitStarted_ = 0;
+};
+
+}  // namespace
+
+void StartTestScript(MainWindow& window, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "pellmark: cannot read test script %s\n", path.c_str());
+    std::exit(2);
+  }
+  std::vector<std::string> steps;
+  for (std::string line; std::getline(in, line);) steps.push_back(line);
+  // Lives until the process ends: the script decides when that is.
+  static std::unique_ptr<TestScript> script;
+  script = std::make_unique<TestScript>(window, std::move(steps));
+  script->Schedule(0);
+}
+
+}  // namespace pellmark

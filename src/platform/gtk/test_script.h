@@ -1,0 +1,31 @@
+#ifndef PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_
+#define PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_
+
+#include <string>
+
+#include "platform/gtk/main_window.h"
+
+namespace pellmark {
+
+// Drives the running program from a file of steps, one a line, for the
+// end-to-end tests and the screenshot script. Output goes to stdout.
+//   wait TEXT         until the page's text contains TEXT (20 s at most)
+//   wait-url TEXT     until the pane's address contains TEXT
+//   js CODE           runs CODE in the page
+//   print             prints "text: " and the page's text
+//   print-js CODE     prints "js: " and CODE's result
+//   print-state       prints the title, the tree column, the address, the
+//                     status text, the bars shown and the package folder
+//   command NAME      carries out a command of the command table
+//   open PATH         opens PATH as File, Open would
+//   screenshot FILE   saves the window as a PNG picture
+//   sleep MS
+//   quit              exits as File, Exit does
+// Blank lines and lines starting with "#" are skipped. A step that times
+// out prints "timeout: " and the step and ends the program with status 3.
+// `window` must outlive the script; the script runs from the main loop.
+void StartTestScript(MainWindow& window, const std::string& path);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_

@@ -1,0 +1,412 @@
+#include <webkit2/webkit2.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gtk/gobject_ptr.h"
+#include "platform/gtk/gtk_panes.h"
+
+namespace pellmark {
+
+namespace {
+
+// The scheme handler outlives the pane inside WebKit; it reaches the pane
+// through this, which the pane clears when it goes.
+struct SchemeTarget {
+  class WebKitBrowserPane* pane = nullptr;
+};
+
+class WebKitBrowserPane final : public GtkBrowserPane {
+ public:
+  WebKitBrowserPane(const Resources& resources, std::string modulePath);
+  ~WebKitBrowserPane() override;
+
+  void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
+  void Navigate(const std::string& url) override;
+  void Stop() override;
+  bool LoadHtml(const std::string& html) override;
+  bool IsOffline() const override;
+  std::string CurrentUrl() const override;
+  void ExecuteEditCommand(EditCommand command) override;
+  void Print() override;
+
+  GtkWidget* widget() const override { return GTK_WIDGET(view_); }
+  void QueryEditState(std::function<void(EditState)> done) override;
+  void RunScript(const std::string& script,
+                 std::function<void(std::string)> done) override;
+
+  void HandleSchemeRequest(WebKitURISchemeRequest* request);
+
+ private:
+  static gboolean decide_policy_cb(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+  static gboolean load_failed_cb(WebKitWebView* view, WebKitLoadEvent event,
+                                 gchar* uri, GError* error, gpointer self);
+  static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
+  static void scheme_target_free_cb(gpointer target);
+
+  gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+  gboolean LoadFailed(const char* uri, GError* error);
+  void LoadBytes(const std::string& html, const std::string& base);
+  void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
+  std::string BaseForHtml() const;
+
+  const Resources& resources_;
+  std::string modulePath_;
+  BrowserPaneListener* listener_ = nullptr;
+  GObjectPtr<WebKitWebContext> context_;
+  WebKitWebView* view_ = nullptr;  // one reference held
+  SchemeTarget* schemeTarget_ = nullptr;
+  GObjectPtr<GCancellable> cancellable_{g_cancellable_new()};
+
+  // While the listener decides about a navigation, loads it asks for wait
+  // until WebKit has heard the decision.
+  bool inDecision_ = false;
+  std::optional<std::string> deferredHtml_;
+  std::optional<std::string> deferredUrl_;
+  // While the listener decides about a form post, the page it loads
+  // becomes the post's answer.
+  bool inPost_ = false;
+  std::optional<std::string> postAnswer_;
+  // The address of a form submission let through to the scheme handler.
+  std::string pendingFormUrl_;
+  // Our own HTML loads pass the policy check without troubling the
+  // listener: WebKit asks about each of them as a navigation of type
+  // "other" to the base address.
+  std::string ownLoadBase_;
+  int ownLoadsPending_ = 0;
+};
+
+WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
+    : resources_(resources), modulePath_(std::move(modulePath)) {
+  context_.reset(webkit_web_context_new());
+  schemeTarget_ = new SchemeTarget{this};
+  webkit_web_context_register_uri_scheme(context_.get(), std::string(ResourceScheme).c_str(),
+                                         scheme_request_cb, schemeTarget_,
+                                         scheme_target_free_cb);
+  // Item pages live on "res:" and show pictures from the item's folder.
+  webkit_security_manager_register_uri_scheme_as_local(
+      webkit_web_context_get_security_manager(context_.get()),
+      std::string(ResourceScheme).c_str());
+
+  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context_.get()));
+  g_object_ref_sink(view_);
+  WebKitSettings* settings = webkit_web_view_get_settings(view_);
+  webkit_settings_set_default_charset(settings, "UTF-8");
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
+  g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
+}
+
+WebKitBrowserPane::~WebKitBrowserPane() {
+  g_cancellable_cancel(cancellable_.get());
+  schemeTarget_->pane = nullptr;
+  g_signal_handlers_disconnect_by_data(view_, this);
+  webkit_web_view_stop_loading(view_);
+  gtk_widget_destroy(GTK_WIDGET(view_));
+  g_object_unref(view_);
+}
+
+void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
+  delete static_cast<SchemeTarget*>(target);
+}
+
+void WebKitBrowserPane::Navigate(const std::string& url) {
+  if (inDecision_) {
+    deferredUrl_ = url;
+    deferredHtml_.reset();
+    return;
+  }
+  ownLoadBase_.clear();
+  ownLoadsPending_ = 0;
+  webkit_web_view_load_uri(view_, url.c_str());
+}
+
+void WebKitBrowserPane::Stop() {
+  // Inside a decision or a post the navigation in question is settled by
+  // the decision itself; stopping now would cut off the answer.
+  if (inDecision_ || inPost_) return;
+  webkit_web_view_stop_loading(view_);
+}
+
+std::string WebKitBrowserPane::BaseForHtml() const {
+  std::string current = CurrentUrl();
+  if (current.rfind("res:", 0) == 0) {
+    return current.substr(0, current.find('#'));
+  }
+  return ResourceUrl(modulePath_, ResourceStartPage);
+}
+
+bool WebKitBrowserPane::LoadHtml(const std::string& html) {
+  if (inPost_) {
+    postAnswer_ = html;
+    return true;
+  }
+  if (inDecision_) {
+    deferredHtml_ = html;
+    deferredUrl_.reset();
+    return true;
+  }
+  LoadBytes(html, BaseForHtml());
+  return true;
+}
+
+void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& base) {
+  if (base != ownLoadBase_) ownLoadsPending_ = 0;
+  ownLoadBase_ = base;
+  ++ownLoadsPending_;
+  GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
+  // No encoding given: the page's own charset, else the UTF-8 default set
+  // above. The bytes pass through unchanged.
+  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", nullptr, base.c_str());
+}
+
+bool WebKitBrowserPane::IsOffline() const {
+  return !g_network_monitor_get_network_available(g_network_monitor_get_default());
+}
+
+std::string WebKitBrowserPane::CurrentUrl() const {
+  const char* uri = webkit_web_view_get_uri(view_);
+  return uri == nullptr ? "" : uri;
+}
+
+void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
+  static constexpr const char* kCommands[] = {WEBKIT_EDITING_COMMAND_CUT,
+                                              WEBKIT_EDITING_COMMAND_COPY,
+                                              WEBKIT_EDITING_COMMAND_PASTE};
+  webkit_web_view_execute_editing_command(view_, kCommands[static_cast<int>(command)]);
+}
+
+void WebKitBrowserPane::Print() {
+  GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view_));
+  GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view_));
+  webkit_print_operation_run_dialog(
+      operation.get(), GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr);
+}
+
+namespace {
+
+struct EditQuery {
+  std::function<void(GtkBrowserPane::EditState)> done;
+  GtkBrowserPane::EditState state;
+  int pending = 3;
+};
+
+struct EditQueryStep {
+  std::shared_ptr<EditQuery> query;
+  bool GtkBrowserPane::EditState::*field;
+};
+
+void edit_query_cb(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<EditQueryStep> step(static_cast<EditQueryStep*>(data));
+  GError* raw = nullptr;
+  gboolean can = webkit_web_view_can_execute_editing_command_finish(
+      WEBKIT_WEB_VIEW(source), result, &raw);
+  GErrorPtr error(raw);
+  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+  step->query->state.*step->field = can;
+  if (--step->query->pending == 0) step->query->done(step->query->state);
+}
+
+struct ScriptRun {
+  std::function<void(std::string)> done;
+};
+
+void script_cb(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<ScriptRun> run(static_cast<ScriptRun*>(data));
+  GError* raw = nullptr;
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &raw);
+  GErrorPtr error(raw);
+  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+  if (value == nullptr) {
+    run->done(std::string("error: ") + (error ? error->message : "no result"));
+    return;
+  }
+  GCharPtr text(jsc_value_to_string(value));
+  g_object_unref(value);
+  run->done(text ? text.get() : "");
+}
+
+}  // namespace
+
+void WebKitBrowserPane::QueryEditState(std::function<void(EditState)> done) {
+  auto query = std::make_shared<EditQuery>();
+  query->done = std::move(done);
+  const std::pair<const char*, bool EditState::*> steps[] = {
+      {WEBKIT_EDITING_COMMAND_CUT, &EditState::cut},
+      {WEBKIT_EDITING_COMMAND_COPY, &EditState::copy},
+      {WEBKIT_EDITING_COMMAND_PASTE, &EditState::paste}};
+  for (const auto& [command, field] : steps) {
+    webkit_web_view_can_execute_editing_command(view_, command, cancellable_.get(),
+                                                edit_query_cb,
+                                                new EditQueryStep{query, field});
+  }
+}
+
+void WebKitBrowserPane::RunScript(const std::string& script,
+                                  std::function<void(std::string)> done) {
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr,
+                                      cancellable_.get(), script_cb,
+                                      new ScriptRun{std::move(done)});
+}
+
+gboolean WebKitBrowserPane::decide_policy_cb(WebKitWebView*, WebKitPolicyDecision* decision,
+                                             WebKitPolicyDecisionType type, gpointer self) {
+  return static_cast<WebKitBrowserPane*>(self)->DecidePolicy(decision, type);
+}
+
+gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
+                                         WebKitPolicyDecisionType type) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
+  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+  std::string uri = webkit_uri_request_get_uri(request);
+  const char* method = webkit_uri_request_get_http_method(request);
+  bool post = method != nullptr && std::strcmp(method, "POST") == 0;
+
+  if (ownLoadsPending_ > 0 && uri == ownLoadBase_ &&
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
+    --ownLoadsPending_;
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  // A form's body (and even its method) is not known here; the "res"
+  // scheme handler gets them and asks the listener then.
+  WebKitNavigationType navigationType = webkit_navigation_action_get_navigation_type(action);
+  bool form = post || navigationType == WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED ||
+              navigationType == WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED;
+  if (form && uri.rfind("res:", 0) == 0) {
+    pendingFormUrl_ = uri;
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+
+  bool cancel = false;
+  inDecision_ = true;
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, {}, cancel);
+  inDecision_ = false;
+  if (cancel) {
+    webkit_policy_decision_ignore(decision);
+  } else if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    // One window only: a link aimed at a new window opens here.
+    webkit_policy_decision_ignore(decision);
+    if (!deferredHtml_ && !deferredUrl_) deferredUrl_ = uri;
+  } else {
+    webkit_policy_decision_use(decision);
+  }
+  if (deferredHtml_) {
+    std::string html = std::move(*deferredHtml_);
+    deferredHtml_.reset();
+    LoadBytes(html, BaseForHtml());
+  } else if (deferredUrl_) {
+    std::string url = std::move(*deferredUrl_);
+    deferredUrl_.reset();
+    Navigate(url);
+  }
+  return TRUE;
+}
+
+gboolean WebKitBrowserPane::load_failed_cb(WebKitWebView*, WebKitLoadEvent, gchar* uri,
+                                           GError* error, gpointer self) {
+  return static_cast<WebKitBrowserPane*>(self)->LoadFailed(uri, error);
+}
+
+gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
+  // A load we (or a newer load) cut short is no failure.
+  if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+      error->domain == WEBKIT_POLICY_ERROR) {
+    return TRUE;
+  }
+  bool cancel = false;
+  if (listener_ != nullptr) listener_->OnNavigateError(uri != nullptr ? uri : "", cancel);
+  return cancel ? TRUE : FALSE;
+}
+
+void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request, gpointer target) {
+  WebKitBrowserPane* pane = static_cast<SchemeTarget*>(target)->pane;
+  if (pane == nullptr) {
+    GErrorPtr error(g_error_new_literal(WEBKIT_NETWORK_ERROR,
+                                        WEBKIT_NETWORK_ERROR_CANCELLED, "closed"));
+    webkit_uri_scheme_request_finish_error(request, error.get());
+    return;
+  }
+  pane->HandleSchemeRequest(request);
+}
+
+void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
+  std::string uri = webkit_uri_scheme_request_get_uri(request);
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  bool post = method != nullptr && std::strcmp(method, "POST") == 0;
+  bool form = !pendingFormUrl_.empty() && uri == pendingFormUrl_;
+  pendingFormUrl_.clear();
+  if (!form && !post) {
+    ServeResource(request, uri);
+    return;
+  }
+  std::vector<unsigned char> posted;
+  GObjectPtr<GInputStream> body(post ? webkit_uri_scheme_request_get_http_body(request)
+                                     : nullptr);
+  if (body) {
+    unsigned char buffer[16384];
+    for (;;) {
+      gssize got = g_input_stream_read(body.get(), buffer, sizeof buffer, nullptr, nullptr);
+      if (got <= 0) break;
+      posted.insert(posted.end(), buffer, buffer + got);
+    }
+  }
+  // A body is handed over followed by one zero byte, as the listener
+  // expects of every post.
+  if (post) posted.push_back(0);
+
+  bool cancel = false;
+  inPost_ = true;
+  postAnswer_.reset();
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, posted, cancel);
+  inPost_ = false;
+  if (!cancel) {
+    ServeResource(request, uri);
+    return;
+  }
+  if (postAnswer_) {
+    std::string html = std::move(*postAnswer_);
+    postAnswer_.reset();
+    GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+    webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(html.size()),
+                                     "text/html");
+    return;
+  }
+  GErrorPtr error(g_error_new_literal(WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED,
+                                      "cancelled"));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request, const std::string& uri) {
+  std::optional<Resource> resource = resources_.Find(ResourceNameFromUrl(uri));
+  if (!resource) {
+    GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
+                                "no built-in resource at %s", uri.c_str()));
+    webkit_uri_scheme_request_finish_error(request, error.get());
+    return;
+  }
+  GBytesPtr bytes(g_bytes_new(resource->bytes.data(), resource->bytes.size()));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  webkit_uri_scheme_request_finish(request, stream.get(),
+                                   static_cast<gint64>(resource->bytes.size()),
+                                   resource->mimeType.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(const Resources& resources,
+                                                        std::string modulePath) {
+  return std::make_unique<WebKitBrowserPane>(resources, std::move(modulePath));
+}
+
+}  // namespace pellmark

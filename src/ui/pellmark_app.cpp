@@ -1,0 +1,80 @@
+#include "ui/pellmark_app.h"
+
+#include "ui/frame_commands.h"
+
+namespace pellmark {
+
+CPellmarkApp::CPellmarkApp(const AppPlatform& platform) : platform_(platform) {}
+
+CPellmarkApp::~CPellmarkApp() { ExitInstance(); }
+
+bool CPellmarkApp::InitInstance(const CommandLine& commandLine) {
+  recentFiles_.Load(platform_.settings);
+  std::string splashUrl(DefaultSplashUrl);
+  if (auto configured = platform_.settings.GetString(SettingsViewerSection,
+                                                     SettingsSplashUrlKey);
+      configured && !configured->empty()) {
+    splashUrl = *configured;
+  }
+  document_ = std::make_unique<CPellmarkDoc>(platform_.host);
+  frame_ = std::make_unique<CMainFrame>(platform_.splitter);
+  treeView_ = std::make_unique<CCPTreeView>(*document_, platform_.tree);
+  view_ = std::make_unique<CPellmarkView>(*document_, platform_.browser, *frame_,
+                                          platform_.host, platform_.modulePath,
+                                          splashUrl);
+  if (commandLine.file.empty()) {
+    document_->OnNewDocument();
+    document_->SendInitialUpdate();
+    return true;
+  }
+  if (OpenDocumentFile(commandLine.file)) return true;
+  // The file could not be used: the window still opens, on the start page.
+  document_->OnNewDocument();
+  document_->SendInitialUpdate();
+  return false;
+}
+
+bool CPellmarkApp::OpenDocumentFile(const std::string& path) {
+  if (!document_->OnOpenDocument(path)) return false;
+  const std::string& opened = document_->GetPathName();
+  recentFiles_.Add(opened.empty() ? path : opened);
+  SaveSettings();
+  document_->SendInitialUpdate();
+  return true;
+}
+
+bool CPellmarkApp::OpenRecentFile(size_t index) {
+  if (index >= recentFiles_.files().size()) return false;
+  std::string path = recentFiles_.files()[index];
+  if (OpenDocumentFile(path)) return true;
+  recentFiles_.Remove(index);
+  SaveSettings();
+  return false;
+}
+
+void CPellmarkApp::ExitInstance() {
+  if (exited_ || document_ == nullptr) return;
+  exited_ = true;
+  document_->OnCloseDocument();
+  SaveSettings();
+}
+
+void CPellmarkApp::SaveSettings() {
+  recentFiles_.Save(platform_.settings);
+  std::string error;
+  // A settings file that cannot be written costs only the recent-file
+  // list; say so once on stderr rather than interrupting the user.
+  if (!platform_.settings.Flush(error)) {
+    static bool told = false;
+    if (!told) StderrHost().ShowMessage("Settings not saved: " + error, MessageButtons::Ok);
+    told = true;
+  }
+}
+
+std::string CPellmarkApp::WindowTitle() const {
+  std::string name = document_ != nullptr ? document_->GetTitle() : "";
+  if (name.empty()) name = "Untitled";
+  return name + " - " + std::string(ApplicationTitle);
+}
+
+}  // namespace pellmark

@@ -1,0 +1,79 @@
+#ifndef PELLMARK_UI_PELLMARK_APP_H_
+#define PELLMARK_UI_PELLMARK_APP_H_
+
+#include <memory>
+#include <string>
+
+#include "common/host.h"
+#include "document/pellmark_doc.h"
+#include "platform/browser_pane.h"
+#include "platform/settings.h"
+#include "platform/splitter_pane.h"
+#include "platform/tree_pane.h"
+#include "ui/ccp_tree_view.h"
+#include "ui/command_line.h"
+#include "ui/main_frame.h"
+#include "ui/pellmark_view.h"
+#include "ui/recent_file_list.h"
+
+namespace pellmark {
+
+// What the application runs on; every part must outlive the application.
+struct AppPlatform {
+  Host& host;
+  BrowserPane& browser;
+  TreePane& tree;
+  SplitterPane& splitter;
+  Settings& settings;
+  std::string modulePath;
+};
+
+// The application: one document, the frame's logic, the tree view and the
+// HTML view, made once and kept for the whole run; the recent-file list in
+// the settings.
+class CPellmarkApp {
+ public:
+  explicit CPellmarkApp(const AppPlatform& platform);
+  ~CPellmarkApp();
+
+  // Reads the settings, makes the document, frame and view, then opens the
+  // command line's file or starts empty (the start page). False when the
+  // named file could not be opened.
+  bool InitInstance(const CommandLine& commandLine);
+
+  // File, Open and the command line: opens `path` into the one document
+  // and shows its first page. A failed open leaves the document as it was.
+  bool OpenDocumentFile(const std::string& path);
+  // A recent file; one that no longer opens leaves the list.
+  bool OpenRecentFile(size_t index);
+
+  // Exit: closes the document (its temporary directory goes) and writes
+  // the settings. Safe to call twice.
+  void ExitInstance();
+
+  // "name - Pellmark", the name being "Untitled" before the first file.
+  std::string WindowTitle() const;
+
+  CPellmarkDoc& document() { return *document_; }
+  CMainFrame& frame() { return *frame_; }
+  CCPTreeView& treeView() { return *treeView_; }
+  CPellmarkView& view() { return *view_; }
+  const RecentFileList& recentFiles() const { return recentFiles_; }
+
+ private:
+  void SaveSettings();
+
+  AppPlatform platform_;
+  RecentFileList recentFiles_;
+  std::unique_ptr<CPellmarkDoc> document_;
+  std::unique_ptr<CMainFrame> frame_;
+  // The tree view registers first: its initial update picks the package's
+  // first page before the HTML view looks at the page state.
+  std::unique_ptr<CCPTreeView> treeView_;
+  std::unique_ptr<CPellmarkView> view_;
+  bool exited_ = false;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_UI_PELLMARK_APP_H_

@@ -1,0 +1,127 @@
+#include "ui/pellmark_view.h"
+
+#include <utility>
+
+#include "document/page_builders.h"
+#include "platform/resources.h"
+
+namespace pellmark {
+
+CPellmarkView::CPellmarkView(CPellmarkDoc& document, BrowserPane& pane,
+                             CMainFrame& frame, Host& host,
+                             std::string modulePath, std::string splashUrl)
+    : document_(document),
+      pane_(pane),
+      frame_(frame),
+      host_(host),
+      modulePath_(std::move(modulePath)),
+      splashUrl_(std::move(splashUrl)) {
+  document_.AddView(this);
+  pane_.SetListener(this);
+}
+
+CPellmarkView::~CPellmarkView() {
+  pane_.SetListener(nullptr);
+  document_.RemoveView(this);
+}
+
+std::string CPellmarkView::ResourceAddress(std::string_view name) const {
+  return ResourceUrl(modulePath_, name);
+}
+
+void CPellmarkView::OnInitialUpdate() {
+  OnUpdate(nullptr);
+  if (document_.GetPageMode() != NoPage) return;
+  if (pane_.IsOffline()) {
+    pane_.Navigate(ResourceAddress(ResourceStartPage));
+  } else {
+    pane_.Navigate(splashUrl_);
+  }
+}
+
+void CPellmarkView::OnUpdate(DocumentView* sender) {
+  if (sender == this) return;
+  frame_.ShowTreePane(document_.GetDocumentKind() > 16);
+  switch (document_.GetPageMode()) {
+    case NoPage:
+      break;
+    case Url:
+      pane_.Navigate(document_.GetPageUrl());
+      break;
+    case BodyHtml:
+      ShowHtmlText("<html><head><link rel='stylesheet' href='" +
+                   ResourceAddress(ResourceStyleSheet) + "'></head>" +
+                   document_.GetPageHtml() + "</body></html>");
+      break;
+    case FullHtml:
+      ShowHtmlText(document_.GetPageHtml());
+      break;
+    case ItemListRequested:
+    case ItemList:
+      pane_.Stop();
+      ShowItemListPage();
+      break;
+    default:
+      ShowHtmlText(std::string(MissingPageText));
+      break;
+  }
+}
+
+void CPellmarkView::OnBeforeNavigate2(const std::string& url,
+                                      const std::vector<unsigned char>& postedData,
+                                      bool& cancel) {
+  if (url.size() >= 5) {
+    std::string_view tail = std::string_view(url).substr(url.size() - 5);
+    if (tail == "#back" || tail == "#list") {
+      cancel = true;
+      ShowItemListPage();
+      return;
+    }
+  }
+  switch (document_.GetPageMode()) {
+    case ItemList: {
+      cancel = true;
+      size_t hash = url.find('#');
+      if (hash == std::string::npos) return;
+      std::string ident = url.substr(hash + 1);
+      if (!ident.empty()) ShowItemPreviewPage(ident);
+      break;
+    }
+    case ItemPreview:
+      cancel = true;
+      ShowItemResultPage(postedData);
+      break;
+    default:
+      // ItemResult and the package pages: links work as links.
+      break;
+  }
+}
+
+void CPellmarkView::OnNavigateError(const std::string& url, bool& cancel) {
+  if (url == splashUrl_) {
+    cancel = true;
+    pane_.Navigate(ResourceAddress(ResourceStartPage));
+    return;
+  }
+  host_.ShowMessage(std::string(NavigateErrorText) + url, MessageButtons::Ok);
+}
+
+bool CPellmarkView::ShowHtmlText(const std::string& html) {
+  pane_.Stop();
+  return pane_.LoadHtml(html);
+}
+
+void CPellmarkView::ShowItemListPage() {
+  ShowHtmlText(BuildItemListPage(document_));
+}
+
+void CPellmarkView::ShowItemPreviewPage(const std::string& ident) {
+  currentItemIdent_ = ident;
+  ShowHtmlText(BuildItemPreviewPage(document_, ident));
+}
+
+void CPellmarkView::ShowItemResultPage(const std::vector<unsigned char>& postedData) {
+  ShowHtmlText(BuildItemResultPage(document_, postedData, currentItemIdent_));
+}
+
+}  // namespace pellmark

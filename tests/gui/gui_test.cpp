@@ -1,0 +1,199 @@
+// Runs the real program under the test's X server and drives it with a
+// script of steps (see src/platform/gtk/test_script.h).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kExamples = PELLMARK_EXAMPLES;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;  // stdout and stderr together
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pellmark-gui-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Starts the program on `file` ("" for none) with `steps` as its script.
+  ProgramRun RunPellmark(const std::string& file, const std::string& steps,
+                  const std::string& environment = "") {
+    std::ofstream(folder_ + "/script") << steps;
+    std::string command = "cd " + folder_ + " && env " + environment +
+                          " XDG_CONFIG_HOME=" + folder_ +
+                          "/config PELLMARK_TEST_MESSAGES=1 PELLMARK_TEST_SCRIPT=" + folder_ +
+                          "/script timeout 120 " + PELLMARK_EXE;
+    if (!file.empty()) command += " '" + file + "'";
+    command += " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer;
+    size_t got;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(GuiTest, QtiFileFromListToPreviewToResultAndBack) {
+  ProgramRun run = RunPellmark(kExamples + "/sample-qti.xml", R"(wait How many stones?
+print-state
+js document.querySelector("a[href='#island']").click()
+wait QTI Item preview
+print-js 'picture ' + document.querySelector("img[src$='stones.gif']").naturalWidth
+print-js 'logo ' + document.querySelector("img[src$='lorvane_c_logo.gif']").naturalWidth
+js document.querySelector("input[value='LEWIS']").click(); document.querySelector("input[type='submit']").click()
+wait SCORE =
+print
+js document.querySelector("a[href='#list']").click()
+wait QTI Items in current XML file
+js document.querySelector("a[href='#months']").click()
+wait northern summer
+js document.querySelector("a[href='#back']").click()
+wait QTI Items in current XML file
+print-state
+quit
+)");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: sample-qti.xml - Pellmark")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "tree: hidden")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: picture 120")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: logo 123")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "SCORE = 1")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "Right: they stand on the west coast of Lewis.")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
+}
+
+TEST_F(GuiTest, EveryRenderedResponseTypeScores) {
+  // Each row answers one item and expects its score line.
+  struct Case {
+    const char* ident;
+    const char* answer;  // JavaScript run on the form
+    const char* score;
+  };
+  const Case cases[] = {
+      {"months",
+       "document.querySelector(\"input[value='JUN']\").click();"
+       "document.querySelector(\"input[value='JUL']\").click()",
+       "SCORE = 2"},
+      {"months", "document.querySelector(\"input[value='JAN']\").click()", "SCORE = 0"},
+      {"months",
+       "document.querySelector(\"input[value='JUL']\").click();"
+       "document.querySelector(\"input[value='JAN']\").click()",
+       "SCORE = 1"},
+      {"name", "document.querySelector(\"input[type='text']\").value = 'lewis'", "SCORE = 1"},
+      {"count", "document.querySelector(\"input[type='text']\").value = '13'",
+       "SCORE = 1.500000"},
+  };
+  std::string steps = "wait How many stones?\n";
+  for (const Case& c : cases) {
+    steps += std::string("js document.querySelector(\"a[href='#") + c.ident + "']\").click()\n";
+    steps += "wait QTI Item preview\n";
+    steps += std::string("js ") + c.answer + "\n";
+    steps += "js document.querySelector(\"input[type='submit']\").click()\n";
+    steps += "wait Finish\nprint\n";
+    steps += "js document.querySelector(\"a[href='#list']\").click()\n";
+    steps += "wait QTI Items in current XML file\n";
+  }
+  steps += "quit\n";
+  ProgramRun run = RunPellmark(kExamples + "/sample-qti.xml", steps);
+  ASSERT_EQ(run.status, 0) << run.out;
+  size_t from = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ident + std::string(" ") + c.score);
+    size_t text = run.out.find("text: ", from);
+    ASSERT_NE(text, std::string::npos) << run.out;
+    size_t end = run.out.find("text: ", text + 1);
+    std::string page = run.out.substr(text, end == std::string::npos ? std::string::npos : end - text);
+    EXPECT_TRUE(Contains(page, std::string(c.score) + "\n")) << page;
+    from = text + 1;
+  }
+}
+
+TEST_F(GuiTest, StartsOnTheBuiltInPageWithoutNetworkOrMessages) {
+  ProgramRun run = RunPellmark("", R"(wait Public Preview Build 2
+print-state
+print-js 'style ' + getComputedStyle(document.body).backgroundColor
+print-js 'photo ' + document.querySelector('img').naturalWidth + 'x' + document.querySelector('img').naturalHeight
+print-js 'title ' + document.title
+command toolbar
+command statusbar
+print-state
+quit
+)");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: Untitled - Pellmark")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "tree: hidden")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "/130\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: style rgb(255, 251, 222)")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: photo 449x281")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: title Home")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "status: Ready")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "bars: toolbar statusbar\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+}
+
+TEST_F(GuiTest, PackageShowsTheTreeAndExitRemovesItsFolder) {
+  ProgramRun run = RunPellmark(kExamples + "/sample-package.zip", R"(sleep 300
+print-state
+open )" + kExamples + R"(/sample-qti.xml
+wait QTI Items in current XML file
+print-state
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: sample-package.zip - Pellmark\ntree: shown")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: sample-qti.xml - Pellmark\ntree: hidden")) << run.out;
+  size_t content = run.out.find("content: /");
+  ASSERT_NE(content, std::string::npos) << run.out;
+  std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
+  EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+
+  // The recent-file list was kept for the next start, newest first.
+  std::ifstream settings(folder_ +
+                         "/config/Local AppWizard-Generated Applications/Pellmark.ini");
+  std::stringstream text;
+  text << settings.rdbuf();
+  EXPECT_TRUE(Contains(text.str(), "File1=" + kExamples + "/sample-qti.xml\nFile2=" +
+                                       kExamples + "/sample-package.zip\n"))
+      << text.str();
+}
+
+TEST_F(GuiTest, NoDisplayIsAClearError) {
+  ProgramRun run = RunPellmark("", "quit\n", "-u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_TRUE(Contains(run.out, "cannot open the display")) << run.out;
+}
+
+TEST_F(GuiTest, MoreThanOneFileIsAUsageError) {
+  ProgramRun run = RunPellmark("a.xml' 'b.xml", "quit\n");
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_TRUE(Contains(run.out, "usage: pellmark [FILE]")) << run.out;
+}
+
+}  // namespace
