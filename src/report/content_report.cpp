@@ -97,8 +97,8 @@ void CheckPackage(const CPellmarkDoc& doc, ContentReport* report,
   }
 }
 
-void CheckLooseQti(const std::string& path, ContentReport* report,
-                   CollectingHost* host) {
+void CheckLooseQti(const std::string& path, const std::string& shown,
+                   ContentReport* report, CollectingHost* host) {
   std::string text, error;
   if (!ReadTextFile(path, &text, &error)) {
     report->kind = "unusable";
@@ -109,7 +109,7 @@ void CheckLooseQti(const std::string& path, ContentReport* report,
   qti.Parse(std::move(text));
   report->kind = qti.FindNext("questestinterop", -1) == -1 ? "unusable"
                                                            : "QTI file";
-  report->documents.push_back(CheckQti(qti, FolderOf(path), path, host));
+  report->documents.push_back(CheckQti(qti, FolderOf(path), shown, host));
 }
 
 void CheckThroughDocument(const std::string& path, const std::string& shown,
@@ -151,8 +151,8 @@ void CheckThroughDocument(const std::string& path, const std::string& shown,
 
 // The viewer opens ZIP packages by the extension "zip" only; a cartridge
 // goes in through a link of that name in a private folder.
-void CheckCartridge(const std::string& path, ContentReport* report,
-                    CollectingHost* host) {
+void CheckCartridge(const std::string& path, const std::string& shown,
+                    ContentReport* report, CollectingHost* host) {
   std::string folder = MakeTemporaryDirectory();
   if (folder.empty()) {
     report->kind = "unusable";
@@ -162,7 +162,7 @@ void CheckCartridge(const std::string& path, ContentReport* report,
   }
   std::string link = folder + "/" + FileNameOf(path) + ".zip";
   if (symlink(path.c_str(), link.c_str()) == 0) {
-    CheckThroughDocument(link, path, report, host);
+    CheckThroughDocument(link, shown, report, host);
     unlink(link.c_str());
   } else {
     report->kind = "unusable";
@@ -181,11 +181,11 @@ ContentReport CheckContent(const std::string& given) {
   if (IsFolder(path)) path += "/imsmanifest.xml";
   std::string extension = LowerCaseExtension(path);
   if (extension == "qti") {
-    CheckLooseQti(path, &report, &host);
+    CheckLooseQti(path, given, &report, &host);
   } else if (extension == "imscc") {
-    CheckCartridge(path, &report, &host);
+    CheckCartridge(path, given, &report, &host);
   } else {
-    CheckThroughDocument(path, path, &report, &host);
+    CheckThroughDocument(path, given, &report, &host);
   }
   report.problems.insert(report.problems.end(), host.messages.begin(),
                          host.messages.end());

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace pellmark {
+namespace {
+
+const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/report";
+
+struct CliRun {
+  int status;
+  std::string out;
+};
+
+// Runs pellmark-cli with `args` (already quoted); stderr is dropped unless
+// `args` redirects it.
+CliRun RunCli(const std::string& args) {
+  std::string command = std::string("'") + PELLMARK_CLI + "' " + args;
+  CliRun run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.out.append(buffer, got);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
+  std::string cut = kFixtures + "/latin1_cut.qti";
+  std::string other = kFixtures + "/not_qti.xml";
+  CliRun run = RunCli("report " + Quoted(other) + " " + Quoted(cut) +
+                      " " + Quoted(kFixtures + "/package") + " 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  std::string expectedStart =
+      other + " (unusable)\n"
+      "  problem: neither a QTI file nor a package manifest: the viewer shows "
+      "it as source text\n" +
+      cut + " (QTI file)\n"
+      "  QTI " + cut + ": 1 item(s)\n"
+      "    problem: the markup is cut off, or stray text follows it, at byte 89\n"
+      "    item caf\xE9 \"tab\there\"\n"
+      "      not evaluable: the item has no resprocessing element\n" +
+      kFixtures + "/package (package in a directory)\n"
+      "  missing file of resource PAGE: pages/gone%20too.jpg\n"
+      "  missing file of resource LOST: lost.xml\n"
+      "  QTI quiz.xml: 2 item(s)\n"
+      "    item A \"Everything at once\"\n"
+      "      response Q 1: lidscm, rendered\n"
+      "      response SPOT: xyshs, NOT rendered\n";
+  EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
+                         "      displayfeedback FB_GONE has no itemfeedback\n"
+                         "      missing picture: gone.gif\n"
+                         "    item B\n"),
+            std::string::npos);
+  std::string totals =
+      "Totals: 3 file(s), 2 QTI document(s), 3 item(s), 2 response(s) of "
+      "which 1 not rendered, 4 notice(s), 2 processing message(s), 2 item(s) "
+      "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 2 "
+      "missing resource file(s), 2 problem(s)\n";
+  ASSERT_GE(run.out.size(), totals.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - totals.size()), totals);
+}
+
+TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
+  std::string cut = kFixtures + "/latin1_cut.qti";
+  CliRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "{\"files\":[{\"path\":\"" + cut +
+                "\",\"kind\":\"QTI file\",\"problems\":[],"
+                "\"missingResourceFiles\":[],\"documents\":[{\"path\":\"" +
+                cut +
+                "\",\"problems\":[\"the markup is cut off, or stray text "
+                "follows it, at byte 89\"],\"items\":[{\"ident\":\"caf\\u00e9\","
+                "\"title\":\"tab\\there\",\"responses\":[],\"notices\":[],"
+                "\"evaluable\":false,\"processingMessages\":[],"
+                "\"unmatchedFeedback\":[],\"missingPictures\":[]}]}]}],"
+                "\"totals\":{\"files\":1,\"documents\":1,\"items\":1,"
+                "\"responses\":0,\"notRendered\":0,\"notices\":0,"
+                "\"processingMessages\":0,\"unevaluable\":1,"
+                "\"unmatchedFeedback\":0,\"missingPictures\":0,"
+                "\"missingResourceFiles\":0,\"problems\":1}}\n");
+}
+
+TEST(CliReport, WrongArgumentsPrintTheUsageAndFail) {
+  for (const char* args : {"report", "report --json", "report --xml a.xml"}) {
+    SCOPED_TRACE(args);
+    CliRun run = RunCli(std::string(args) + " 2>&1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("usage: pellmark-cli report"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace pellmark

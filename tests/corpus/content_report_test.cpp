@@ -1,0 +1,174 @@
+#include "report/content_report.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <string>
+
+namespace pellmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/report";
+
+// A private folder that stands in as $TMPDIR while the test runs.
+class ContentReportTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/pellmark-report-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    scratch_ = name;
+    tmp_ = scratch_ / "tmp";
+    fs::create_directory(tmp_);
+    const char* old = getenv("TMPDIR");
+    hadTmp_ = old != nullptr;
+    if (hadTmp_) oldTmp_ = old;
+    setenv("TMPDIR", tmp_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadTmp_) setenv("TMPDIR", oldTmp_.c_str(), 1); else unsetenv("TMPDIR");
+    fs::remove_all(scratch_);
+  }
+
+  // The fixture package as an archive named `name`.
+  std::string ZipOfPackage(const std::string& name) {
+    std::string path = (scratch_ / name).string();
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    if (archive == nullptr) return path;
+    fs::path root = kFixtures + "/package";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file()) continue;
+      std::string inside = fs::relative(entry.path(), root).string();
+      zip_source_t* source =
+          zip_source_file(archive, entry.path().c_str(), 0, -1);
+      EXPECT_GE(zip_file_add(archive, inside.c_str(), source, 0), 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    return path;
+  }
+
+  fs::path scratch_;
+  fs::path tmp_;
+  bool hadTmp_ = false;
+  std::string oldTmp_;
+};
+
+ContentReport ExpectedPackage(const std::string& path, const std::string& kind) {
+  ItemCheck a;
+  a.ident = "A";
+  a.title = "Everything at once";
+  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xyshs", false}};
+  // In page order: the text-type warning goes ahead of its material.
+  a.notices = {"Warning - unrecognised text MIME type TEXT/HTML",
+               "Support for mataudio still to be added.",
+               "rtf encoded text can not be rendered by this system yet...",
+               "This response type (code xyshs) can not be rendered (yet)."};
+  a.evaluable = true;
+  a.processingMessages = {"Can't process unanswered yet...",
+                          "Action Add failed on NOTE"};
+  a.unmatchedFeedback = {"FB_GONE"};
+  a.missingPictures = {"gone.gif"};
+  ItemCheck b;
+  b.ident = "B";
+  ContentReport report;
+  report.path = path;
+  report.kind = kind;
+  report.documents = {{"quiz.xml", {}, {a, b}}};
+  // "my%20photo.jpg" is there under its decoded name; a remote address
+  // and an href with a query and a fragment are not files to look for.
+  report.missingResourceFiles = {{"PAGE", "pages/gone%20too.jpg"},
+                                 {"LOST", "lost.xml"}};
+  return report;
+}
+
+TEST_F(ContentReportTest, PackageInADirectoryIsCheckedThroughItsManifest) {
+  std::string folder = kFixtures + "/package";
+  EXPECT_EQ(CheckContent(folder),
+            ExpectedPackage(folder, "package in a directory"));
+  std::string manifest = folder + "/imsmanifest.xml";
+  EXPECT_EQ(CheckContent(manifest),
+            ExpectedPackage(manifest, "package in a directory"));
+}
+
+TEST_F(ContentReportTest, ZipAndCartridgeGiveTheSameFindingsAndLeaveNothing) {
+  for (const char* name : {"package.zip", "course.imscc"}) {
+    SCOPED_TRACE(name);
+    std::string path = ZipOfPackage(name);
+    EXPECT_EQ(CheckContent(path), ExpectedPackage(path, "package in a ZIP file"));
+    EXPECT_TRUE(fs::is_empty(tmp_));
+  }
+}
+
+TEST_F(ContentReportTest, UnusableFilesAreReportedNotFatal) {
+  struct Case {
+    std::string name;
+    std::string path;
+    std::string kind;
+    std::string problemStart;
+  };
+  std::string broken = (scratch_ / "broken.zip").string();
+  FILE* f = fopen(broken.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fputs("not an archive", f);
+  fclose(f);
+  const Case cases[] = {
+      {"neither QTI nor manifest", kFixtures + "/not_qti.xml", "unusable",
+       "neither a QTI file nor a package manifest"},
+      {"missing file", kFixtures + "/missing.xml", "unusable",
+       "Cannot open the file "},
+      {"missing QTI text", kFixtures + "/missing.qti", "unusable", "cannot read"},
+      {"broken archive", broken, "unusable", "Cannot read the ZIP archive"},
+      {"other extension", kFixtures + "/package/pic.gif", "unusable",
+       "Pellmark can not display this file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentReport report = CheckContent(c.path);
+    EXPECT_EQ(report.kind, c.kind);
+    ASSERT_FALSE(report.problems.empty());
+    EXPECT_EQ(report.problems[0].rfind(c.problemStart, 0), 0u)
+        << report.problems[0];
+    EXPECT_TRUE(report.documents.empty());
+  }
+  EXPECT_TRUE(fs::is_empty(tmp_));
+}
+
+TEST_F(ContentReportTest, CutOffQtiTextIsReportedAndItsItemsStillChecked) {
+  ContentReport report = CheckContent(kFixtures + "/latin1_cut.qti");
+  EXPECT_EQ(report.kind, "QTI file");
+  ASSERT_EQ(report.documents.size(), 1u);
+  EXPECT_EQ(report.documents[0].problems,
+            std::vector<std::string>{
+                "the markup is cut off, or stray text follows it, at byte 89"});
+  ASSERT_EQ(report.documents[0].items.size(), 1u);
+  EXPECT_EQ(report.documents[0].items[0].ident, "caf\xE9");
+}
+
+TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
+  std::vector<ContentReport> reports = {
+      CheckContent(kFixtures + "/package"),
+      CheckContent(kFixtures + "/latin1_cut.qti"),
+      CheckContent(kFixtures + "/not_qti.xml")};
+  ReportTotals expected;
+  expected.files = 3;
+  expected.documents = 2;
+  expected.items = 3;
+  expected.responses = 2;
+  expected.notRendered = 1;
+  expected.notices = 4;
+  expected.processingMessages = 2;
+  expected.unevaluable = 2;
+  expected.unmatchedFeedback = 1;
+  expected.missingPictures = 1;
+  expected.missingResourceFiles = 2;
+  expected.problems = 2;
+  EXPECT_EQ(TotalsOf(reports), expected);
+}
+
+}  // namespace
+}  // namespace pellmark
