@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -164,6 +166,29 @@ TEST_F(DocOpenZipTest, BrokenArchivesAreReportedAndLeaveNothingBehind) {
     EXPECT_EQ(caseHost.messages.size(), 1u);
     EXPECT_EQ(ListFolder(tmp), Names{});
   }
+}
+
+// A file-size limit makes writes fail as a full disk does.
+TEST_F(DocOpenZipTest, FailingWritesStopTheExtractionAndLeaveNothing) {
+  std::string path = ValidZip();
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 100000;
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool opened = doc.OnOpenDocument(path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find("pages/b.png"), std::string::npos)
+      << host.messages[0].text;
+  EXPECT_EQ(ListFolder(tmp), Names{});
+  EXPECT_EQ(doc.GetContentDirectory(), "");
+  doc.OnCloseDocument();
+  EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST_F(DocOpenZipTest, EntryLongerThanDeclaredStopsTheExtraction) {
