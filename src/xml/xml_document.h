@@ -28,25 +28,28 @@ enum XmlBlockKind : int32_t {
   Declaration = 21,
 };
 
-// Marks a block whose name has not been looked up yet (see XmlBlock).
-inline constexpr uint32_t kXmlNameNotCached = 0xFFFFFFFFu;
-
 // One run of the text: where it lies, what it is, and the nesting depth in
-// force where it begins. The element name is cached lazily as an offset and
-// length into the document's text, so a block stays at 24 bytes and holds
+// force where it begins. The element name is cached lazily as a small
+// offset and length relative to `start`, so a block is 16 bytes and holds
 // no string of its own.
 struct XmlBlock {
   uint32_t start = 0;
   uint32_t length = 0;
   int32_t depth = 0;
-  int32_t kind = Unterminated;
-  // Name cache, filled by XmlDocument::ElementName. nameLength is
-  // kXmlNameNotCached until the name has been looked up; a tag-like block
-  // whose name has no end gets nameLength 0.
-  mutable uint32_t nameStart = 0;
-  mutable uint32_t nameLength = kXmlNameNotCached;
+  int16_t kind = Unterminated;  // an XmlBlockKind
+  // Name cache, filled by XmlDocument::ElementName: nameOffset is 0 until
+  // the name has been looked up. A name that does not fit the two bytes is
+  // marked kXmlNameTooFar and looked up again on every use.
+  mutable uint8_t nameOffset = 0;
+  mutable uint8_t nameLength = 0;
 };
-static_assert(sizeof(XmlBlock) == 24);
+static_assert(sizeof(XmlBlock) == 16);
+
+// nameOffset values with a special meaning; nameLength tells them apart.
+inline constexpr uint8_t kXmlNameNotCached = 0;
+inline constexpr uint8_t kXmlNameSpecial = 255;  // with nameLength:
+inline constexpr uint8_t kXmlNameNone = 0;       //   the name is ""
+inline constexpr uint8_t kXmlNameTooFar = 1;     //   not cacheable
 
 // The longest text a document holds (2 GiB - 1 bytes).
 inline constexpr size_t kMaxXmlTextLength = 0x7FFFFFFF;

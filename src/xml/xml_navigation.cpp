@@ -17,26 +17,48 @@ bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
 
 }  // namespace
 
+namespace {
+
+// Finds the name of the tag-like block starting at `start`: the first
+// character after the "<" that is neither white space nor "/", up to the
+// next white space, "/" or ">". The search is bounded by the text, not by
+// the block (so it may run past the block, as in "<>x y"). Without a
+// delimiter the name is "".
+std::string_view LookUpName(std::string_view text, size_t start) {
+  size_t first = start + 1;
+  while (first < text.size() && (IsXmlSpace(text[first]) || text[first] == '/'))
+    ++first;
+  size_t end = first + 1;
+  while (end < text.size() && !EndsName(text[end])) ++end;
+  if (end >= text.size()) return {};
+  return text.substr(first, end - first);
+}
+
+}  // namespace
+
 std::string_view XmlDocument::NameView(int index) const {
   const XmlBlock& block = blocks_[static_cast<size_t>(index)];
-  if (block.nameLength == kXmlNameNotCached) {
-    // The search may run past the block's end (as in "<>x y"); it is bounded
-    // by the text, and the result is cached, so a block is searched once.
-    const std::string_view text = text_;
-    size_t first = block.start + size_t{1};
-    while (first < text.size() && (IsXmlSpace(text[first]) || text[first] == '/'))
-      ++first;
-    size_t end = first + 1;
-    while (end < text.size() && !EndsName(text[end])) ++end;
-    if (end < text.size()) {
-      block.nameStart = static_cast<uint32_t>(first);
-      block.nameLength = static_cast<uint32_t>(end - first);
+  const std::string_view text = text_;
+  if (block.nameOffset == kXmlNameNotCached) {
+    const std::string_view name = LookUpName(text, block.start);
+    const size_t offset =
+        name.empty() ? 0 : static_cast<size_t>(name.data() - text.data()) - block.start;
+    if (name.empty()) {
+      block.nameOffset = kXmlNameSpecial;
+      block.nameLength = kXmlNameNone;
+    } else if (offset < kXmlNameSpecial && name.size() <= 255) {
+      block.nameOffset = static_cast<uint8_t>(offset);
+      block.nameLength = static_cast<uint8_t>(name.size());
     } else {
-      block.nameStart = 0;
-      block.nameLength = 0;
+      block.nameOffset = kXmlNameSpecial;
+      block.nameLength = kXmlNameTooFar;
     }
+    return name;
   }
-  return std::string_view(text_).substr(block.nameStart, block.nameLength);
+  if (block.nameOffset != kXmlNameSpecial)
+    return text.substr(block.start + size_t{block.nameOffset}, block.nameLength);
+  if (block.nameLength == kXmlNameNone) return {};
+  return LookUpName(text, block.start);
 }
 
 std::string XmlDocument::ElementName(int index) const {

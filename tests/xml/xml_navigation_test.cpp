@@ -61,6 +61,36 @@ TEST(XmlNavigationTest, ElementNames) {
 // reach them.
 const char kNested[] = "<a><c><b/></c><b/></a>t<b/><d><e><b/></e></d>";
 
+// Names far from the "<" or longer than the cache holds are looked up
+// afresh each time; they must read and match exactly like short ones.
+TEST(XmlNavigationTest, LongAndDistantNamesReadAndMatch) {
+  struct Case {
+    const char* name;
+    std::string element_name;
+    std::string tag;
+  };
+  const std::string long_name(300, 'n');
+  const std::string blanks(300, ' ');
+  const Case cases[] = {
+      {"name of 255 bytes", std::string(255, 'm'), "<" + std::string(255, 'm') + " a='1'/>"},
+      {"name of 300 bytes", long_name, "<" + long_name + " a='1'/>"},
+      {"name after 300 blanks", "x", "<" + blanks + "x a='1'/>"},
+      {"name after 253 blanks", "y", "<" + std::string(253, ' ') + "y a='1'/>"},
+      {"name after 254 blanks", "y", "<" + std::string(254, ' ') + "y a='1'/>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const XmlDocument doc = Parsed("<r>" + c.tag + "<" + c.element_name + "x/></r>");
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(doc.ElementName(1), c.element_name);
+      EXPECT_EQ(doc.FindNext(c.element_name, -1), 1);
+      EXPECT_EQ(doc.FindChild(0, c.element_name), 1);
+      EXPECT_EQ(doc.FindNext(c.element_name + "x", -1), 2);
+      EXPECT_EQ(doc.Attribute(1, "a"), "1");
+    }
+  }
+}
+
 TEST(XmlNavigationTest, SearchesWalkDepthsAsDocumented) {
   struct Case {
     const char* name;

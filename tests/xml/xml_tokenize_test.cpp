@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "common/recording_host.h"
@@ -109,6 +110,38 @@ TEST(XmlTokenizeTest, MalformedInputIsAbsorbed) {
        "StartTag 0 [<a>] | StartTag 1 [<b>] | EmptyTag 2 [<c/>]"},
   };
   ExpectBlocks(std::begin(cases), std::end(cases));
+}
+
+// Texts denser than the list's first guess make it grow while tokenizing;
+// every block must survive the moves.
+TEST(XmlTokenizeTest, DenseMarkupKeepsEveryBlock) {
+  struct DenseCase {
+    const char* name;
+    std::string unit;
+    std::function<std::string(int)> described_unit;
+  };
+  const DenseCase cases[] = {
+      {"two-byte tags", "<>",
+       [](int i) { return "StartTag " + std::to_string(i) + " [<>]"; }},
+      {"empty tags", "<a/>", [](int) { return std::string("EmptyTag 0 [<a/>]"); }},
+      {"one-byte text between tags", "<b/>x",
+       [](int) { return std::string("EmptyTag 0 [<b/>] | Text 0 [x]"); }},
+  };
+  constexpr int kUnits = 5000;
+  for (const DenseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < kUnits; ++i) {
+      text += c.unit;
+      expected += c.described_unit(i) + " | ";
+    }
+    text += "<z>";
+    expected += "StartTag " + std::to_string(c.unit == "<>" ? kUnits : 0) + " [<z>]";
+    XmlDocument doc;
+    doc.Parse(text);
+    EXPECT_EQ(DescribeBlocks(doc), expected);
+  }
 }
 
 TEST(XmlTokenizeTest, FinalLessThanShowsTheDebugBoxOnce) {
