@@ -1,5 +1,8 @@
 #include "response/response_processor.h"
 
+#include <utility>
+
+#include "response/comparison_operator.h"
 #include "response/processing_kind.h"
 
 namespace pellmark {

@@ -7,7 +7,6 @@
 
 #include "common/host.h"
 #include "render/item_renderer.h"
-#include "response/comparison_operator.h"
 #include "response/outcome_variable.h"
 
 namespace pellmark {
