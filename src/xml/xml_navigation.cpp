@@ -15,10 +15,6 @@ bool IsTagLike(int32_t kind) { return kind <= EmptyTag; }
 
 bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
 
-}  // namespace
-
-namespace {
-
 // Finds the name of the tag-like block starting at `start`: the first
 // character after the "<" that is neither white space nor "/", up to the
 // next white space, "/" or ">". The search is bounded by the text, not by
@@ -41,12 +37,14 @@ std::string_view XmlDocument::NameView(int index) const {
   const std::string_view text = text_;
   if (block.nameOffset == kXmlNameNotCached) {
     const std::string_view name = LookUpName(text, block.start);
-    const size_t offset =
-        name.empty() ? 0 : static_cast<size_t>(name.data() - text.data()) - block.start;
     if (name.empty()) {
       block.nameOffset = kXmlNameSpecial;
       block.nameLength = kXmlNameNone;
-    } else if (offset < kXmlNameSpecial && name.size() <= 255) {
+      return name;
+    }
+    const size_t offset =
+        static_cast<size_t>(name.data() - text.data()) - block.start;
+    if (offset < kXmlNameSpecial && name.size() <= 255) {
       block.nameOffset = static_cast<uint8_t>(offset);
       block.nameLength = static_cast<uint8_t>(name.size());
     } else {
