@@ -37,14 +37,22 @@ std::string ReadAll(const std::string& path) {
 // `input` on stdin, from the directory `cwd`.
 CliRun RunCli(const std::string& args, const std::string& input = "",
            const std::string& cwd = ".") {
-  std::string dir = ::testing::TempDir();
-  std::string in = dir + "/cli_in", out = dir + "/cli_out",
-              err = dir + "/cli_err";
+  // CTest may run the tests of this program side by side.
+  static int calls = 0;
+  std::string stem = ::testing::TempDir() + "/item_commands_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                     std::to_string(++calls);
+  std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
   std::ofstream(in, std::ios::binary) << input;
   std::string command = "cd '" + cwd + "' && '" PELLMARK_CLI "' " + args +
                         " <'" + in + "' >'" + out + "' 2>'" + err + "'";
   int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out),
+             ReadAll(err)};
+  std::remove(in.c_str());
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
 }
 
 class ItemCommandsTest : public ::testing::Test {
