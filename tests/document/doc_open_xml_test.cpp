@@ -186,7 +186,11 @@ TEST(GetModulePath, NamesTheRunningExecutable) {
   std::string path = CPellmarkDoc::GetModulePath();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), '/');
-  EXPECT_NE(path.find("document_tests"), std::string::npos) << path;
+  struct stat named, running;
+  ASSERT_EQ(stat(path.c_str(), &named), 0) << path;
+  ASSERT_EQ(stat("/proc/self/exe", &running), 0);
+  EXPECT_EQ(named.st_ino, running.st_ino);
+  EXPECT_EQ(named.st_dev, running.st_dev);
 }
 
 }  // namespace
