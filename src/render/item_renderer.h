@@ -77,7 +77,8 @@ class ItemRenderer : public SubmittedForm {
   std::string RenderFib(int list, const std::string& name, int32_t code,
                         int32_t maxChars, int32_t rows);
 
-  // The kind of each direct child of `element`, in document order.
+  // Calls visit(kind, child) for each direct child element of `element`,
+  // in document order.
   template <typename Visit>
   void ForEachChild(int element, Visit visit) {
     for (int child = document.FindChild(element, ""); child != -1;
