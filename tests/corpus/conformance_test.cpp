@@ -25,6 +25,7 @@
 #include "common/text_file.h"
 #include "corpus/preview_form.h"
 #include "document/pellmark_doc.h"
+#include "report/content_report.h"
 #include "response/item_pages.h"
 #include "xml/xml_document.h"
 
@@ -313,6 +314,53 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
       tally.items, tally.previews, tally.evaluations, tally.notRenderable,
       tally.processingErrors, tally.messageBoxes);
   EXPECT_GT(tally.items, 0);
+}
+
+// Whether `text` is well-formed UTF-8 without raw control characters, as
+// JSON text must be.
+bool IsCleanUtf8(const std::string& text) {
+  for (size_t at = 0; at < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[at]);
+    size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    if (c < 0x20 && c != '\n') return false;
+    for (size_t i = 1; i < length; ++i)
+      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+
+TEST(CorpusConformance, ContentReportHoldsUpOnEveryFile) {
+  const fs::path corpus = PELLMARK_CORPUS;
+  if (!fs::is_directory(corpus))
+    GTEST_SKIP() << "no corpus of real exports at " << corpus;
+  char tmpTemplate[] = "/tmp/pellmark-corpus-report-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpTemplate), nullptr);
+  const char* oldTmp = getenv("TMPDIR");
+  std::string savedTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", tmpTemplate, 1);
+
+  std::vector<ContentReport> reports;
+  {
+    Watchdog watchdog(std::chrono::seconds(120));
+    for (const fs::path& file : CorpusFiles(corpus)) {
+      watchdog.Start(file.string());
+      reports.push_back(CheckContent(file.string()));
+      EXPECT_FALSE(reports.back().kind.empty()) << file;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(tmpTemplate));
+  if (oldTmp) setenv("TMPDIR", savedTmp.c_str(), 1); else unsetenv("TMPDIR");
+  fs::remove_all(tmpTemplate);
+
+  EXPECT_TRUE(IsCleanUtf8(ReportJson(reports)));
+  ReportTotals totals = TotalsOf(reports);
+  std::printf("report: %d files, %d QTI documents, %d items, %d responses "
+              "(%d not rendered), %d notices, %d processing messages\n",
+              totals.files, totals.documents, totals.items, totals.responses,
+              totals.notRendered, totals.notices, totals.processingMessages);
+  EXPECT_GT(totals.items, 0);
 }
 
 }  // namespace

@@ -247,7 +247,10 @@ TEST_F(HostileZipTest, EntryDeclaringTenGigabytesIsRefusedWithAMessage) {
           << message;
       EXPECT_NE(message.find("10737418", 0), std::string::npos) << message;
     } else {
-      EXPECT_NE(message.find("huge.bin"), std::string::npos) << message;
+      // Depending on the disk, refused up front or stopped at the entry.
+      EXPECT_TRUE(message.rfind("Not enough free space", 0) == 0 ||
+                  message.find("huge.bin") != std::string::npos)
+          << message;
     }
     EXPECT_EQ(doc.GetContentDirectory(), "");
   }
