@@ -159,7 +159,8 @@ quit
 }
 
 TEST_F(GuiTest, PackageShowsTheTreeAndExitRemovesItsFolder) {
-  ProgramRun run = RunPellmark(kExamples + "/sample-package.zip", R"(sleep 300
+  ProgramRun run = RunPellmark(kExamples + "/sample-package.zip", R"(wait IMS Content Package in a ZIP file.
+print
 print-state
 open )" + kExamples + R"(/sample-qti.xml
 wait QTI Items in current XML file
@@ -167,7 +168,9 @@ print-state
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(Contains(run.out, "title: sample-package.zip - Pellmark\ntree: shown")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: sample-package.zip - Pellmark\ntree: shown\ntree-width: 150\n"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "Contains 1 organization(s), 4 resources and 9 files.")) << run.out;
   EXPECT_TRUE(Contains(run.out, "title: sample-qti.xml - Pellmark\ntree: hidden")) << run.out;
   size_t content = run.out.find("content: /");
   ASSERT_NE(content, std::string::npos) << run.out;

@@ -20,9 +20,14 @@ class GtkPanedSplitter final : public GtkSplitterPane {
   int ColumnCount() const override { return 2; }
 
   int ColumnWidth(int column) const override {
-    if (!Valid(column) || !gtk_widget_get_realized(paned_)) return -1;
+    if (!Valid(column)) return -1;
+    // GTK gives a widget that was never laid out the allocation -1, -1,
+    // 1 by 1: its width is not known yet.
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(columns_[column], &allocation);
+    if (allocation.x < 0 || allocation.width <= 1) return -1;
     if (column == 0) return gtk_paned_get_position(GTK_PANED(paned_));
-    return gtk_widget_get_allocated_width(columns_[1]);
+    return allocation.width;
   }
 
   void SetColumnVisible(int column, bool visible) override {

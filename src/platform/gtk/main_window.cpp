@@ -67,6 +67,7 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   statusBar_ = BuildStatusBar();
   gtk_box_pack_start(GTK_BOX(box), statusBar_, FALSE, FALSE, 0);
   gtk_container_add(GTK_CONTAINER(window_), box);
+  gtk_widget_show_all(box);
   InstallAccelerators();
 
   g_signal_connect(browser_->widget(), "button-release-event", G_CALLBACK(browser_input_cb), this);
@@ -94,10 +95,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Start(const CommandLine& commandLine) {
-  gtk_widget_show_all(window_);
-  // The tree column starts hidden, before the first layout (the frame's
-  // first hiding).
+  // The frame hides the tree column before the window is first laid out,
+  // so the column's width is still unknown then and its first showing
+  // takes the standard width; the command line's file opens before the
+  // window shows, too.
   app_->InitInstance(commandLine);
+  gtk_widget_show(window_);
   RebuildRecentFiles();
   UpdateTitle();
   UpdateIndicators();

@@ -85,6 +85,8 @@ class TestScript {
       CMainFrame& frame = window_.app().frame();
       Print("title: ", gtk_window_get_title(window_.window()));
       Print("tree: ", frame.treeShown() ? "shown" : "hidden");
+      Print("tree-width: ",
+            std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
       Print("url: ", window_.browser().CurrentUrl());
       Print("status: ", window_.statusText());
       Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
