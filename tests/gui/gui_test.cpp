@@ -187,6 +187,40 @@ quit
       << text.str();
 }
 
+TEST_F(GuiTest, TreeSelectionOpensResourcesAndReportsMissingFiles) {
+  std::filesystem::create_directories(folder_ + "/package");
+  std::ofstream(folder_ + "/package/imsmanifest.xml")
+      << "<manifest identifier='M'><organizations/><resources>"
+         "<resource identifier='GONE' type='webcontent' href='missing.html'/>"
+         "</resources></manifest>";
+  ProgramRun run = RunPellmark(kExamples + "/sample-package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
+select RES_WELCOME
+wait This short lesson
+print-js 'circle ' + document.querySelector('img').naturalWidth
+print-state
+select RES_QUIZ
+wait How many stones?
+js document.querySelector("a[href='#name']").click()
+wait QTI Item preview
+print-state
+open )" + folder_ + R"(/package/imsmanifest.xml
+wait IMS Content Package in a directory structure.
+select GONE
+sleep 1500
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: circle 160")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "url: file://" + kExamples + "/sample-package/pages/welcome.html"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: imsmanifest.xml - Pellmark\ntree: shown")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "tree: hidden")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "pellmark message: Error navigating to \nfile://" + folder_ +
+                                    "/package/missing.html"))
+      << run.out;
+  EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
+}
+
 TEST_F(GuiTest, NoDisplayIsAClearError) {
   ProgramRun run = RunPellmark("", "quit\n", "-u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(run.status, 1) << run.out;

@@ -38,6 +38,9 @@ class GtkTreePane : public TreePane {
  public:
   virtual GtkWidget* widget() const = 0;       // the scrolled window
   virtual GtkWidget* focusWidget() const = 0;  // the tree itself
+  // The first node, in insertion order, whose text is `text`; for the
+  // test script.
+  virtual TreeNode FindNodeByText(const std::string& text) const = 0;
 };
 
 // `resources` must outlive the pane. `modulePath` names the executable in

@@ -29,6 +29,7 @@ class GtkTreePaneImpl final : public GtkTreePane {
 
   GtkWidget* widget() const override { return scrolled_; }
   GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_); }
+  TreeNode FindNodeByText(const std::string& text) const override;
 
  private:
   static void selection_changed_cb(GtkTreeSelection* selection, gpointer self);
@@ -150,6 +151,17 @@ uint32_t GtkTreePaneImpl::Data(TreeNode node) const {
   return data;
 }
 
+TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
+  for (const auto& [handle, iter] : rows_) {
+    gchar* rowText = nullptr;
+    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(&iter),
+                       ColumnText, &rowText, -1);
+    GCharPtr owned(rowText);
+    if (owned && text == owned.get()) return handle;
+  }
+  return NoTreeNode;
+}
+
 void GtkTreePaneImpl::Expand(TreeNode node) {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return;
@@ -162,6 +174,14 @@ void GtkTreePaneImpl::Expand(TreeNode node) {
 void GtkTreePaneImpl::Select(TreeNode node) {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return;
+  // A row inside a collapsed parent cannot be selected; selecting shows it,
+  // as a tree control does.
+  GtkTreePath* path =
+      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
+  if (gtk_tree_path_up(path) && gtk_tree_path_get_depth(path) > 0) {
+    gtk_tree_view_expand_to_path(tree_, path);
+  }
+  gtk_tree_path_free(path);
   gtk_tree_selection_select_iter(gtk_tree_view_get_selection(tree_),
                                  const_cast<GtkTreeIter*>(iter));
 }

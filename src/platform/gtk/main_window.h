@@ -33,6 +33,7 @@ class MainWindow {
 
   GtkWindow* window() const { return GTK_WINDOW(window_); }
   GtkBrowserPane& browser() { return *browser_; }
+  GtkTreePane& tree() { return *tree_; }
   CPellmarkApp& app() { return *app_; }
   bool toolBarVisible() const { return gtk_widget_get_visible(toolBar_); }
   bool statusBarVisible() const { return gtk_widget_get_visible(statusBar_); }

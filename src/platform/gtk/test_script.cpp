@@ -103,6 +103,11 @@ class TestScript {
       window_.UpdateTitle();
       window_.RebuildRecentFiles();
       Next();
+    } else if (verb == "select") {
+      TreeNode node = window_.tree().FindNodeByText(argument);
+      if (node == NoTreeNode) Print("no tree node: ", argument);
+      window_.tree().Select(node);
+      Next();
     } else if (verb == "screenshot") {
       Screenshot(argument);
       Next();

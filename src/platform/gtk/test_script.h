@@ -18,6 +18,7 @@ namespace pellmark {
 //                     status text, the bars shown and the package folder
 //   command NAME      carries out a command of the command table
 //   open PATH         opens PATH as File, Open would
+//   select TEXT       selects the first tree node labelled TEXT
 //   screenshot FILE   saves the window as a PNG picture
 //   sleep MS
 //   quit              exits as File, Exit does
