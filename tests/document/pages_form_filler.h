@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <map>
-#include <regex>
 #include <string>
 
 namespace pellmark {
@@ -30,11 +29,23 @@ inline std::string FillItemForm(const std::string& formHtml,
     }
     return out;
   };
-  const std::regex input("<input type='(\\w+)' name='([^']*)' value='([^']*)'");
+  // The renderer writes every field as <input type='T' name='N' value='V'.
+  auto quoted = [&](size_t& at, const std::string& before) {
+    if (formHtml.compare(at, before.size(), before) != 0) return std::string("\x01");
+    size_t begin = at + before.size();
+    size_t end = formHtml.find('\'', begin);
+    if (end == std::string::npos) return std::string("\x01");
+    at = end + 1;
+    return formHtml.substr(begin, end - begin);
+  };
   std::string body;
-  for (auto it = std::sregex_iterator(formHtml.begin(), formHtml.end(), input);
-       it != std::sregex_iterator(); ++it) {
-    const std::string type = (*it)[1], name = (*it)[2], value = (*it)[3];
+  for (size_t at = formHtml.find("<input "); at != std::string::npos;
+       at = formHtml.find("<input ", at)) {
+    at += 6;
+    const std::string type = quoted(at, " type='");
+    const std::string name = quoted(at, " name='");
+    const std::string value = quoted(at, " value='");
+    if (value == "\x01") continue;
     bool chosen = false;
     auto range = choices.equal_range(name);
     for (auto c = range.first; c != range.second; ++c) chosen |= c->second == value;
