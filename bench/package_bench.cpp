@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -157,13 +158,27 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// Processor time (user + system) of this process or of its finished
+// children. Unlike wall time it barely moves when other work shares the
+// machine, so the two ratios together show how far a result is noise.
+double CpuSeconds(int who) {
+  rusage usage;
+  getrusage(who, &usage);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Opens the package as the viewer does; the closing (directory removal)
 // is not part of the measured time.
-double TimeOpenPackage(SilentHost& host) {
+double TimeOpenPackage(SilentHost& host, double* cpu = nullptr) {
   CPellmarkDoc doc(host);
+  double cpuStart = CpuSeconds(RUSAGE_SELF);
   auto start = std::chrono::steady_clock::now();
   if (!doc.OnOpenDocument(Shared().zipPath)) std::abort();
   double elapsed = Seconds(std::chrono::steady_clock::now() - start);
+  if (cpu != nullptr) *cpu += CpuSeconds(RUSAGE_SELF) - cpuStart;
   if (doc.GetExtractedFiles().size() != kFolders * (kFilesPerFolder + 1) + 1)
     std::abort();
   doc.OnCloseDocument();
@@ -208,17 +223,21 @@ BENCHMARK(BM_BsdtarExtract)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 // the page cache and the disk; "ratio" is ours over bsdtar's (goal <= 1).
 void BM_OpenZipVersusBsdtar(benchmark::State& state) {
   SilentHost host;
-  double ours = 0, theirs = 0;
+  double ours = 0, theirs = 0, oursCpu = 0, theirsCpu = 0;
   for (auto _ : state) {
-    double a = TimeOpenPackage(host);
+    double a = TimeOpenPackage(host, &oursCpu);
+    double childrenBefore = CpuSeconds(RUSAGE_CHILDREN);
     double b = TimeBsdtar();
+    theirsCpu += CpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
     ours += a;
     theirs += b;
     state.SetIterationTime(a);
   }
-  state.counters["ours_s"] = ours / static_cast<double>(state.iterations());
-  state.counters["bsdtar_s"] = theirs / static_cast<double>(state.iterations());
+  double n = static_cast<double>(state.iterations());
+  state.counters["ours_s"] = ours / n;
+  state.counters["bsdtar_s"] = theirs / n;
   state.counters["ratio"] = ours / theirs;
+  state.counters["cpu_ratio"] = oursCpu / theirsCpu;
 }
 BENCHMARK(BM_OpenZipVersusBsdtar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

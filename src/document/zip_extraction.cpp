@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -105,7 +106,8 @@ class FolderMaker {
 struct ExtractionRun {
   zip_t* archive;
   FolderMaker* folders;
-  std::vector<char>* buffer;
+  std::vector<char>* buffer;       // inflated data
+  std::vector<char>* compressed;   // raw data of deflated entries
   ExtractProgress* progress;
   const ExtractProgressCallback* callback;
 };
@@ -131,9 +133,24 @@ std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
   return info.size;
 }
 
-// Copies entry `index` into the already created file `fd`. The ZIP library
-// inflates past an entry's declared size, so the size is held to here: a
-// small archive must not fill the disk beyond what it declares.
+// Hands inflated bytes on: counts them against the declared size, reports
+// progress and writes them.
+std::string Deliver(const ExtractionRun& run, const std::string& name, int fd,
+                    const char* data, size_t size,
+                    std::optional<uint64_t> declared, uint64_t* written) {
+  *written += size;
+  if (declared && *written > *declared) return EntryError(name, kSizeMismatch);
+  if (!WriteAll(fd, data, size)) return EntryError(name, std::strerror(errno));
+  run.progress->bytesDone += size;
+  if (size == run.buffer->size() && *run.callback)
+    (*run.callback)(*run.progress);
+  return "";
+}
+
+// Copies entry `index` into the already created file `fd` through the ZIP
+// library's own reading. The library inflates past an entry's declared
+// size, so the size is held to here: a small archive must not fill the
+// disk beyond what it declares.
 std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
                       const std::string& name, int fd) {
   std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
@@ -142,31 +159,104 @@ std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
   if (file == nullptr)
     return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
   std::string failure;
-  while (true) {
+  while (failure.empty()) {
     zip_int64_t got = zip_fread(file, run.buffer->data(), run.buffer->size());
     if (got < 0) {
       failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
       break;
     }
     if (got == 0) break;
-    written += static_cast<uint64_t>(got);
-    if (declared && written > *declared) {
-      failure = EntryError(name, kSizeMismatch);
-      break;
-    }
-    if (!WriteAll(fd, run.buffer->data(), static_cast<size_t>(got))) {
-      failure = EntryError(name, std::strerror(errno));
-      break;
-    }
-    run.progress->bytesDone += static_cast<uint64_t>(got);
-    if (static_cast<size_t>(got) == run.buffer->size() && *run.callback)
-      (*run.callback)(*run.progress);
+    failure = Deliver(run, name, fd, run.buffer->data(),
+                      static_cast<size_t>(got), declared, &written);
   }
   int closed = zip_fclose(file);
   if (failure.empty() && closed != 0)
     failure = EntryError(name, ZipErrorText(closed));
   if (failure.empty() && declared && written != *declared)
     failure = EntryError(name, kSizeMismatch);
+  return failure;
+}
+
+// The sizes and checksum that inflating an entry ourselves relies on, when
+// the entry is deflated and all of them are known.
+std::optional<zip_stat_t> DeflatedEntryInfo(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  constexpr zip_uint64_t kNeeded =
+      ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & kNeeded) != kNeeded || info.comp_method != ZIP_CM_DEFLATE)
+    return std::nullopt;
+  return info;
+}
+
+// Copies a deflated entry by inflating its raw data with zlib. The ZIP
+// library feeds zlib 8 KiB of input at a time, which makes zlib copy every
+// inflated byte once more into its window; given a whole small entry and
+// Z_FINISH, zlib keeps no window at all. Checks the size and the CRC.
+std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
+                         const std::string& name, int fd,
+                         const zip_stat_t& info) {
+  zip_file_t* file = zip_fopen_index(run.archive, index, ZIP_FL_COMPRESSED);
+  if (file == nullptr)
+    return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+    zip_fclose(file);
+    return EntryError(name, "cannot start inflating");
+  }
+  std::vector<char>& in = *run.compressed;
+  std::vector<char>& out = *run.buffer;
+  uint64_t readSoFar = 0;
+  uint64_t written = 0;
+  uLong crc = crc32(0, nullptr, 0);
+  bool ended = false;
+  std::string failure;
+  while (!ended && failure.empty()) {
+    if (stream.avail_in == 0 && readSoFar < info.comp_size) {
+      uint64_t left = info.comp_size - readSoFar;
+      size_t want = left < in.size() ? static_cast<size_t>(left) : in.size();
+      zip_int64_t got = zip_fread(file, in.data(), want);
+      if (got < 0) {
+        failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
+        break;
+      }
+      if (got == 0) {
+        failure = EntryError(name, "its compressed data ends too early");
+        break;
+      }
+      readSoFar += static_cast<uint64_t>(got);
+      stream.next_in = reinterpret_cast<Bytef*>(in.data());
+      stream.avail_in = static_cast<uInt>(got);
+    }
+    int flush = readSoFar == info.comp_size ? Z_FINISH : Z_NO_FLUSH;
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    uInt inputBefore = stream.avail_in;
+    int result = inflate(&stream, flush);
+    size_t produced = out.size() - stream.avail_out;
+    if (result == Z_STREAM_END) {
+      ended = true;
+    } else if (result == Z_BUF_ERROR) {
+      // Z_FINISH reports an unfinished stream this way too; only a call
+      // that moved nothing means the data is cut short.
+      if (produced == 0 && stream.avail_in == inputBefore)
+        failure = EntryError(name, "its compressed data ends too early");
+    } else if (result != Z_OK) {
+      failure = EntryError(
+          name, stream.msg != nullptr ? stream.msg : "its data is damaged");
+    }
+    if (produced > 0 && failure.empty()) {
+      crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data()), produced);
+      failure = Deliver(run, name, fd, out.data(), produced, info.size, &written);
+    }
+  }
+  inflateEnd(&stream);
+  zip_fclose(file);
+  if (failure.empty() && written != info.size)
+    failure = EntryError(name, kSizeMismatch);
+  if (failure.empty() && crc != info.crc)
+    failure = EntryError(name, ZipErrorText(ZIP_ER_CRC));
   return failure;
 }
 
@@ -186,7 +276,9 @@ std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
-  std::string failure = CopyEntry(run, index, name, fd);
+  std::optional<zip_stat_t> deflated = DeflatedEntryInfo(run.archive, index);
+  std::string failure = deflated ? InflateEntry(run, index, name, fd, *deflated)
+                                 : CopyEntry(run, index, name, fd);
   if (close(fd) != 0 && failure.empty())
     failure = EntryError(name, std::strerror(errno));
   return failure;
@@ -251,10 +343,12 @@ std::string ZipReader::ExtractAll(const std::string& directory,
   progress.entriesTotal = EntryCount();
   progress.bytesTotal = DeclaredSize();
   std::vector<char> buffer(kChunkSize);
+  std::vector<char> compressed(kChunkSize);
   std::string failure;
   {
     FolderMaker folders(root);
-    ExtractionRun run{archive_, &folders, &buffer, &progress, &callback};
+    ExtractionRun run{archive_, &folders, &buffer, &compressed, &progress,
+                      &callback};
     for (int64_t i = 0; i < progress.entriesTotal; ++i) {
       names->push_back(EntryName(i));
       failure = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());

@@ -98,6 +98,19 @@ TEST_F(DocOpenZipTest, ExtractsEveryEntryAndReadsTheManifest) {
   EXPECT_EQ(doc.GetDocumentKind(), NoContent);
 }
 
+// Entries larger than one read or write buffer, deflated and stored (the
+// two take different ways through the extraction).
+TEST_F(DocOpenZipTest, LargeEntriesComeOutWhole) {
+  const std::string big = Noise(3 * 1000 * 1000);
+  ZipEntry stored{"stored.txt", big};
+  stored.stored = true;
+  ASSERT_TRUE(doc.OnOpenDocument(Zip(
+      "large.zip", {{"imsmanifest.xml", kManifest}, {"deflated.txt", big}, stored})));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(ReadFile(doc.GetContentDirectory() + "/deflated.txt") == big);
+  EXPECT_TRUE(ReadFile(doc.GetContentDirectory() + "/stored.txt") == big);
+}
+
 TEST_F(DocOpenZipTest, ArchivesWithoutARootManifestMakeNoDirectory) {
   struct Case {
     const char* name;
@@ -140,6 +153,12 @@ TEST_F(DocOpenZipTest, BrokenArchivesAreReportedAndLeaveNothingBehind) {
   size_t middle = data + field(header + 18) / 2;
   damaged[middle] = static_cast<char>(damaged[middle] ^ 0x55);
 
+  // The checksum that the central directory records for pages/b.png.
+  std::string wrongChecksum = bytes;
+  size_t central = wrongChecksum.rfind("pages/b.png") - 46;
+  ASSERT_EQ(wrongChecksum.compare(central, 4, "PK\x01\x02"), 0);
+  wrongChecksum[central + 16] = static_cast<char>(wrongChecksum[central + 16] ^ 1);
+
   struct Case {
     const char* name;
     std::string content;
@@ -149,6 +168,7 @@ TEST_F(DocOpenZipTest, BrokenArchivesAreReportedAndLeaveNothingBehind) {
       {"empty file", ""},
       {"cut in half", bytes.substr(0, bytes.size() / 2)},
       {"damaged entry data", damaged},
+      {"wrong checksum", wrongChecksum},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -80,6 +80,8 @@ bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
     if (entry.type == ZipEntry::Symlink)
       zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX,
                                        (S_IFLNK | 0777u) << 16);
+    if (entry.stored && zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) != 0)
+      ok = false;
     if (entry.encrypted &&
         zip_file_set_encryption(archive, at, ZIP_EM_AES_256, "secret") != 0)
       ok = false;

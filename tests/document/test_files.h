@@ -44,6 +44,7 @@ struct ZipEntry {
   std::string data;  // a link's target for Symlink
   Type type = File;
   bool encrypted = false;
+  bool stored = false;  // not compressed
 };
 
 // Writes a ZIP archive with the entries in order (deflated); false on
