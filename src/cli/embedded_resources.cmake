@@ -1,6 +1,6 @@
 # Builds the viewer's style sheet and logo into pellmark-cli as byte arrays,
 # so that `page --standalone` can inline them into the pages it prints.
-# Re-run when res/ changes: a resource that appears later is picked up.
+# The glob makes a resource that appears later reconfigure the build.
 file(GLOB _pellmark_cli_res CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/*)
 
 set(_pellmark_cli_gen ${CMAKE_CURRENT_BINARY_DIR}/generated/cli)
@@ -10,6 +10,8 @@ function(_pellmark_cli_embed symbol file)
   set(bytes "")
   set(size 0)
   if(EXISTS ${file})
+    # A changed resource reconfigures, which regenerates the header.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     file(READ ${file} hex HEX)
     string(LENGTH "${hex}" hex_length)
     math(EXPR size "${hex_length} / 2")
