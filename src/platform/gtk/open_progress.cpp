@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace pellmark {
 
@@ -33,13 +34,26 @@ std::string ExtractProgressText(const ExtractProgress& progress) {
          (megabytes ? " MB..." : " KB...");
 }
 
-ExtractProgressCallback MakeOpenProgressDisplay(GtkLabel* label) {
-  auto lastRefresh = std::make_shared<gint64>(0);
-  return [label, lastRefresh](const ExtractProgress& progress) {
+ExtractProgressCallback MakeOpenProgressDisplay(
+    GtkWidget* window, std::function<void(const std::string&)> showText) {
+  struct Ticker {
+    ExtractProgress last{-1, -1, 0, 0};
+    gint64 lastRefresh = 0;
+  };
+  auto ticker = std::make_shared<Ticker>();
+  return [window, showText = std::move(showText), ticker](const ExtractProgress& progress) {
     gint64 now = g_get_monotonic_time();
-    if (now - *lastRefresh < kRefreshMicroseconds) return;
-    *lastRefresh = now;
-    gtk_label_set_text(label, ExtractProgressText(progress).c_str());
+    // A small package is done before the first refresh is due and so
+    // never shows progress at all.
+    bool anotherExtraction = progress.entriesDone < ticker->last.entriesDone ||
+                             progress.entriesTotal != ticker->last.entriesTotal ||
+                             progress.bytesTotal != ticker->last.bytesTotal;
+    ticker->last = progress;
+    if (anotherExtraction) ticker->lastRefresh = now;
+    if (now - ticker->lastRefresh < kRefreshMicroseconds) return;
+    ticker->lastRefresh = now;
+    if (!gtk_widget_get_visible(window)) gtk_widget_show(window);
+    showText(ExtractProgressText(progress));
     for (int i = 0; i < kEventsPerRefresh && gtk_events_pending(); ++i) {
       gtk_main_iteration_do(FALSE);
     }

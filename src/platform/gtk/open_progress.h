@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <string>
 
 #include "document/zip_extraction.h"
@@ -12,11 +13,14 @@ namespace pellmark {
 // "Extracting 3 of 40 entries, 1.2 of 9.5 MB..." for the status bar.
 std::string ExtractProgressText(const ExtractProgress& progress);
 
-// Shows an extraction's progress in `label` and lets the window repaint
-// and take input while a large package is extracted. Whoever opens the
-// file must keep commands from running meanwhile. `label` must outlive
-// every use of the callback.
-ExtractProgressCallback MakeOpenProgressDisplay(GtkLabel* label);
+// Shows an extraction's progress through `showText` (the status bar) and
+// lets `window` repaint and take input while a large package is
+// extracted; a window not shown yet (a file named on the command line
+// opens first) is shown, so that a long wait has something on screen.
+// Whoever opens the file must keep commands from running meanwhile.
+// `window` must outlive every use of the callback.
+ExtractProgressCallback MakeOpenProgressDisplay(
+    GtkWidget* window, std::function<void(const std::string&)> showText);
 
 }  // namespace pellmark
 
