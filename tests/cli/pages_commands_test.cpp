@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -49,8 +50,11 @@ std::string Shell(const std::string& command) {
 
 // Runs pellmark-cli with `args`, `input` on its stdin.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-  const std::string in = ::testing::TempDir() + "pages_cli_in";
-  const std::string err = ::testing::TempDir() + "pages_cli_err";
+  // CTest runs the tests of this program side by side: own files per call.
+  static int calls = 0;
+  const std::string stem = ::testing::TempDir() + "/pages_cli_" +
+                           std::to_string(getpid()) + "_" + std::to_string(++calls);
+  const std::string in = stem + ".in", err = stem + ".err";
   std::ofstream(in, std::ios::binary) << input;
   std::string command = Quote(PELLMARK_CLI);
   for (const std::string& arg : args) command += " " + Quote(arg);
@@ -65,6 +69,8 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "
   std::stringstream text;
   text << errors.rdbuf();
   run.err = text.str();
+  std::remove(in.c_str());
+  std::remove(err.c_str());
   return run;
 }
 
