@@ -173,10 +173,11 @@ double CpuSeconds(int who) {
 // Opens the package as the viewer does; the closing (directory removal)
 // is not part of the measured time.
 double TimeOpenPackage(SilentHost& host, double* cpu = nullptr) {
+  const std::string& zipPath = Shared().zipPath;  // made before timing
   CPellmarkDoc doc(host);
   double cpuStart = CpuSeconds(RUSAGE_SELF);
   auto start = std::chrono::steady_clock::now();
-  if (!doc.OnOpenDocument(Shared().zipPath)) std::abort();
+  if (!doc.OnOpenDocument(zipPath)) std::abort();
   double elapsed = Seconds(std::chrono::steady_clock::now() - start);
   if (cpu != nullptr) *cpu += CpuSeconds(RUSAGE_SELF) - cpuStart;
   if (doc.GetExtractedFiles().size() != kFolders * (kFilesPerFolder + 1) + 1)
@@ -186,9 +187,10 @@ double TimeOpenPackage(SilentHost& host, double* cpu = nullptr) {
 }
 
 double TimeBsdtar() {
+  const std::string& zipPath = Shared().zipPath;  // made before timing
   std::string target = MakeTemporaryDirectory();
   if (target.empty()) std::abort();
-  const char* argv[] = {"bsdtar", "-xf", Shared().zipPath.c_str(), "-C",
+  const char* argv[] = {"bsdtar", "-xf", zipPath.c_str(), "-C",
                         target.c_str(), nullptr};
   auto start = std::chrono::steady_clock::now();
   pid_t pid;
@@ -255,9 +257,10 @@ BENCHMARK(BM_ReadManifest20000Resources)->Unit(benchmark::kMillisecond);
 
 void BM_OpenUnpackedPackage20000Resources(benchmark::State& state) {
   SilentHost host;
+  const std::string& manifestPath = Shared().manifestPath;
   for (auto _ : state) {
     CPellmarkDoc doc(host);
-    if (!doc.OnOpenDocument(Shared().manifestPath)) std::abort();
+    if (!doc.OnOpenDocument(manifestPath)) std::abort();
     if (doc.GetPackage().ResourceCount() != kManifestResources) std::abort();
   }
 }
