@@ -16,14 +16,21 @@ bool OpenQtiFile(CPellmarkDoc& doc, const std::string& path) {
   return true;
 }
 
-std::string ReadBodyArgument(const std::string& argument) {
-  if (argument != "-") return argument;
-  std::string body;
+bool ReadBodyArgument(const std::string& argument, std::string* body) {
+  if (argument != "-") {
+    *body = argument;
+    return true;
+  }
+  body->clear();
   char buffer[65536];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-    body.append(buffer, got);
-  return body;
+    body->append(buffer, got);
+  if (std::ferror(stdin)) {
+    std::fprintf(stderr, "pellmark-cli: cannot read the body from stdin\n");
+    return false;
+  }
+  return true;
 }
 
 bool WriteStdout(std::string_view bytes) {

@@ -14,8 +14,9 @@ namespace pellmark::cli {
 // Failures have been reported on stderr when it returns false.
 bool OpenQtiFile(CPellmarkDoc& doc, const std::string& path);
 
-// Reads a command-line body argument: "-" means every byte of stdin.
-std::string ReadBodyArgument(const std::string& argument);
+// Reads a command-line body argument into `body`: "-" means every byte of
+// stdin. False, after a message on stderr, when stdin cannot be read.
+bool ReadBodyArgument(const std::string& argument, std::string* body);
 
 // Writes `bytes` to stdout unchanged; false if the write failed.
 bool WriteStdout(std::string_view bytes);

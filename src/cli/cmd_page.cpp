@@ -45,7 +45,8 @@ int RunPage(const std::vector<std::string>& allArgs) {
   } else {
     // The browser pane ends posted data with a zero byte, which the page
     // builder drops again.
-    std::string posted = ReadBodyArgument(args[3]);
+    std::string posted;
+    if (!ReadBodyArgument(args[3], &posted)) return 1;
     posted.push_back('\0');
     page = BuildItemResultPage(doc, posted, args[2]);
   }
