@@ -5,11 +5,17 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <pugixml.hpp>
 #include <string>
 
 #include "common/host.h"
+#include "common/text_file.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -203,6 +209,76 @@ void BM_Libxml2ReadMemory(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(BM_Libxml2ReadMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The text-file rule against a bare read of the same file: dropping the
+// line breaks should cost little beside the read itself.
+// A temporary copy of the sample text with CR LF every 60 bytes, removed
+// again when the program ends.
+class SampleFile {
+ public:
+  SampleFile() {
+    std::string with_breaks;
+    const std::string& text = QtiText();
+    with_breaks.reserve(text.size() + text.size() / 30);
+    for (size_t i = 0; i < text.size(); i += 60) {
+      with_breaks.append(text, i, 60);
+      with_breaks += "\r\n";
+    }
+    path_ = "/tmp/pellmark_xml_bench_XXXXXX";
+    const int fd = mkstemp(path_.data());
+    if (fd < 0 || write(fd, with_breaks.data(), with_breaks.size()) !=
+                      static_cast<ssize_t>(with_breaks.size())) {
+      std::perror("xml_bench: cannot write the sample file");
+      std::exit(1);
+    }
+    close(fd);
+  }
+  ~SampleFile() { unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& QtiFileWithLineBreaks() {
+  static const SampleFile file;
+  return file.path();
+}
+
+int64_t FileSize(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
+}
+
+void BM_ReadTextFile(benchmark::State& state) {
+  const std::string& path = QtiFileWithLineBreaks();
+  for (auto _ : state) {
+    std::string text, error;
+    if (!ReadTextFile(path, &text, &error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * FileSize(path));
+}
+BENCHMARK(BM_ReadTextFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadFileBare(benchmark::State& state) {
+  const std::string& path = QtiFileWithLineBreaks();
+  const int64_t size = FileSize(path);
+  for (auto _ : state) {
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const int fd = open(path.c_str(), O_RDONLY);
+    ssize_t got = 0;
+    while (got < size) {
+      const ssize_t n = read(fd, bytes.data() + got, static_cast<size_t>(size - got));
+      if (n <= 0) break;
+      got += n;
+    }
+    close(fd);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
+}
+BENCHMARK(BM_ReadFileBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pellmark

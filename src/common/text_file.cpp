@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pellmark {
 
@@ -46,12 +51,32 @@ void DropLineBreaks(std::string* text) {
   char* data = text->data();
   const size_t size = text->size();
   size_t kept = 0;
-  // Branch-free: every byte is written, and the write position only moves
-  // past the ones we keep. Line breaks are rare, so this runs at memory speed.
-  for (size_t i = 0; i < size; ++i) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they hold no break. A chunk is stored only
+  // after it was loaded and only to `kept` <= `i`, so it never overwrites
+  // bytes not yet read.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (size - i >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    if (breaks == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(data + kept), chunk);
+      kept += 16;
+      i += 16;
+      continue;
+    }
+    const size_t before = static_cast<size_t>(std::countr_zero(breaks));
+    std::memmove(data + kept, data + i, before);
+    kept += before;
+    i += before + 1;
+  }
+#endif
+  for (; i < size; ++i) {
     const char c = data[i];
-    data[kept] = c;
-    kept += static_cast<size_t>(c != '\r' && c != '\n');
+    if (c != '\r' && c != '\n') data[kept++] = c;
   }
   text->resize(kept);
 }

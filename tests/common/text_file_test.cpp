@@ -60,6 +60,26 @@ TEST_F(TextFileTest, DropsEveryKindOfLineBreak) {
   }
 }
 
+// Breaks are found sixteen bytes at a time; they must vanish wherever they
+// fall in such a group, alone, doubled or next to each other.
+TEST(DropLineBreaksTest, DropsBreaksAtEveryOffset) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+  for (const std::string breaks : {"\n", "\r\n", "\r", "\n\n\r\r"}) {
+    for (size_t first = 0; first <= letters.size(); ++first) {
+      for (size_t second : {first, first + 1, first + 15, first + 16, first + 17}) {
+        if (second > letters.size()) continue;
+        std::string text = letters.substr(0, first) + breaks +
+                           letters.substr(first, second - first) + breaks +
+                           letters.substr(second);
+        SCOPED_TRACE(testing::Message() << "first " << first << " second "
+                                        << second << " breaks " << breaks.size());
+        DropLineBreaks(&text);
+        ASSERT_EQ(text, letters);
+      }
+    }
+  }
+}
+
 TEST_F(TextFileTest, ReadsAFileLargerThanOneReadBuffer) {
   std::string line(1000, 'x');
   std::string bytes;
