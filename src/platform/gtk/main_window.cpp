@@ -322,6 +322,10 @@ void MainWindow::ShowPrompt(CommandId id) {
   gtk_label_set_text(GTK_LABEL(promptLabel_), CommandPrompt(id).c_str());
 }
 
+void MainWindow::SetStatusText(const std::string& text) {
+  gtk_label_set_text(GTK_LABEL(promptLabel_), text.c_str());
+}
+
 void MainWindow::ShowIdle() {
   gtk_label_set_text(GTK_LABEL(promptLabel_), std::string(IdleStatusText).c_str());
 }

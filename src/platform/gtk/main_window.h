@@ -39,6 +39,12 @@ class MainWindow {
   bool statusBarVisible() const { return gtk_widget_get_visible(statusBar_); }
   std::string statusText() const;
 
+  // Opens `path` into the document as File, Open does, then refreshes the
+  // title and the recent-file menu. For every way a file arrives.
+  void OpenFile(const std::string& path);
+  // Puts `text` in the status bar's message pane until the next prompt.
+  void SetStatusText(const std::string& text);
+
   // Commands (main_window_commands.cpp).
   void RunCommand(CommandId id);
   void OpenWithDialog();

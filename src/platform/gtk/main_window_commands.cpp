@@ -82,7 +82,10 @@ void MainWindow::OpenWithDialog() {
     if (chosen) path = chosen.get();
   }
   gtk_widget_destroy(dialog);
-  if (path.empty()) return;
+  if (!path.empty()) OpenFile(path);
+}
+
+void MainWindow::OpenFile(const std::string& path) {
   app_->OpenDocumentFile(path);
   RebuildRecentFiles();
   UpdateTitle();

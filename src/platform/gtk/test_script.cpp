@@ -99,9 +99,7 @@ class TestScript {
       }
       Next();
     } else if (verb == "open") {
-      window_.app().OpenDocumentFile(argument);
-      window_.UpdateTitle();
-      window_.RebuildRecentFiles();
+      window_.OpenFile(argument);
       Next();
     } else if (verb == "select") {
       TreeNode node = window_.tree().FindNodeByText(argument);
