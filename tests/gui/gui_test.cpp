@@ -70,8 +70,10 @@ wait SCORE =
 print
 js document.querySelector("a[href='#list']").click()
 wait QTI Items in current XML file
-js document.querySelector("a[href='#months']").click()
-wait northern summer
+js document.querySelector("a[href='#name']").click()
+wait Type the name
+js var f = document.querySelector("input[type='text']"); f.value = 'Lewis'; f.focus(); f.select()
+print-commands
 js document.querySelector("a[href='#back']").click()
 wait QTI Items in current XML file
 print-state
@@ -83,6 +85,7 @@ quit
   EXPECT_TRUE(Contains(run.out, "js: picture 120")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: logo 123")) << run.out;
   EXPECT_TRUE(Contains(run.out, "SCORE = 1")) << run.out;
+  EXPECT_TRUE(Contains(run.out, " cut copy ")) << run.out;  // text selected in a field
   EXPECT_TRUE(Contains(run.out, "Right: they stand on the west coast of Lewis.")) << run.out;
   EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
@@ -140,6 +143,9 @@ print-state
 print-js 'style ' + getComputedStyle(document.body).backgroundColor
 print-js 'photo ' + document.querySelector('img').naturalWidth + 'x' + document.querySelector('img').naturalHeight
 print-js 'title ' + document.title
+print-commands
+command new
+command save
 command toolbar
 command statusbar
 print-state
@@ -155,6 +161,17 @@ quit
   EXPECT_TRUE(Contains(run.out, "status: Ready")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: toolbar statusbar\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
+  // New, Save, Save As and Undo never; Cut and Paste not on a page that
+  // holds nothing editable.
+  size_t enabled = run.out.find("enabled: ");
+  ASSERT_NE(enabled, std::string::npos) << run.out;
+  std::string names = run.out.substr(enabled, run.out.find('\n', enabled) - enabled) + " ";
+  for (const char* name : {" open ", " exit ", " about ", " toolbar ", " print "}) {
+    EXPECT_TRUE(Contains(names, name)) << names;
+  }
+  for (const char* name : {" new ", " save ", " save-as ", " undo ", " cut ", " paste "}) {
+    EXPECT_FALSE(Contains(names, name)) << names;
+  }
   EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
 }
 

@@ -310,11 +310,11 @@ void MainWindow::keymap_state_changed_cb(GdkKeymap*, gpointer self) {
 }
 
 void MainWindow::edit_menu_show_cb(GtkWidget*, gpointer self) {
-  static_cast<MainWindow*>(self)->UpdateEditCommands();
+  static_cast<MainWindow*>(self)->UpdateEditCommands(nullptr);
 }
 
 gboolean MainWindow::browser_input_cb(GtkWidget*, GdkEvent*, gpointer self) {
-  static_cast<MainWindow*>(self)->UpdateEditCommands();
+  static_cast<MainWindow*>(self)->UpdateEditCommands(nullptr);
   return FALSE;
 }
 

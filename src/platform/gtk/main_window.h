@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,10 @@ class MainWindow {
   void ToggleBar(CommandId id);
   void UpdateTitle();
   void RebuildRecentFiles();
-  void UpdateEditCommands();
+  // Asks the browser which clipboard commands apply and enables them;
+  // `done`, when given, runs once they are set.
+  void UpdateEditCommands(std::function<void()> done = nullptr);
+  bool IsCommandEnabled(CommandId id) const;
 
  private:
   static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);

@@ -144,12 +144,18 @@ void MainWindow::RebuildRecentFiles() {
   }
 }
 
-void MainWindow::UpdateEditCommands() {
-  browser_->QueryEditState([this](GtkBrowserPane::EditState state) {
+void MainWindow::UpdateEditCommands(std::function<void()> done) {
+  browser_->QueryEditState([this, done](GtkBrowserPane::EditState state) {
     g_simple_action_set_enabled(Action(CommandCut), state.cut);
     g_simple_action_set_enabled(Action(CommandCopy), state.copy);
     g_simple_action_set_enabled(Action(CommandPaste), state.paste);
+    if (done) done();
   });
+}
+
+bool MainWindow::IsCommandEnabled(CommandId id) const {
+  GSimpleAction* action = Action(id);
+  return action != nullptr && g_action_get_enabled(G_ACTION(action));
 }
 
 }  // namespace pellmark

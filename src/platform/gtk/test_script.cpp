@@ -93,6 +93,15 @@ class TestScript {
                           (window_.statusBarVisible() ? "statusbar" : ""));
       Print("content: ", window_.app().document().GetContentDirectory());
       Next();
+    } else if (verb == "print-commands") {
+      window_.UpdateEditCommands([this] {
+        std::string names;
+        for (const CommandInfo& command : CommandTable()) {
+          if (window_.IsCommandEnabled(command.id)) names += std::string(command.actionName) + " ";
+        }
+        Print("enabled: ", names);
+        Next();
+      });
     } else if (verb == "command") {
       for (const CommandInfo& command : CommandTable()) {
         if (argument == command.actionName) window_.RunCommand(command.id);

@@ -17,6 +17,8 @@ namespace pellmark {
 //   print-state       prints the title, the tree column, the address, the
 //                     status text, the bars shown and the package folder
 //   command NAME      carries out a command of the command table
+//   print-commands    asks the browser about the clipboard commands, then
+//                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
 //   select TEXT       selects the first tree node labelled TEXT
 //   screenshot FILE   saves the window as a PNG picture
