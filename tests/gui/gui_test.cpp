@@ -179,6 +179,10 @@ TEST_F(GuiTest, PackageShowsTheTreeAndExitRemovesItsFolder) {
   ProgramRun run = RunPellmark(kExamples + "/sample-package.zip", R"(wait IMS Content Package in a ZIP file.
 print
 print-state
+command next-pane
+print-state
+command next-pane
+print-state
 open )" + kExamples + R"(/sample-qti.xml
 wait QTI Items in current XML file
 print-state
@@ -189,6 +193,9 @@ quit
       << run.out;
   EXPECT_TRUE(Contains(run.out, "Contains 1 organization(s), 4 resources and 9 files.")) << run.out;
   EXPECT_TRUE(Contains(run.out, "title: sample-qti.xml - Pellmark\ntree: hidden")) << run.out;
+  // F6 moves the focus between the two visible panes.
+  EXPECT_TRUE(Contains(run.out, "focus: 0\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "focus: 1\n")) << run.out;
   size_t content = run.out.find("content: /");
   ASSERT_NE(content, std::string::npos) << run.out;
   std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);

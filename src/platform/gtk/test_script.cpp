@@ -88,6 +88,7 @@ class TestScript {
       Print("tree-width: ",
             std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
       Print("url: ", window_.browser().CurrentUrl());
+      Print("focus: ", std::to_string(frame.splitter().pane().FocusedColumn()));
       Print("status: ", window_.statusText());
       Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
                           (window_.statusBarVisible() ? "statusbar" : ""));

@@ -15,7 +15,8 @@ namespace pellmark {
 //   print             prints "text: " and the page's text
 //   print-js CODE     prints "js: " and CODE's result
 //   print-state       prints the title, the tree column, the address, the
-//                     status text, the bars shown and the package folder
+//                     focused column, the status text, the bars shown
+//                     and the package folder
 //   command NAME      carries out a command of the command table
 //   print-commands    asks the browser about the clipboard commands, then
 //                     prints "enabled: " and the enabled commands' names
