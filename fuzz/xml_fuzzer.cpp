@@ -1,5 +1,6 @@
 // Tokenizes arbitrary bytes and runs every query with indices and names
-// taken from the input, checking the invariants that callers rely on.
+// taken from the input, checking the invariants that callers rely on; also
+// checks the line-break dropping of the text-file rule on the same bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "common/host.h"
+#include "common/text_file.h"
 #include "xml/xml_document.h"
 
 namespace {
@@ -56,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = input.ConsumeRandomLengthString(12);
   const std::string text = input.ConsumeRandomLengthString(size);
   const int queries = input.ConsumeIntegralInRange<int>(0, 64);
+
+  // The text-file rule: its fast path must agree with a plain filter.
+  std::string joined = text;
+  pellmark::DropLineBreaks(&joined);
+  std::string filtered;
+  for (char c : text)
+    if (c != '\r' && c != '\n') filtered += c;
+  Check(joined == filtered);
 
   pellmark::XmlDocument doc(&host);
   doc.Parse(text);
