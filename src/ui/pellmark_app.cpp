@@ -27,11 +27,9 @@ bool CPellmarkApp::InitInstance(const CommandLine& commandLine) {
     document_->SendInitialUpdate();
     return true;
   }
-  if (OpenDocumentFile(commandLine.file)) return true;
-  // The file could not be used: the window still opens, on the start page.
-  document_->OnNewDocument();
-  document_->SendInitialUpdate();
-  return false;
+  // A named file that cannot be opened ends the program, after the
+  // document's message; the window never shows.
+  return OpenDocumentFile(commandLine.file);
 }
 
 bool CPellmarkApp::OpenDocumentFile(const std::string& path) {

@@ -36,9 +36,9 @@ class CPellmarkApp {
   explicit CPellmarkApp(const AppPlatform& platform);
   ~CPellmarkApp();
 
-  // Reads the settings, makes the document, frame and view, then opens the
+  // Reads the settings, makes the document, frame and views, then opens the
   // command line's file or starts empty (the start page). False when the
-  // named file could not be opened.
+  // named file could not be opened: the program then ends.
   bool InitInstance(const CommandLine& commandLine);
 
   // File, Open and the command line: opens `path` into the one document

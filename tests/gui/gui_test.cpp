@@ -251,10 +251,24 @@ TEST_F(GuiTest, NoDisplayIsAClearError) {
   EXPECT_TRUE(Contains(run.out, "cannot open the display")) << run.out;
 }
 
-TEST_F(GuiTest, MoreThanOneFileIsAUsageError) {
-  ProgramRun run = RunPellmark("a.xml' 'b.xml", "quit\n");
-  EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_TRUE(Contains(run.out, "usage: pellmark [FILE]")) << run.out;
+TEST_F(GuiTest, CommandLinesThatEndTheProgram) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"two files", "a.xml' 'b.xml", 2, "usage: pellmark [FILE]"},
+      {"unreadable file", "/nonexistent/quiz.xml", 1, "pellmark message: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = RunPellmark(c.file, "print-state\nquit\n");
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_TRUE(Contains(run.out, c.text)) << run.out;
+    EXPECT_FALSE(Contains(run.out, "title: ")) << run.out;  // no window ran
+  }
 }
 
 }  // namespace

@@ -121,13 +121,12 @@ TEST_F(PellmarkAppTest, RecentFileThatNoLongerOpensLeavesTheList) {
   EXPECT_FALSE(app.OpenRecentFile(5));
 }
 
-TEST_F(PellmarkAppTest, UnusableCommandLineFileStillOpensTheWindow) {
+TEST_F(PellmarkAppTest, UnusableCommandLineFileEndsTheStart) {
   CPellmarkApp app(Platform());
   EXPECT_FALSE(app.InitInstance(CommandLine{kFixtures + "/missing.xml", ""}));
   EXPECT_FALSE(host_.messages.empty());
   EXPECT_EQ(app.document().GetPageMode(), NoPage);
-  ASSERT_FALSE(browser_.calls.empty());
-  EXPECT_EQ(browser_.calls.back().rfind("Navigate http://", 0), 0u);
+  EXPECT_TRUE(browser_.calls.empty());
   EXPECT_TRUE(app.recentFiles().files().empty());
 }
 

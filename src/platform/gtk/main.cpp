@@ -36,14 +36,17 @@ int main(int argc, char** argv) {
   SetDefaultHost(&host);
   std::unique_ptr<Resources> resources = CreateBuiltInResources();
   SettingsFile settings(SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  int status = 0;
   {
     MainWindow window(host, *resources, settings, CPellmarkDoc::GetModulePath());
-    window.Start(commandLine);
-    if (const char* script = std::getenv("PELLMARK_TEST_SCRIPT"); script != nullptr && *script) {
-      StartTestScript(window, script);
+    if (!window.Start(commandLine)) {
+      status = 1;
+    } else {
+      const char* script = std::getenv("PELLMARK_TEST_SCRIPT");
+      if (script != nullptr && *script != '\0') StartTestScript(window, script);
+      gtk_main();
     }
-    gtk_main();
   }
   SetDefaultHost(nullptr);
-  return 0;
+  return status;
 }

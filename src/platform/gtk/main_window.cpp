@@ -94,17 +94,18 @@ MainWindow::~MainWindow() {
   g_object_unref(actions_);
 }
 
-void MainWindow::Start(const CommandLine& commandLine) {
+bool MainWindow::Start(const CommandLine& commandLine) {
   // The frame hides the tree column before the window is first laid out,
   // so the column's width is still unknown then and its first showing
   // takes the standard width; the command line's file opens before the
   // window shows, too.
-  app_->InitInstance(commandLine);
+  if (!app_->InitInstance(commandLine)) return false;
   gtk_widget_show(window_);
   RebuildRecentFiles();
   UpdateTitle();
   UpdateIndicators();
   ShowIdle();
+  return true;
 }
 
 std::string MainWindow::statusText() const {

@@ -29,8 +29,9 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Shows the window and opens the command line's file.
-  void Start(const CommandLine& commandLine);
+  // Opens the command line's file and shows the window. False, with the
+  // window never shown, when the file could not be opened.
+  bool Start(const CommandLine& commandLine);
 
   GtkWindow* window() const { return GTK_WINDOW(window_); }
   GtkBrowserPane& browser() { return *browser_; }
