@@ -144,6 +144,12 @@ print-js 'style ' + getComputedStyle(document.body).backgroundColor
 print-js 'photo ' + document.querySelector('img').naturalWidth + 'x' + document.querySelector('img').naturalHeight
 print-js 'title ' + document.title
 print-commands
+highlight open
+print-state
+highlight -open
+highlight statusbar
+print-state
+highlight -statusbar
 command new
 command save
 command toolbar
@@ -159,6 +165,9 @@ quit
   EXPECT_TRUE(Contains(run.out, "js: photo 449x281")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: title Home")) << run.out;
   EXPECT_TRUE(Contains(run.out, "status: Ready")) << run.out;
+  // A highlighted menu item's prompt stands in the status bar meanwhile.
+  EXPECT_TRUE(Contains(run.out, "status: Open an existing document\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "status: Show or hide the status bar\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: toolbar statusbar\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
   // New, Save, Save As and Undo never; Cut and Paste not on a page that

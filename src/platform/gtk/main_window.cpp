@@ -189,6 +189,7 @@ GtkWidget* MainWindow::BuildMenuBar() {
       gtk_widget_set_sensitive(item, FALSE);
     }
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    if (row.item != nullptr && row.id != CommandRecentFirst) menuItems_.push_back(item);
     ++position;
   }
   return bar;
@@ -321,6 +322,17 @@ gboolean MainWindow::browser_input_cb(GtkWidget*, GdkEvent*, gpointer self) {
 
 void MainWindow::ShowPrompt(CommandId id) {
   gtk_label_set_text(GTK_LABEL(promptLabel_), CommandPrompt(id).c_str());
+}
+
+void MainWindow::HighlightMenuItem(CommandId id, bool highlight) {
+  for (GtkWidget* item : menuItems_) {
+    if (CommandOf(item) != id) continue;
+    if (highlight) {
+      gtk_menu_item_select(GTK_MENU_ITEM(item));
+    } else {
+      gtk_menu_item_deselect(GTK_MENU_ITEM(item));
+    }
+  }
 }
 
 void MainWindow::SetStatusText(const std::string& text) {

@@ -60,6 +60,9 @@ class MainWindow {
   // `done`, when given, runs once they are set.
   void UpdateEditCommands(std::function<void()> done = nullptr);
   bool IsCommandEnabled(CommandId id) const;
+  // Highlights (or leaves) the menu item of `id` as the pointer would; for
+  // the test script.
+  void HighlightMenuItem(CommandId id, bool highlight);
 
  private:
   static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);
@@ -104,6 +107,7 @@ class MainWindow {
   GtkAccelGroup* accelGroup_ = nullptr;
   GSimpleActionGroup* actions_ = nullptr;  // one reference held
   std::vector<GtkWidget*> recentItems_;
+  std::vector<GtkWidget*> menuItems_;  // the fixed items, in menu order
   int recentInsertAt_ = 0;
   bool exited_ = false;
 };

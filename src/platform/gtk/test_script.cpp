@@ -103,6 +103,13 @@ class TestScript {
         Print("enabled: ", names);
         Next();
       });
+    } else if (verb == "highlight") {
+      bool leave = !argument.empty() && argument[0] == '-';
+      std::string name = leave ? argument.substr(1) : argument;
+      for (const CommandInfo& command : CommandTable()) {
+        if (name == command.actionName) window_.HighlightMenuItem(command.id, !leave);
+      }
+      Next();
     } else if (verb == "command") {
       for (const CommandInfo& command : CommandTable()) {
         if (argument == command.actionName) window_.RunCommand(command.id);

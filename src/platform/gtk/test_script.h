@@ -18,6 +18,7 @@ namespace pellmark {
 //                     focused column, the status text, the bars shown
 //                     and the package folder
 //   command NAME      carries out a command of the command table
+//   highlight NAME    highlights the command's menu item ("-NAME" leaves it)
 //   print-commands    asks the browser about the clipboard commands, then
 //                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
