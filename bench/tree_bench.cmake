@@ -1,0 +1,1 @@
+target_link_libraries(tree_bench PRIVATE pellmark_ui)
