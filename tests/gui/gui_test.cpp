@@ -144,6 +144,7 @@ print-js 'style ' + getComputedStyle(document.body).backgroundColor
 print-js 'photo ' + document.querySelector('img').naturalWidth + 'x' + document.querySelector('img').naturalHeight
 print-js 'title ' + document.title
 print-commands
+about
 highlight open
 print-state
 highlight -open
@@ -165,6 +166,10 @@ quit
   EXPECT_TRUE(Contains(run.out, "js: photo 449x281")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: title Home")) << run.out;
   EXPECT_TRUE(Contains(run.out, "status: Ready")) << run.out;
+  // The About box, closed by its default button.
+  EXPECT_TRUE(Contains(run.out, "about: About Pellmark | (picture) | Pellmark - Public Preview "
+                                "Build 2 |  | OK [default focused]\nabout: closed"))
+      << run.out;
   // A highlighted menu item's prompt stands in the status bar meanwhile.
   EXPECT_TRUE(Contains(run.out, "status: Open an existing document\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "status: Show or hide the status bar\n")) << run.out;

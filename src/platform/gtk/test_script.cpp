@@ -123,6 +123,11 @@ class TestScript {
       if (node == NoTreeNode) Print("no tree node: ", argument);
       window_.tree().Select(node);
       Next();
+    } else if (verb == "about") {
+      g_timeout_add(300, describe_about_cb, this);
+      window_.RunCommand(CommandAbout);  // returns once the box is closed
+      Print("about: closed", "");
+      Next();
     } else if (verb == "screenshot") {
       Screenshot(argument);
       Next();
@@ -135,6 +140,41 @@ class TestScript {
     } else {
       Print("unknown step: ", line);
       std::exit(3);
+    }
+  }
+
+  // Describes the open About box and closes it with its default button, as
+  // Enter would.
+  static gboolean describe_about_cb(gpointer self) {
+    auto* script = static_cast<TestScript*>(self);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      GtkWindow* dialog = GTK_WINDOW(w->data);
+      std::string labels;
+      CollectLabels(GTK_WIDGET(dialog), labels);
+      GtkWidget* focus = gtk_window_get_focus(dialog);
+      bool defaultFocused = focus != nullptr && gtk_widget_has_default(focus);
+      script->Print("about: ", std::string(gtk_window_get_title(dialog)) + labels +
+                                   (defaultFocused ? " [default focused]" : ""));
+      gtk_window_activate_default(dialog);
+    }
+    g_list_free(windows);
+    return G_SOURCE_REMOVE;
+  }
+
+  static void CollectLabels(GtkWidget* widget, std::string& labels) {
+    if (GTK_IS_LABEL(widget)) {
+      labels += std::string(" | ") + gtk_label_get_text(GTK_LABEL(widget));
+    } else if (GTK_IS_IMAGE(widget)) {
+      labels += " | (picture)";
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (GList* c = children; c != nullptr; c = c->next) {
+        CollectLabels(GTK_WIDGET(c->data), labels);
+      }
+      g_list_free(children);
     }
   }
 

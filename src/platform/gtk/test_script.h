@@ -23,6 +23,8 @@ namespace pellmark {
 //                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
 //   select TEXT       selects the first tree node labelled TEXT
+//   about             opens the About box, prints "about: ", its caption and
+//                     texts, and closes it with its default button
 //   screenshot FILE   saves the window as a PNG picture
 //   sleep MS
 //   quit              exits as File, Exit does
