@@ -244,7 +244,8 @@ print-state
 open )" + folder_ + R"(/package/imsmanifest.xml
 wait IMS Content Package in a directory structure.
 select GONE
-sleep 1500
+wait-url missing.html
+sleep 300
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
