@@ -56,6 +56,7 @@ struct RawEntry {
   std::string data;  // stored inside a deflate stream as written
   bool utf8Flag = false;
   uint64_t declaredSize = UINT64_MAX;  // UINT64_MAX: the data's own size
+  bool legacyEncrypted = false;  // the old PKWARE cipher's flag bit
 };
 
 // A ZIP archive whose entries are deflated as one stored block each; sizes
@@ -80,7 +81,7 @@ std::string RawZip(const std::vector<RawEntry>& entries) {
       Put32(out, inCentral ? 0x02014b50 : 0x04034b50);
       if (inCentral) Put16(out, 45);  // made by
       Put16(out, zip64 ? 45 : 20);    // needed
-      Put16(out, e.utf8Flag ? 0x0800 : 0);
+      Put16(out, (e.utf8Flag ? 0x0800 : 0) | (e.legacyEncrypted ? 0x0001 : 0));
       Put16(out, 8);  // deflate
       Put16(out, 0);  // time
       Put16(out, 0x21);  // date: 1980-01-01
@@ -227,6 +228,26 @@ TEST_F(HostileZipTest, InvalidUtf8UnderTheUtf8FlagRefusesTheArchive) {
   }
   EXPECT_TRUE(fs::is_empty(tmp()));
   EXPECT_EQ(WrittenOutsideTmp(), std::vector<std::string>{});
+}
+
+TEST_F(HostileZipTest, EntryUnderTheOldPkwareCipherIsListedNotExtracted) {
+  RawEntry secret{"secret.html", std::string(12, '\x5A') + "cipher text"};
+  secret.legacyEncrypted = true;
+  std::string path = Write(
+      "legacy.zip", RawZip({{"imsmanifest.xml", kManifest}, secret,
+                            {"open.html", "shown"}}));
+  {
+    CPellmarkDoc doc(host_);
+    ASSERT_TRUE(doc.OnOpenDocument(path))
+        << (host_.messages.empty() ? "" : host_.messages[0].text);
+    EXPECT_EQ(doc.GetExtractedFiles(),
+              (std::vector<std::string>{"imsmanifest.xml", "secret.html",
+                                        "open.html"}));
+    const fs::path dir = doc.GetContentDirectory();
+    EXPECT_FALSE(fs::exists(dir / "secret.html"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "open.html"));
+  }
+  EXPECT_TRUE(fs::is_empty(tmp()));
 }
 
 TEST_F(HostileZipTest, EntryDeclaringTenGigabytesIsRefusedWithAMessage) {
