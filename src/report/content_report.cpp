@@ -63,9 +63,25 @@ QtiCheck CheckQti(const XmlDocument& qti, const std::string& folder,
   return check;
 }
 
+void CheckItemReferences(const ContentPackage& package, ContentReport* report) {
+  std::vector<const PackageItem*> pending;
+  for (int o = package.OrganizationCount() - 1; o >= 0; --o)
+    pending.push_back(package.OrganizationAt(o));
+  while (!pending.empty()) {
+    const PackageItem* item = pending.back();
+    pending.pop_back();
+    if (!item->IdentifierRef().empty() &&
+        package.FindResource(item->IdentifierRef()) == nullptr)
+      report->unresolvedItems.push_back({item->identifier, item->IdentifierRef()});
+    for (int c = item->ChildCount() - 1; c >= 0; --c)
+      pending.push_back(item->ChildAt(c));
+  }
+}
+
 void CheckPackage(const CPellmarkDoc& doc, ContentReport* report,
                   CollectingHost* host) {
   const ContentPackage& package = doc.GetPackage();
+  CheckItemReferences(package, report);
   const std::string& root = doc.GetContentDirectory();
   std::set<std::string> qtiDone;
   for (int r = 0; r < package.ResourceCount(); ++r) {
@@ -199,6 +215,7 @@ ReportTotals TotalsOf(const std::vector<ContentReport>& reports) {
     totals.problems += static_cast<int>(report.problems.size());
     totals.missingResourceFiles +=
         static_cast<int>(report.missingResourceFiles.size());
+    totals.unresolvedItems += static_cast<int>(report.unresolvedItems.size());
     for (const QtiCheck& qti : report.documents) {
       ++totals.documents;
       totals.problems += static_cast<int>(qti.problems.size());

@@ -25,6 +25,14 @@ struct MissingResourceFile {
   bool operator==(const MissingResourceFile&) const = default;
 };
 
+// An organization item that names a resource the manifest does not hold:
+// selecting it in the tree shows nothing.
+struct UnresolvedItem {
+  std::string item;           // the item's identifier
+  std::string identifierref;  // the resource it names
+  bool operator==(const UnresolvedItem&) const = default;
+};
+
 // Everything the check found in one file or package given by the author.
 struct ContentReport {
   std::string path;
@@ -36,6 +44,7 @@ struct ContentReport {
   std::vector<std::string> problems;
   std::vector<QtiCheck> documents;
   std::vector<MissingResourceFile> missingResourceFiles;
+  std::vector<UnresolvedItem> unresolvedItems;
   bool operator==(const ContentReport&) const = default;
 };
 
@@ -51,6 +60,7 @@ struct ReportTotals {
   int unmatchedFeedback = 0;
   int missingPictures = 0;
   int missingResourceFiles = 0;
+  int unresolvedItems = 0;
   int problems = 0;  // of files and of QTI texts
   bool operator==(const ReportTotals&) const = default;
 };

@@ -61,6 +61,14 @@ std::string ReportJsonOf(const ContentReport& report) {
                        return "{" + Field("resource", JsonString(m.resource)) +
                               "," + Field("href", JsonString(m.href)) + "}";
                      })) +
+         "," +
+         Field("unresolvedItems",
+               Array(report.unresolvedItems,
+                     [](const UnresolvedItem& u) {
+                       return "{" + Field("item", JsonString(u.item)) + "," +
+                              Field("identifierref", JsonString(u.identifierref)) +
+                              "}";
+                     })) +
          "," + Field("documents", Array(report.documents, QtiJson)) + "}";
 }
 
@@ -82,6 +90,7 @@ std::string ReportJson(const std::vector<ContentReport>& reports) {
       Count("unmatchedFeedback", t.unmatchedFeedback) + "," +
       Count("missingPictures", t.missingPictures) + "," +
       Count("missingResourceFiles", t.missingResourceFiles) + "," +
+      Count("unresolvedItems", t.unresolvedItems) + "," +
       Count("problems", t.problems) + "}";
   return "{" + Field("files", Array(reports, ReportJsonOf)) + "," +
          Field("totals", totals) + "}\n";

@@ -41,6 +41,9 @@ std::string ReportText(const std::vector<ContentReport>& reports) {
     for (const MissingResourceFile& missing : report.missingResourceFiles)
       Line(&out, 1, "missing file of resource " + missing.resource + ": " +
                         missing.href);
+    for (const UnresolvedItem& u : report.unresolvedItems)
+      Line(&out, 1, "item " + u.item + " names resource " + u.identifierref +
+                        ", which the manifest does not hold");
     for (const QtiCheck& qti : report.documents) {
       Line(&out, 1, "QTI " + qti.path + ": " + std::to_string(qti.items.size()) +
                         " item(s)");
@@ -62,7 +65,8 @@ std::string ReportText(const std::vector<ContentReport>& reports) {
            std::to_string(t.unmatchedFeedback) + " unmatched feedback, " +
            std::to_string(t.missingPictures) + " missing picture(s), " +
            std::to_string(t.missingResourceFiles) +
-           " missing resource file(s), " + std::to_string(t.problems) +
+           " missing resource file(s), " + std::to_string(t.unresolvedItems) +
+           " unresolved item reference(s), " + std::to_string(t.problems) +
            " problem(s)");
   return out;
 }

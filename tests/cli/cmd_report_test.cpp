@@ -50,6 +50,10 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       kFixtures + "/package (package in a directory)\n"
       "  missing file of resource PAGE: pages/gone%20too.jpg\n"
       "  missing file of resource LOST: lost.xml\n"
+      "  item TO_NOWHERE names resource NOWHERE, which the manifest does not "
+      "hold\n"
+      "  item TO_LOST_CASE names resource quiz, which the manifest does not "
+      "hold\n"
       "  QTI quiz.xml: 2 item(s)\n"
       "    item A \"Everything at once\"\n"
       "      response Q 1: lidscm, rendered\n"
@@ -64,7 +68,8 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "Totals: 3 file(s), 2 QTI document(s), 3 item(s), 2 response(s) of "
       "which 1 not rendered, 4 notice(s), 2 processing message(s), 2 item(s) "
       "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 2 "
-      "missing resource file(s), 2 problem(s)\n";
+      "missing resource file(s), 2 unresolved item reference(s), 2 "
+      "problem(s)\n";
   ASSERT_GE(run.out.size(), totals.size());
   EXPECT_EQ(run.out.substr(run.out.size() - totals.size()), totals);
 }
@@ -76,7 +81,8 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   EXPECT_EQ(run.out,
             "{\"files\":[{\"path\":\"" + cut +
                 "\",\"kind\":\"QTI file\",\"problems\":[],"
-                "\"missingResourceFiles\":[],\"documents\":[{\"path\":\"" +
+                "\"missingResourceFiles\":[],\"unresolvedItems\":[],"
+                "\"documents\":[{\"path\":\"" +
                 cut +
                 "\",\"problems\":[\"the markup is cut off, or stray text "
                 "follows it, at byte 89\"],\"items\":[{\"ident\":\"caf\\u00e9\","
@@ -87,7 +93,8 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
                 "\"responses\":0,\"notRendered\":0,\"notices\":0,"
                 "\"processingMessages\":0,\"unevaluable\":1,"
                 "\"unmatchedFeedback\":0,\"missingPictures\":0,"
-                "\"missingResourceFiles\":0,\"problems\":1}}\n");
+                "\"missingResourceFiles\":0,\"unresolvedItems\":0,"
+                "\"problems\":1}}\n");
 }
 
 TEST(CliReport, WrongArgumentsPrintTheUsageAndFail) {

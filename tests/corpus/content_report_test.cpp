@@ -83,6 +83,9 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   // and an href with a query and a fragment are not files to look for.
   report.missingResourceFiles = {{"PAGE", "pages/gone%20too.jpg"},
                                  {"LOST", "lost.xml"}};
+  // Nested items count; identifiers compare with their letter case.
+  report.unresolvedItems = {{"TO_NOWHERE", "NOWHERE"},
+                            {"TO_LOST_CASE", "quiz"}};
   return report;
 }
 
@@ -166,6 +169,7 @@ TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   expected.unmatchedFeedback = 1;
   expected.missingPictures = 1;
   expected.missingResourceFiles = 2;
+  expected.unresolvedItems = 2;
   expected.problems = 2;
   EXPECT_EQ(TotalsOf(reports), expected);
 }
