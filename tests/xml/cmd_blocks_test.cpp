@@ -27,8 +27,11 @@ std::string ReadAll(const std::string& path) {
 // Runs pellmark-cli with the given (shell-quoted) arguments and collects its
 // exit status and both output streams.
 CliResult RunCli(const std::string& args) {
-  const std::string out_path = testing::TempDir() + "blocks_out.txt";
-  const std::string err_path = testing::TempDir() + "blocks_err.txt";
+  // Test programs run in parallel: the file names carry the process id.
+  const std::string stem =
+      testing::TempDir() + "blocks_" + std::to_string(getpid());
+  const std::string out_path = stem + "_out.txt";
+  const std::string err_path = stem + "_err.txt";
   const std::string command = std::string("'") + PELLMARK_CLI + "' " + args +
                               " >'" + out_path + "' 2>'" + err_path + "'";
   const int raw = std::system(command.c_str());
