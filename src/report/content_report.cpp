@@ -22,9 +22,16 @@ namespace {
 class CollectingHost final : public Host {
  public:
   MessageAnswer ShowMessage(std::string_view text, MessageButtons) override {
-    std::string line(text);
-    for (size_t at; (at = line.find("\r\n")) != std::string::npos;)
-      line.replace(at, 2, " ");
+    std::string line;
+    line.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        line += ' ';
+        ++i;
+      } else {
+        line += text[i];
+      }
+    }
     messages.push_back(std::move(line));
     return MessageAnswer::Ok;
   }
