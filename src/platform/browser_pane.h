@@ -45,9 +45,16 @@ class BrowserPane {
 
   // Shows `html` as the page's content without changing the pane's address
   // (a built-in "res://" address when the pane shows something else), so
-  // in-page links and form posts come back through the listener. Returns
+  // in-page links and form posts come back through the listener. `charset`
+  // names the encoding the bytes are in ("UTF-8", "ISO-8859-1", ...): the
+  // page is shown in it and its forms post their fields in it. Returns
   // false when the text could not be handed over; the old page then stays.
-  virtual bool LoadHtml(const std::string& html) = 0;
+  virtual bool LoadHtml(const std::string& html, const std::string& charset) = 0;
+
+  // Lets pages load local files only from inside `folder` (an absolute
+  // path, no trailing "/") and its subfolders; "" allows no local file.
+  // Holds for every page from the next load on, whatever loads it.
+  virtual void ConfineFileAccess(const std::string& folder) = 0;
 
   // True when the system reports no network.
   virtual bool IsOffline() const = 0;

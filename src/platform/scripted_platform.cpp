@@ -11,10 +11,11 @@ void ScriptedBrowserPane::Navigate(const std::string& url) {
 
 void ScriptedBrowserPane::Stop() { calls.push_back("Stop"); }
 
-bool ScriptedBrowserPane::LoadHtml(const std::string& html) {
+bool ScriptedBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
   calls.push_back("LoadHtml");
   if (!acceptHtml) return false;
   shownHtml = html;
+  shownCharset = charset;
   return true;
 }
 

@@ -25,9 +25,11 @@ class ScriptedBrowserPane final : public BrowserPane {
   void Navigate(const std::string& url) override;
   // Recorded as "Stop".
   void Stop() override;
-  // Recorded as "LoadHtml"; the text goes to `shownHtml`. Answers
-  // `acceptHtml`.
-  bool LoadHtml(const std::string& html) override;
+  // Recorded as "LoadHtml"; the text goes to `shownHtml`, the charset to
+  // `shownCharset`. Answers `acceptHtml`.
+  bool LoadHtml(const std::string& html, const std::string& charset) override;
+  // Not recorded in `calls`; the folder goes to `confinedFolder`.
+  void ConfineFileAccess(const std::string& folder) override { confinedFolder = folder; }
   bool IsOffline() const override { return offline; }
   std::string CurrentUrl() const override { return currentUrl; }
   void ExecuteEditCommand(EditCommand command) override;
@@ -42,6 +44,8 @@ class ScriptedBrowserPane final : public BrowserPane {
 
   std::vector<std::string> calls;
   std::string shownHtml;
+  std::string shownCharset;
+  std::string confinedFolder = "(never confined)";
   std::string currentUrl;
   bool offline = false;
   bool acceptHtml = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "document/page_builders.h"
+#include "document/text_encoding.h"
 #include "platform/resources.h"
 
 namespace pellmark {
@@ -42,6 +43,8 @@ void CPellmarkView::OnInitialUpdate() {
 void CPellmarkView::OnUpdate(DocumentView* sender) {
   if (sender == this) return;
   frame_.ShowTreePane(document_.GetDocumentKind() > 16);
+  // Scripts in opened content must not read the user's other files.
+  pane_.ConfineFileAccess(PageFileFolder());
   switch (document_.GetPageMode()) {
     case NoPage:
       break;
@@ -108,7 +111,31 @@ void CPellmarkView::OnNavigateError(const std::string& url, bool& cancel) {
 
 bool CPellmarkView::ShowHtmlText(const std::string& html) {
   pane_.Stop();
-  return pane_.LoadHtml(html);
+  return pane_.LoadHtml(html, PageCharset());
+}
+
+std::string CPellmarkView::PageCharset() const {
+  switch (document_.GetPageMode()) {
+    case ItemListRequested:
+    case ItemList:
+    case ItemPreview:
+    case ItemResult:
+      return PageCharsetForText(document_.GetFileText());
+    case FullHtml:
+      // A package's listings come from its manifest, whose text is gone.
+      if (!document_.IsPackage()) return PageCharsetForText(document_.GetFileText());
+      break;
+    default:
+      break;
+  }
+  return "UTF-8";
+}
+
+std::string CPellmarkView::PageFileFolder() const {
+  if (document_.GetDocumentKind() == QtiFile || document_.IsPackage()) {
+    return document_.GetContentDirectory();
+  }
+  return "";
 }
 
 void CPellmarkView::ShowItemListPage() {

@@ -49,9 +49,20 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
                          const std::vector<unsigned char>& postedData,
                          bool& cancel);
 
-  // Loads `html` into the pane without changing its address. False when
+  // Loads `html` into the pane without changing its address, in the
+  // charset of the file the page is built from (PageCharset). False when
   // the pane would not take it; what was shown stays.
   bool ShowHtmlText(const std::string& html);
+
+  // The encoding of the pages built now: the current QTI file's (or, for a
+  // source listing of a file that is neither QTI nor a manifest, that
+  // file's) own encoding, so that its text shows right and typed answers
+  // post in the bytes its conditions compare against; UTF-8 otherwise.
+  std::string PageCharset() const;
+
+  // The folder whose files the pages may load: the package's or the QTI
+  // file's folder; "" (no local files) when neither is loaded.
+  std::string PageFileFolder() const;
 
   void ShowItemListPage();
   void ShowItemPreviewPage(const std::string& ident);

@@ -1,62 +1,18 @@
 // Runs the real program under the test's X server and drives it with a
 // script of steps (see src/platform/gtk/test_script.h).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "gui_run.h"
+
 namespace {
 
-const std::string kExamples = PELLMARK_EXAMPLES;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;  // stdout and stderr together
-};
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-class GuiTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pellmark-gui-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  // Starts the program on `file` ("" for none) with `steps` as its script.
-  ProgramRun RunPellmark(const std::string& file, const std::string& steps,
-                  const std::string& environment = "") {
-    std::ofstream(folder_ + "/script") << steps;
-    std::string command = "cd " + folder_ + " && env " + environment +
-                          " XDG_CONFIG_HOME=" + folder_ +
-                          "/config PELLMARK_TEST_MESSAGES=1 PELLMARK_TEST_SCRIPT=" + folder_ +
-                          "/script timeout 120 " + PELLMARK_EXE;
-    if (!file.empty()) command += " '" + file + "'";
-    command += " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer;
-    size_t got;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-  }
-
-  std::string folder_;
-};
+using namespace pellmark_gui;
 
 TEST_F(GuiTest, QtiFileFromListToPreviewToResultAndBack) {
   ProgramRun run = RunPellmark(kExamples + "/sample-qti.xml", R"(wait How many stones?

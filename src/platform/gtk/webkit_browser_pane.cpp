@@ -1,6 +1,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/gtk/gobject_ptr.h"
 #include "platform/gtk/gtk_panes.h"
+#include "platform/file_access_rules.h"
 
 namespace pellmark {
 
@@ -28,7 +30,8 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
   void Navigate(const std::string& url) override;
   void Stop() override;
-  bool LoadHtml(const std::string& html) override;
+  bool LoadHtml(const std::string& html, const std::string& charset) override;
+  void ConfineFileAccess(const std::string& folder) override;
   bool IsOffline() const override;
   std::string CurrentUrl() const override;
   void ExecuteEditCommand(EditCommand command) override;
@@ -48,10 +51,20 @@ class WebKitBrowserPane final : public GtkBrowserPane {
                                  gchar* uri, GError* error, gpointer self);
   static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
   static void scheme_target_free_cb(gpointer target);
+  static void filter_saved_cb(GObject* store, GAsyncResult* result, gpointer data);
+
+  // A page load held back until the file-access filter is in place.
+  struct WaitingLoad {
+    bool html = false;
+    std::string text;  // the HTML, or the address to go to
+    std::string charset;
+  };
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean LoadFailed(const char* uri, GError* error);
-  void LoadBytes(const std::string& html, const std::string& base);
+  void LoadBytes(const std::string& html, const std::string& charset,
+                 const std::string& base);
+  void InstallFilter(unsigned generation, WebKitUserContentFilter* filter, GError* error);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
   std::string BaseForHtml() const;
 
@@ -67,11 +80,13 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   // until WebKit has heard the decision.
   bool inDecision_ = false;
   std::optional<std::string> deferredHtml_;
+  std::string deferredCharset_;
   std::optional<std::string> deferredUrl_;
   // While the listener decides about a form post, the page it loads
   // becomes the post's answer.
   bool inPost_ = false;
   std::optional<std::string> postAnswer_;
+  std::string postAnswerCharset_;
   // The address of a form submission let through to the scheme handler.
   std::string pendingFormUrl_;
   // Our own HTML loads pass the policy check without troubling the
@@ -79,6 +94,18 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   // "other" to the base address.
   std::string ownLoadBase_;
   int ownLoadsPending_ = 0;
+
+  // Pages may read local files only from the confined folder. The filter
+  // that says so compiles asynchronously; loads wait for it, so that no
+  // page of a newly opened file runs under the old folder's rule.
+  std::optional<std::string> confinedFolder_;
+  std::string filterStoreFolder_;
+  GObjectPtr<WebKitUserContentFilterStore> filterStore_;
+  unsigned filterGeneration_ = 0;
+  bool filterPending_ = false;
+  std::optional<WaitingLoad> waitingLoad_;
+  // Lets a filter compilation that ends after the pane find out.
+  std::shared_ptr<WebKitBrowserPane*> self_ = std::make_shared<WebKitBrowserPane*>(this);
 };
 
 WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
@@ -97,6 +124,16 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   g_object_ref_sink(view_);
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_default_charset(settings, "UTF-8");
+  // Opened content runs its scripts, but no page may read another file
+  // through the file scheme's own rules; the filter below confines the rest.
+  webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
+  webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+  GCharPtr storeFolder(g_dir_make_tmp("pellmark-filters-XXXXXX", nullptr));
+  if (storeFolder) {
+    filterStoreFolder_ = storeFolder.get();
+    filterStore_.reset(webkit_user_content_filter_store_new(filterStoreFolder_.c_str()));
+  }
+  ConfineFileAccess("");
   g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
 }
@@ -108,6 +145,64 @@ WebKitBrowserPane::~WebKitBrowserPane() {
   webkit_web_view_stop_loading(view_);
   gtk_widget_destroy(GTK_WIDGET(view_));
   g_object_unref(view_);
+  if (!filterStoreFolder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(filterStoreFolder_, ignored);
+  }
+}
+
+void WebKitBrowserPane::ConfineFileAccess(const std::string& folder) {
+  if (confinedFolder_ == folder) return;
+  confinedFolder_ = folder;
+  if (!filterStore_) {
+    // Without a filter store nothing confines the pages: refuse them all.
+    g_warning("no content filter store: local files stay blocked");
+    return;
+  }
+  filterPending_ = true;
+  std::string rules = FileAccessRules(folder);
+  GBytesPtr bytes(g_bytes_new(rules.data(), rules.size()));
+  auto* data = new std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>(
+      self_, ++filterGeneration_);
+  webkit_user_content_filter_store_save(filterStore_.get(), "file-access", bytes.get(),
+                                        nullptr, filter_saved_cb, data);
+}
+
+void WebKitBrowserPane::filter_saved_cb(GObject* store, GAsyncResult* result,
+                                        gpointer data) {
+  std::unique_ptr<std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>> target(
+      static_cast<std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>*>(data));
+  GError* raw = nullptr;
+  // A boxed type, not a GObject.
+  std::unique_ptr<WebKitUserContentFilter, decltype(&webkit_user_content_filter_unref)> filter(
+      webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store),
+                                                   result, &raw),
+      &webkit_user_content_filter_unref);
+  GErrorPtr error(raw);
+  std::shared_ptr<WebKitBrowserPane*> pane = target->first.lock();
+  if (pane) (*pane)->InstallFilter(target->second, filter.get(), error.get());
+}
+
+void WebKitBrowserPane::InstallFilter(unsigned generation, WebKitUserContentFilter* filter,
+                                      GError* error) {
+  // A newer folder's filter is on its way; this one is stale.
+  if (generation != filterGeneration_) return;
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view_);
+  webkit_user_content_manager_remove_all_filters(manager);
+  if (filter != nullptr) {
+    webkit_user_content_manager_add_filter(manager, filter);
+  } else {
+    g_warning("content filter not compiled: %s", error != nullptr ? error->message : "?");
+  }
+  filterPending_ = false;
+  if (!waitingLoad_) return;
+  WaitingLoad load = std::move(*waitingLoad_);
+  waitingLoad_.reset();
+  if (load.html) {
+    LoadBytes(load.text, load.charset, BaseForHtml());
+  } else {
+    Navigate(load.text);
+  }
 }
 
 void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
@@ -120,6 +215,10 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
     deferredHtml_.reset();
     return;
   }
+  if (filterPending_) {
+    waitingLoad_ = WaitingLoad{false, url, ""};
+    return;
+  }
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
   webkit_web_view_load_uri(view_, url.c_str());
@@ -129,6 +228,7 @@ void WebKitBrowserPane::Stop() {
   // Inside a decision or a post the navigation in question is settled by
   // the decision itself; stopping now would cut off the answer.
   if (inDecision_ || inPost_) return;
+  waitingLoad_.reset();
   webkit_web_view_stop_loading(view_);
 }
 
@@ -140,28 +240,35 @@ std::string WebKitBrowserPane::BaseForHtml() const {
   return ResourceUrl(modulePath_, ResourceStartPage);
 }
 
-bool WebKitBrowserPane::LoadHtml(const std::string& html) {
+bool WebKitBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
   if (inPost_) {
     postAnswer_ = html;
+    postAnswerCharset_ = charset;
     return true;
   }
   if (inDecision_) {
     deferredHtml_ = html;
+    deferredCharset_ = charset;
     deferredUrl_.reset();
     return true;
   }
-  LoadBytes(html, BaseForHtml());
+  LoadBytes(html, charset, BaseForHtml());
   return true;
 }
 
-void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& base) {
+void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& charset,
+                                  const std::string& base) {
+  if (filterPending_) {
+    waitingLoad_ = WaitingLoad{true, html, charset};
+    return;
+  }
   if (base != ownLoadBase_) ownLoadsPending_ = 0;
   ownLoadBase_ = base;
   ++ownLoadsPending_;
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
-  // No encoding given: the page's own charset, else the UTF-8 default set
-  // above. The bytes pass through unchanged.
-  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", nullptr, base.c_str());
+  // The bytes pass through unchanged; the charset tells the browser how to
+  // read them and how to encode the fields its forms post.
+  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", charset.c_str(), base.c_str());
 }
 
 bool WebKitBrowserPane::IsOffline() const {
@@ -303,7 +410,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   if (deferredHtml_) {
     std::string html = std::move(*deferredHtml_);
     deferredHtml_.reset();
-    LoadBytes(html, BaseForHtml());
+    LoadBytes(html, deferredCharset_, BaseForHtml());
   } else if (deferredUrl_) {
     std::string url = std::move(*deferredUrl_);
     deferredUrl_.reset();
@@ -378,8 +485,11 @@ void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
     postAnswer_.reset();
     GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-    webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(html.size()),
-                                     "text/html");
+    GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(html.size())));
+    std::string type = "text/html; charset=" + postAnswerCharset_;
+    webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
     return;
   }
   GErrorPtr error(g_error_new_literal(WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED,
