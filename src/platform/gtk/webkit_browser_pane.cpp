@@ -155,8 +155,8 @@ void WebKitBrowserPane::ConfineFileAccess(const std::string& folder) {
   if (confinedFolder_ == folder) return;
   confinedFolder_ = folder;
   if (!filterStore_) {
-    // Without a filter store nothing confines the pages: refuse them all.
-    g_warning("no content filter store: local files stay blocked");
+    // Nothing to compile the rules with; say so rather than fail quietly.
+    g_warning("no content filter store: pages are not confined to the opened folder");
     return;
   }
   filterPending_ = true;
