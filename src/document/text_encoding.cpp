@@ -58,7 +58,10 @@ std::string_view DeclarationEncoding(std::string_view text) {
   while (key != std::string_view::npos) {
     size_t pos = key + 8;
     // Only a whole pseudo-attribute counts, not the tail of another word.
-    const bool whole = key > 0 && IsXmlSpace(declaration[key - 1]);
+    // A quote may stand right before it: joining the file's lines drops the
+    // line break that separated it from the version.
+    const bool whole = key > 0 && (IsXmlSpace(declaration[key - 1]) ||
+                                   declaration[key - 1] == '"' || declaration[key - 1] == '\'');
     SkipSpace(declaration, pos);
     if (whole && pos < declaration.size() && declaration[pos] == '=') {
       ++pos;

@@ -21,6 +21,7 @@ TEST(TextEncodingTest, DeclaredEncodingOfText) {
       {"spaces around =", "<?xml version='1.0' encoding = \t'latin1' ?>", "latin1"},
       {"standalone after it", "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>",
        "UTF-8"},
+      {"line break dropped before it", "<?xml version='1.0'encoding='latin1'?>", "latin1"},
       {"leading white space", "  <?xml version='1.0' encoding='ISO-8859-15'?>", "ISO-8859-15"},
       {"no declaration", "<questestinterop/>", "UTF-8"},
       {"declaration without encoding", "<?xml version='1.0'?><q encoding='latin1'/>", "UTF-8"},
