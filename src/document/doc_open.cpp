@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "document/file_url.h"
 #include "document/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/temp_directory.h"
@@ -161,7 +162,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     package.Read(fileText, host);
     fileText.clear();
   } else if (probe.FindNext("questestinterop", -1) != -1) {
-    itemBaseUrl = "file://" + contentDirectory;
+    itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
     ShowItemList(nullptr);
   } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "document/file_url.h"
 #include "document/pellmark_doc.h"
 
 namespace pellmark {
@@ -82,7 +83,7 @@ void CPellmarkDoc::ShowResourceById(DocumentView* sender,
 bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
   const size_t slash = path.rfind('/');
   itemBaseUrl =
-      slash == std::string::npos ? path : "file://" + path.substr(0, slash);
+      slash == std::string::npos ? path : FileUrlOfPath(path.substr(0, slash));
   std::string text, error;
   if (!ReadResourceFile(path, &text, &error)) {
     ShowMessage("Cannot read the file.\r\n" + error);

@@ -27,13 +27,18 @@ std::string LinesStartingWith(const std::string& out, const std::string& prefix)
 
 TEST_F(GuiTest, Latin1ItemShowsItsTextAndScoresAnAccentedAnswer) {
   // The fixture's bytes are ISO-8859-1, so "ü" is the single byte 0xFC that
-  // the item's own answer holds; the script below is UTF-8 JavaScript.
-  ProgramRun run = RunPellmark(kFixtures + "/encoding/latin1-item.xml", R"(wait QTI Items
+  // the item's own answer holds; the script below is UTF-8 JavaScript. The
+  // folder's name is UTF-8, as file names here are, and its picture must
+  // still show in a Latin-1 page.
+  const std::string items = folder_ + "/caf\xC3\xA9";
+  std::filesystem::copy(kFixtures + "/encoding", items);
+  ProgramRun run = RunPellmark(items + "/latin1-item.xml", R"(wait QTI Items
 print
 js document.querySelector("a[href='#city']").click()
 wait QTI Item preview
 print
 print-js 'charset ' + document.characterSet
+print-js 'map ' + document.querySelector("img[src$='map.gif']").naturalWidth
 js document.querySelector("input[type='text']").value = 'Zürich'; document.querySelector("input[type='submit']").click()
 wait SCORE =
 print
@@ -44,6 +49,7 @@ quit
   EXPECT_TRUE(Contains(run.out, "Où est le café?")) << run.out;  // the list's link
   EXPECT_TRUE(Contains(run.out, "Dans quelle ville suisse est ce café?")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: charset windows-1252\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: map 1\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "SCORE = 1\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: answer Zürich windows-1252\n")) << run.out;
   EXPECT_FALSE(Contains(run.out, "\xC3\x83")) << run.out;  // no UTF-8 read as Latin-1

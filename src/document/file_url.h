@@ -1,0 +1,17 @@
+#ifndef PELLMARK_DOCUMENT_FILE_URL_H_
+#define PELLMARK_DOCUMENT_FILE_URL_H_
+
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+// "file://" + `path`, with every byte above 0x7F written as "%XX". A page
+// served in a single-byte charset would otherwise read the UTF-8 bytes of a
+// folder name as other letters and point its pictures at a folder that
+// does not exist; the escaped form means the same file in every charset.
+std::string FileUrlOfPath(std::string_view path);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_DOCUMENT_FILE_URL_H_
