@@ -17,6 +17,7 @@ bool CPellmarkApp::InitInstance(const CommandLine& commandLine) {
     splashUrl = *configured;
   }
   document_ = std::make_unique<CPellmarkDoc>(platform_.host);
+  document_->SetExtractProgressCallback(extractProgress_);
   frame_ = std::make_unique<CMainFrame>(platform_.splitter);
   treeView_ = std::make_unique<CCPTreeView>(*document_, platform_.tree);
   view_ = std::make_unique<CPellmarkView>(*document_, platform_.browser, *frame_,

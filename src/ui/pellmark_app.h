@@ -47,6 +47,13 @@ class CPellmarkApp {
   // A recent file; one that no longer opens leaves the list.
   bool OpenRecentFile(size_t index);
 
+  // Hears how far the ZIP extraction of every open has come; set it before
+  // InitInstance to cover the command line's file too.
+  void SetExtractProgressCallback(ExtractProgressCallback callback) {
+    extractProgress_ = std::move(callback);
+    if (document_) document_->SetExtractProgressCallback(extractProgress_);
+  }
+
   // Exit: closes the document (its temporary directory goes) and writes
   // the settings. Safe to call twice.
   void ExitInstance();
@@ -65,6 +72,7 @@ class CPellmarkApp {
 
   AppPlatform platform_;
   RecentFileList recentFiles_;
+  ExtractProgressCallback extractProgress_;
   std::unique_ptr<CPellmarkDoc> document_;
   std::unique_ptr<CMainFrame> frame_;
   // The tree view registers first: its initial update picks the package's

@@ -1,6 +1,7 @@
 // Runs the real program under the test's X server and drives it with a
 // script of steps (see src/platform/gtk/test_script.h).
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +215,98 @@ quit
                                     "/package/missing.html"))
       << run.out;
   EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
+}
+
+// A package whose extraction takes a while: many small entries.
+void WriteLargePackage(const std::string& path) {
+  static const std::string manifest =
+      "<manifest identifier='BIG'><organizations/><resources>"
+      "<resource identifier='R' type='webcontent' href='d0/p0.html'/>"
+      "</resources></manifest>";
+  static const std::string page(256, 'x');
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr) << error;
+  zip_file_add(archive, "imsmanifest.xml",
+               zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
+  for (int i = 0; i < 20000; ++i) {
+    std::string name = "d" + std::to_string(i / 1000) + "/p" + std::to_string(i) + ".html";
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, page.data(), page.size(), 0),
+                 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+}
+
+TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
+  const std::string zip = folder_ + "/large.zip";
+  WriteLargePackage(zip);
+  struct Case {
+    const char* name;
+    const char* during;  // steps while the package extracts
+    const char* after;   // steps once it is open
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Exit from the menu is not taken while the file opens.
+      {"command", "command exit\n",
+       "wait IMS Content Package in a ZIP file.\nprint-state\nquit\n",
+       "title: large.zip - Pellmark\ntree: shown"},
+      // Closing the window waits for the open to end, then exits.
+      {"close", "close\n", "sleep 20000\nprint-state\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = RunPellmark("", "wait Public Preview Build 2\nopen-later " + zip +
+                                         "\nwait-status Extracting\nprint-state\n" + c.during +
+                                         c.after);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Contains(run.out, "status: Extracting ")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+    if (c.expected != nullptr) {
+      EXPECT_TRUE(Contains(run.out, c.expected)) << run.out;
+    } else {
+      // The program ended on its own after the open, before the script did.
+      EXPECT_FALSE(Contains(run.out, "title: large.zip")) << run.out;
+    }
+    size_t content = run.out.find("content: /");
+    ASSERT_NE(content, std::string::npos) << run.out;
+    std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+  }
+}
+
+TEST_F(GuiTest, DroppingAFileOnEitherPaneOpensIt) {
+#ifndef PELLMARK_DRAG_SOURCE
+  GTEST_SKIP() << "built without XTest: no drag source";
+#else
+  struct Case {
+    const char* name;
+    std::string start;  // the file opened first, "" for none
+    const char* shown;  // text of its first page
+    std::string dropped;
+    int x, y;  // where it is dropped: the browser, or the tree once shown
+    const char* opened;  // text of the dropped file's first page
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"package on the browser", "", "Public Preview Build 2",
+       kExamples + "/sample-package.zip", 500, 300, "IMS Content Package in a ZIP file.",
+       "title: sample-package.zip - Pellmark\ntree: shown"},
+      {"QTI file on the tree", kExamples + "/sample-package.zip",
+       "IMS Content Package in a ZIP file.", kExamples + "/sample-qti.xml", 60, 300,
+       "QTI Items in current XML file", "title: sample-qti.xml - Pellmark\ntree: hidden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = RunPellmark(
+        c.start, std::string("wait ") + c.shown + "\nspawn " + PELLMARK_DRAG_SOURCE +
+                     " file://" + c.dropped + " " + std::to_string(c.x) + " " +
+                     std::to_string(c.y) + "\nwait " + c.opened + "\nprint-state\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Contains(run.out, c.expected)) << run.out;
+    EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+  }
+#endif
 }
 
 TEST_F(GuiTest, NoDisplayIsAClearError) {

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/gtk/file_drop.h"
 #include "platform/gtk/gobject_ptr.h"
+#include "platform/gtk/open_progress.h"
 
 namespace pellmark {
 
@@ -77,9 +79,14 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
 
   app_ = std::make_unique<CPellmarkApp>(
       AppPlatform{host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
+  app_->SetExtractProgressCallback(MakeOpenProgressDisplay(
+      window_, [this](const std::string& text) { SetStatusText(text); }));
+  AcceptFileDrops(window_, browser_->widget(),
+                  [this](const std::string& path) { OpenFile(path); });
 }
 
 MainWindow::~MainWindow() {
+  g_source_remove_by_user_data(this);  // an exit put off by an open
   GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
   g_signal_handlers_disconnect_by_data(keymap, this);
   Exit();
@@ -99,7 +106,9 @@ bool MainWindow::Start(const CommandLine& commandLine) {
   // so the column's width is still unknown then and its first showing
   // takes the standard width; the command line's file opens before the
   // window shows, too.
-  if (!app_->InitInstance(commandLine)) return false;
+  bool started = false;
+  WhileOpening([&] { started = app_->InitInstance(commandLine); });
+  if (!started) return false;
   gtk_widget_show(window_);
   RebuildRecentFiles();
   UpdateTitle();
@@ -303,7 +312,12 @@ gboolean MainWindow::tool_leave_cb(GtkWidget*, GdkEvent*, gpointer self) {
 }
 
 gboolean MainWindow::delete_event_cb(GtkWidget*, GdkEvent*, gpointer self) {
-  static_cast<MainWindow*>(self)->Exit();
+  auto* window = static_cast<MainWindow*>(self);
+  if (window->opening_) {
+    window->exitAfterOpening_ = true;
+    return TRUE;
+  }
+  window->Exit();
   return TRUE;
 }
 

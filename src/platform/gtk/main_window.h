@@ -77,6 +77,7 @@ class MainWindow {
   static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable, guint key,
                                  GdkModifierType modifiers, gpointer self);
 
+  void WhileOpening(const std::function<void()>& open);
   void BuildActions();
   GtkWidget* BuildMenuBar();
   GtkWidget* BuildToolBar();
@@ -110,6 +111,10 @@ class MainWindow {
   std::vector<GtkWidget*> menuItems_;  // the fixed items, in menu order
   int recentInsertAt_ = 0;
   bool exited_ = false;
+  // A ZIP extraction lets the main loop run: commands wait for its end,
+  // and closing the window is put off until then.
+  bool opening_ = false;
+  bool exitAfterOpening_ = false;
 };
 
 // The About box: caption "About Pellmark", the icon, the product line and

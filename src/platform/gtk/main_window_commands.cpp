@@ -21,6 +21,7 @@ std::string EscapeUnderscores(const std::string& text) {
 }  // namespace
 
 void MainWindow::RunCommand(CommandId id) {
+  if (opening_) return;
   GSimpleAction* action = Action(id);
   if (action != nullptr && !g_action_get_enabled(G_ACTION(action))) return;
   switch (id) {
@@ -86,15 +87,35 @@ void MainWindow::OpenWithDialog() {
 }
 
 void MainWindow::OpenFile(const std::string& path) {
-  app_->OpenDocumentFile(path);
-  RebuildRecentFiles();
-  UpdateTitle();
+  WhileOpening([&] { app_->OpenDocumentFile(path); });
 }
 
 void MainWindow::OpenRecent(size_t index) {
-  app_->OpenRecentFile(index);
+  WhileOpening([&] { app_->OpenRecentFile(index); });
+}
+
+void MainWindow::WhileOpening(const std::function<void()>& open) {
+  if (opening_) return;
+  opening_ = true;
+  // The panes still show the document being replaced; they stay out of
+  // reach until the new one is in.
+  gtk_widget_set_sensitive(splitter_->widget(), FALSE);
+  open();
+  gtk_widget_set_sensitive(splitter_->widget(), TRUE);
+  opening_ = false;
+  ShowIdle();
   RebuildRecentFiles();
   UpdateTitle();
+  if (exitAfterOpening_) {
+    // From the main loop: the command line's file opens before it runs.
+    exitAfterOpening_ = false;
+    g_idle_add(
+        [](gpointer self) -> gboolean {
+          static_cast<MainWindow*>(self)->Exit();
+          return G_SOURCE_REMOVE;
+        },
+        this);
+  }
 }
 
 void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gtk/gobject_ptr.h"
@@ -117,6 +118,28 @@ class TestScript {
       Next();
     } else if (verb == "open") {
       window_.OpenFile(argument);
+      Next();
+    } else if (verb == "open-later") {
+      using Request = std::pair<MainWindow*, std::string>;
+      g_idle_add(
+          [](gpointer data) -> gboolean {
+            std::unique_ptr<Request> request(static_cast<Request*>(data));
+            request->first->OpenFile(request->second);
+            return G_SOURCE_REMOVE;
+          },
+          new Request(&window_, argument));
+      Next();
+    } else if (verb == "wait-status") {
+      if (window_.statusText().find(argument) != std::string::npos) {
+        Next();
+      } else if (!TimedOut()) {
+        Schedule(kPollMilliseconds);
+      }
+    } else if (verb == "close") {
+      gtk_window_close(window_.window());
+      Next();
+    } else if (verb == "spawn") {
+      if (!g_spawn_command_line_async(argument.c_str(), nullptr)) Print("spawn failed: ", argument);
       Next();
     } else if (verb == "select") {
       TreeNode node = window_.tree().FindNodeByText(argument);

@@ -22,6 +22,11 @@ namespace pellmark {
 //   print-commands    asks the browser about the clipboard commands, then
 //                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
+//   open-later PATH   the same from the main loop; the next steps run
+//                     while the file opens
+//   wait-status TEXT  until the status bar's message contains TEXT
+//   close             closes the window as its close button does
+//   spawn COMMAND     starts COMMAND and goes on at once
 //   select TEXT       selects the first tree node labelled TEXT
 //   about             opens the About box, prints "about: ", its caption and
 //                     texts, and closes it with its default button
