@@ -4,30 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "common/shell_run.h"
+
 namespace pellmark {
 namespace {
 
 const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/report";
 
-struct CliRun {
-  int status;
-  std::string out;
-};
-
 // Runs pellmark-cli with `args` (already quoted); stderr is dropped unless
 // `args` redirects it.
-CliRun RunCli(const std::string& args) {
-  std::string command = std::string("'") + PELLMARK_CLI + "' " + args;
-  CliRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.out.append(buffer, got);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+ShellRun RunCli(const std::string& args) {
+  return RunShell(std::string("'") + PELLMARK_CLI + "' " + args);
 }
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
@@ -35,7 +22,7 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
   std::string cut = kFixtures + "/latin1_cut.qti";
   std::string other = kFixtures + "/not_qti.xml";
-  CliRun run = RunCli("report " + Quoted(other) + " " + Quoted(cut) +
+  ShellRun run = RunCli("report " + Quoted(other) + " " + Quoted(cut) +
                       " " + Quoted(kFixtures + "/package") + " 2>/dev/null");
   EXPECT_EQ(run.status, 0);
   std::string expectedStart =
@@ -58,8 +45,8 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "    item A \"Everything at once\"\n"
       "      response Q 1: lidscm, rendered\n"
       "      response SPOT: xyshs, NOT rendered\n";
-  EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
+  EXPECT_EQ(run.output.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(run.output.find("      processing: Action Add failed on NOTE\n"
                          "      displayfeedback FB_GONE has no itemfeedback\n"
                          "      missing picture: gone.gif\n"
                          "    item B\n"),
@@ -70,15 +57,15 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 2 "
       "missing resource file(s), 2 unresolved item reference(s), 2 "
       "problem(s)\n";
-  ASSERT_GE(run.out.size(), totals.size());
-  EXPECT_EQ(run.out.substr(run.out.size() - totals.size()), totals);
+  ASSERT_GE(run.output.size(), totals.size());
+  EXPECT_EQ(run.output.substr(run.output.size() - totals.size()), totals);
 }
 
 TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   std::string cut = kFixtures + "/latin1_cut.qti";
-  CliRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
+  ShellRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
+  EXPECT_EQ(run.output,
             "{\"files\":[{\"path\":\"" + cut +
                 "\",\"kind\":\"QTI file\",\"problems\":[],"
                 "\"missingResourceFiles\":[],\"unresolvedItems\":[],"
@@ -100,9 +87,9 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
 TEST(CliReport, WrongArgumentsPrintTheUsageAndFail) {
   for (const char* args : {"report", "report --json", "report --xml a.xml"}) {
     SCOPED_TRACE(args);
-    CliRun run = RunCli(std::string(args) + " 2>&1");
+    ShellRun run = RunCli(std::string(args) + " 2>&1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("usage: pellmark-cli report"), std::string::npos);
+    EXPECT_NE(run.output.find("usage: pellmark-cli report"), std::string::npos);
   }
 }
 

@@ -6,28 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "common/shell_run.h"
+
 namespace pellmark {
 namespace {
 
 const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/tree";
 
-struct CliRun {
-  int status;
-  std::string output;  // stdout and stderr
-};
-
-CliRun RunCli(const std::string& tmpdir, const std::string& arguments) {
-  std::string command = "TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' tree " +
-                        arguments + " 2>&1";
-  CliRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// Output holds stdout and stderr.
+ShellRun RunCli(const std::string& tmpdir, const std::string& arguments) {
+  return RunShell("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' tree " +
+                  arguments + " 2>&1");
 }
 
 const char kPackageTree[] =
@@ -77,7 +66,7 @@ TEST(CliTree, PrintsTheNodesOfAPackageAndCleansUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CliRun run = RunCli(tmp, c.arguments);
+    ShellRun run = RunCli(tmp, c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.output, c.output);
     // The extracted package went with the document.

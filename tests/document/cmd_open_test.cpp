@@ -6,6 +6,8 @@
 
 #include "document/test_files.h"
 
+#include "common/shell_run.h"
+
 namespace pellmark {
 namespace {
 
@@ -14,24 +16,10 @@ using testing_files::ScratchFolder;
 using testing_files::WriteZip;
 using testing_files::ZipEntry;
 
-struct CliRun {
-  int status;
-  std::string output;  // stdout and stderr
-};
-
-CliRun RunOpen(const std::string& tmpdir, const std::string& file) {
-  std::string command = "TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI +
-                        "' open '" + file + "' 2>&1";
-  CliRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.output.append(buffer, got);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// Output holds stdout and stderr.
+ShellRun RunOpen(const std::string& tmpdir, const std::string& file) {
+  return RunShell("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' open '" +
+                  file + "' 2>&1");
 }
 
 TEST(CliOpen, PrintsTheDocumentAndLeavesNoTemporaryDirectory) {
@@ -45,7 +33,7 @@ TEST(CliOpen, PrintsTheDocumentAndLeavesNoTemporaryDirectory) {
              "<resource identifier='S'/></resources></manifest>"},
             {"a/", "", ZipEntry::Folder},
             {"a/b.html", "b"}}));
-  CliRun run = RunOpen(tmp, zip);
+  ShellRun run = RunOpen(tmp, zip);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output,
             "documentKind: 18\npageMode: 0\norganizations: 1\nresources: 2\n"
@@ -57,7 +45,7 @@ TEST(CliOpen, ReportsABrokenArchiveOnStderrAndFails) {
   ScratchFolder scratch;
   std::string tmp = scratch.Folder("tmp");
   std::string zip = scratch.Write("broken.zip", "not an archive");
-  CliRun run = RunOpen(tmp, zip);
+  ShellRun run = RunOpen(tmp, zip);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Cannot read the ZIP archive " + zip),
             std::string::npos)
