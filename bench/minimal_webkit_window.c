@@ -1,0 +1,46 @@
+/* The yardstick for start-up time: the least a WebKitGTK program does to
+ * show one page. It loads one HTML string and, like the viewer's test
+ * script, polls the page's text every 100 ms until it holds the marker, then
+ * exits with status 0. */
+#include <gtk/gtk.h>
+#include <string.h>
+#include <webkit2/webkit2.h>
+
+static const char* marker = "Public Preview Build 2";
+
+static void text_cb(GObject* source, GAsyncResult* result, gpointer data) {
+  (void)data;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(
+      WEBKIT_WEB_VIEW(source), result, NULL);
+  if (value != NULL) {
+    char* text = jsc_value_to_string(value);
+    gboolean found = text != NULL && strstr(text, marker) != NULL;
+    g_free(text);
+    g_object_unref(value);
+    if (found) exit(0);
+  }
+}
+
+static gboolean poll_cb(gpointer view) {
+  webkit_web_view_evaluate_javascript(
+      WEBKIT_WEB_VIEW(view), "document.body ? document.body.innerText : ''",
+      -1, NULL, NULL, NULL, text_cb, NULL);
+  return G_SOURCE_CONTINUE;
+}
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 900, 650);
+  GtkWidget* view = webkit_web_view_new();
+  gtk_container_add(GTK_CONTAINER(window), view);
+  webkit_web_view_load_html(WEBKIT_WEB_VIEW(view),
+                            "<html><body><h1>Pellmark</h1>"
+                            "<p>Public Preview Build 2</p></body></html>",
+                            NULL);
+  gtk_widget_show_all(window);
+  g_timeout_add(100, poll_cb, view);
+  g_timeout_add_seconds(20, (GSourceFunc)gtk_main_quit, NULL);
+  gtk_main();
+  return 1;
+}
