@@ -22,6 +22,15 @@ std::string BaseLocation(std::string_view itemBaseUrl) {
 
 }  // namespace
 
+namespace {
+std::string ItemNotFound(std::string_view ident) {
+  std::string text = "ERROR - item ";
+  text += ident;
+  text += " was not found!";
+  return text;
+}
+}  // namespace
+
 int FindItemByIdent(const XmlDocument& qti, std::string_view ident) {
   int item = qti.FindNext("item", -1);
   while (item != -1 && qti.Attribute(item, "ident") != ident)
@@ -34,10 +43,7 @@ std::string ItemPreviewHtml(const XmlDocument& qti, std::string_view ident,
   std::string html = ItemIdentField(ident);
   int item = FindItemByIdent(qti, ident);
   if (item == -1) {
-    html += "ERROR - item ";
-    html += ident;
-    html += " was not found!";
-    return html;
+    return html + ItemNotFound(ident);
   }
   html += PreviewItem(qti.ElementXml(item), BaseLocation(itemBaseUrl), 0, host);
   return html;
@@ -49,10 +55,7 @@ std::string ItemResultHtml(const XmlDocument& qti, std::string_view formBody,
   std::string html = ItemIdentField(ident);
   int item = FindItemByIdent(qti, ident);
   if (item == -1) {
-    html += "ERROR - item ";
-    html += ident;
-    html += " was not found!";
-    return html;
+    return html + ItemNotFound(ident);
   }
   if (qti.FindChild(item, "resprocessing") == -1) {
     html += "ERROR - resprocessing block of item ";
