@@ -10,14 +10,6 @@
 
 namespace {
 
-class QuietHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
 const char kChoiceBody[] =
     "itemident=q&itm0_respidents=itm0_R+&itm0_R_rcode=lidscm"
     "&itm0_R_rinputs=itm0_R&itm0_R=B&Submit=Submit";
@@ -80,7 +72,7 @@ std::string LargeItem(int conditions) {
 }
 
 void BM_EvaluateTypicalItem(benchmark::State& state) {
-  QuietHost host;
+  pellmark::SilentHost host;
   std::string item = TypicalItem();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
@@ -90,7 +82,7 @@ void BM_EvaluateTypicalItem(benchmark::State& state) {
 BENCHMARK(BM_EvaluateTypicalItem)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaluateLargeItem(benchmark::State& state) {
-  QuietHost host;
+  pellmark::SilentHost host;
   std::string item = LargeItem(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(

@@ -12,21 +12,8 @@
 #include "response/item_pages.h"
 #include "xml/xml_document.h"
 
-namespace {
-
-// The XML reader asks about a final "<"; answering keeps the run quiet.
-class QuietHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static QuietHost host;
+  static pellmark::SilentHost host;
   std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string_view body, item = input;
   if (std::size_t nul = input.find('\0'); nul != std::string_view::npos) {

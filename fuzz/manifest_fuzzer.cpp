@@ -8,14 +8,6 @@
 
 namespace {
 
-class QuietHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
 size_t Walk(const pellmark::PackageItem& item) {
   size_t total = item.Label().size() + item.Metadata().size() +
                  static_cast<size_t>(item.Kind());
@@ -26,7 +18,7 @@ size_t Walk(const pellmark::PackageItem& item) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietHost host;
+  pellmark::SilentHost host;
   pellmark::ContentPackage package;
   package.Read(std::string(reinterpret_cast<const char*>(data), size), host);
   size_t total = 0;

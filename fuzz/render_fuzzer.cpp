@@ -5,23 +5,10 @@
 #include "common/host.h"
 #include "render/item_renderer.h"
 
-namespace {
-
-// Swallows the XML reader's debug box and answers OK.
-class SilentHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
-}  // namespace
-
 // Input: item text, optionally followed by a NUL byte and a posted body
 // that is decoded first and rendered in review mode.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SilentHost host;
+  static pellmark::SilentHost host;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t split = input.find('\0');
   const std::string_view item = input.substr(0, split);

@@ -14,14 +14,6 @@
 
 namespace {
 
-class QuietHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
 bool IsCleanUtf8(const std::string& text) {
   for (size_t at = 0; at < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[at]);
@@ -37,7 +29,7 @@ bool IsCleanUtf8(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static QuietHost host;
+  static pellmark::SilentHost host;
   const std::string input(reinterpret_cast<const char*>(data), size);
   if (!IsCleanUtf8(pellmark::JsonString(input))) __builtin_trap();
 

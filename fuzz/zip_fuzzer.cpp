@@ -16,14 +16,6 @@
 
 namespace {
 
-class QuietHost final : public pellmark::Host {
- public:
-  pellmark::MessageAnswer ShowMessage(std::string_view,
-                                      pellmark::MessageButtons) override {
-    return pellmark::MessageAnswer::Ok;
-  }
-};
-
 struct Scratch {
   std::string root;
   std::string tmp;
@@ -55,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, out);
   std::fclose(out);
 
-  QuietHost host;
+  pellmark::SilentHost host;
   {
     pellmark::CPellmarkDoc doc(host);
     doc.OnOpenDocument(scratch.zip);

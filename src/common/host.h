@@ -38,6 +38,15 @@ class StderrHost final : public Host {
                             MessageButtons buttons) override;
 };
 
+// Shows nothing and answers Ok: for benchmarks and fuzzers, where a message
+// box would only slow the run.
+class SilentHost final : public Host {
+ public:
+  MessageAnswer ShowMessage(std::string_view, MessageButtons) override {
+    return MessageAnswer::Ok;
+  }
+};
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_COMMON_HOST_H_
