@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/text_file.h"
 #include "document/file_url.h"
@@ -164,7 +165,10 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   } else if (probe.FindNext("questestinterop", -1) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
-    ShowItemList(nullptr);
+    // The probe already holds fileText split into blocks; parsing it again
+    // would double the cost of opening a large QTI file.
+    qtiDocument = std::move(probe);
+    RequestItemList(nullptr);
   } else {
     ShowSourceText(nullptr, fileText);
     documentKind = NoContent;

@@ -80,6 +80,10 @@ PageMode CPellmarkDoc::SetPageMode(PageMode mode) {
 
 void CPellmarkDoc::ShowItemList(DocumentView* sender) {
   qtiDocument.Parse(fileText);
+  RequestItemList(sender);
+}
+
+void CPellmarkDoc::RequestItemList(DocumentView* sender) {
   pageMode = ItemListRequested;
   UpdateAllViews(sender);
 }

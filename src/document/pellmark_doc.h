@@ -124,6 +124,9 @@ class CPellmarkDoc {
  private:
   bool OpenZipPackage(const std::string& path);
   bool OpenXmlFile(const std::string& path);
+  // Asks for the item list of qtiDocument as it stands and updates the
+  // views but `sender`.
+  void RequestItemList(DocumentView* sender);
   // Removes the temporary directory that the ZIP road made, if any;
   // `report` says whether a failure is shown.
   void ReleaseContentDirectory(bool report);

@@ -101,6 +101,18 @@ TEST_F(DocOpenXmlTest, QtiFileIsReadWithoutLineBreaksAndParsed) {
   EXPECT_FALSE(doc.IsPackage());
 }
 
+
+// The text is split once on opening: a final "<" brings its box up once,
+// and the item list still holds the items before it.
+TEST_F(DocOpenXmlTest, QtiFileEndingInAnOpenTagAsksOnce) {
+  std::string path = scratch.Write(
+      "cut.xml", "<questestinterop><item ident='q1'></item></questestinterop><");
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(doc.GetDocumentKind(), QtiFile);
+  EXPECT_EQ(doc.GetQtiDocument().FindNext("item", -1), 1);
+}
 TEST_F(DocOpenXmlTest, ManifestFillsThePackageAndDropsTheText) {
   std::string path = scratch.Write(
       "pkg/imsmanifest.xml",
