@@ -29,7 +29,9 @@ void AddOnce(std::vector<std::string>* list, const std::string& value) {
 }
 
 bool IsResponseKind(int kind) {
-  return kind == 19 || kind == 21 || kind == 23 || kind == 24 || kind == 25;
+  return kind == ElementResponseGrp || kind == ElementResponseLid ||
+         kind == ElementResponseNum || kind == ElementResponseStr ||
+         kind == ElementResponseXy;
 }
 
 // Field name (prefix removed) -> ident, for every response element.
