@@ -31,6 +31,11 @@ struct Scratch {
     if (mkdir(tmp.c_str(), 0700) != 0) std::abort();
     setenv("TMPDIR", tmp.c_str(), 1);
   }
+  // The fuzzer's own folder goes when the run ends normally.
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
 };
 
 Scratch& Shared() {

@@ -32,7 +32,9 @@ int RunOpen(const std::vector<std::string>& args) {
   std::printf("resources: %d\n", package.ResourceCount());
   std::printf("extractedFiles: %zu\n", doc.GetExtractedFiles().size());
   doc.OnCloseDocument();
-  return opened ? 0 : 1;
+  // A file that opened only with a complaint (no temporary directory, no
+  // manifest...) did not open as it should.
+  return opened && host.shown() == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ Host& DefaultHost() {
 void SetDefaultHost(Host* host) { installed_host = host; }
 
 MessageAnswer StderrHost::ShowMessage(std::string_view text, MessageButtons) {
+  ++shown_;
   std::string line;
   line.reserve(text.size() + 1);
   for (size_t i = 0; i < text.size(); ++i) {

@@ -36,6 +36,11 @@ class StderrHost final : public Host {
  public:
   MessageAnswer ShowMessage(std::string_view text,
                             MessageButtons buttons) override;
+  // How many messages were shown so far.
+  int shown() const { return shown_; }
+
+ private:
+  int shown_ = 0;
 };
 
 // Shows nothing and answers Ok: for benchmarks and fuzzers, where a message

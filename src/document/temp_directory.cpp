@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellmark {
@@ -21,7 +24,7 @@ std::string TemporaryFolder() {
 std::string MakeTemporaryDirectory() {
   std::string pattern = TemporaryFolder();
   if (pattern.back() != '/') pattern += '/';
-  pattern += "imscpXXXXXX";
+  pattern += "imscp" + std::to_string(getpid()) + "-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) return "";
   return pattern;
 }
@@ -77,6 +80,55 @@ bool SameDirectory(int fd, dev_t device, ino_t inode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The process id in a name that MakeTemporaryDirectory wrote; 0 for any
+// other name.
+pid_t OwnerOfTemporaryName(const std::string& name) {
+  constexpr std::string_view kPrefix = "imscp";
+  if (name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
+  size_t at = kPrefix.size();
+  pid_t pid = 0;
+  while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 100000000) {
+    pid = pid * 10 + (name[at] - '0');
+    ++at;
+  }
+  if (at == kPrefix.size() || name.size() != at + 7 || name[at] != '-') return 0;
+  return pid;
+}
+
+bool ProcessIsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+int RemoveAbandonedTemporaryDirectories() {
+  const std::string folder = TemporaryFolder();
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  std::vector<std::string> abandoned;
+  if (DIR* dir = fdopendir(dup(folderFd))) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      const pid_t pid = OwnerOfTemporaryName(name);
+      if (pid <= 0 || ProcessIsRunning(pid)) continue;
+      struct stat info;
+      if (fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        continue;
+      abandoned.push_back(name);
+    }
+    closedir(dir);
+  }
+  close(folderFd);
+  int removed = 0;
+  for (const std::string& name : abandoned) {
+    const std::string path = (folder == "/" ? "" : folder) + "/" + name;
+    RemoveDirectoryTree(path);
+    if (rmdir(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 void RemoveDirectoryTree(const std::string& directory) {
   int fd = OpenFolderAt(AT_FDCWD, directory.c_str());

@@ -9,10 +9,18 @@ namespace pellmark {
 // otherwise "/tmp". Never ends in "/" (unless it is "/").
 std::string TemporaryFolder();
 
-// Makes a new, uniquely named directory "imscp" + six characters in the
-// temporary folder, readable only by this user (mode 0700). Returns its
-// path, or "" when it could not be made.
+// Makes a new, uniquely named directory in the temporary folder, readable
+// only by this user (mode 0700): "imscp", this process's id, "-" and six
+// characters, so that a later run can tell whose it was. Returns its path,
+// or "" when it could not be made.
 std::string MakeTemporaryDirectory();
+
+// Removes the directories that MakeTemporaryDirectory made in the
+// temporary folder for this user in processes that are no longer running
+// (a viewer that was killed or crashed). A running process's directory is
+// never touched, nor anything that is not this user's own real directory.
+// Returns how many were removed.
+int RemoveAbandonedTemporaryDirectories();
 
 // Removes everything inside `directory`, but not the directory itself.
 // Symbolic links are removed as links: nothing they point to is visited,

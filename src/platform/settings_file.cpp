@@ -1,6 +1,11 @@
 #include "platform/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,8 +61,39 @@ std::string SettingsFilePath(const char* xdgConfigHome, const char* home) {
   return base + "/Local AppWizard-Generated Applications/Pellmark.ini";
 }
 
+namespace {
+
+// The settings file's text: a settings file is small, and anything else in
+// its place (a pipe, a device, a link to one, a huge file) would hang the
+// start or fill the memory, so it is passed over with a word on stderr.
+std::string ReadSettingsText(const std::string& path) {
+  if (path.empty()) return "";
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string text;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > static_cast<off_t>(kMaxSettingsFileSize)) {
+    std::fprintf(stderr,
+                 "pellmark: %s is not a regular file of at most %zu bytes; starting with the "
+                 "default settings\n",
+                 path.c_str(), kMaxSettingsFileSize);
+  } else {
+    char buffer[16384];
+    ssize_t got;
+    while (text.size() <= kMaxSettingsFileSize &&
+           ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))) {
+      if (got > 0) text.append(buffer, static_cast<size_t>(got));
+    }
+  }
+  close(fd);
+  return text;
+}
+
+}  // namespace
+
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  std::ifstream in(path_, std::ios::binary);
+  std::istringstream in(ReadSettingsText(path_));
   std::string line;
   std::string section;
   while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_PLATFORM_SETTINGS_FILE_H_
 #define PELLMARK_PLATFORM_SETTINGS_FILE_H_
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,13 +16,18 @@ namespace pellmark {
 // gives an absolute folder.
 std::string SettingsFilePath(const char* xdgConfigHome, const char* home);
 
+// The largest settings file read; the recent-file list and a few values
+// take a few kilobytes.
+inline constexpr size_t kMaxSettingsFileSize = 512 * 1024;
+
 // Settings kept in a small text file of "[section]" lines and "key=value"
 // lines. Line breaks and backslashes inside values are written as "\n" and
 // "\\". Lines that fit neither form are skipped on reading.
 class SettingsFile final : public Settings {
  public:
   // Reads `path` if it exists; a missing or unreadable file gives empty
-  // settings.
+  // settings, and so does anything but a regular file of at most
+  // kMaxSettingsFileSize bytes (with a line on stderr).
   explicit SettingsFile(std::string path);
 
   std::optional<std::string> GetString(std::string_view section,

@@ -41,16 +41,30 @@ TEST(CliOpen, PrintsTheDocumentAndLeavesNoTemporaryDirectory) {
   EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
 }
 
-TEST(CliOpen, ReportsABrokenArchiveOnStderrAndFails) {
+TEST(CliOpen, ReportsWhatWentWrongOnStderrAndFails) {
   ScratchFolder scratch;
   std::string tmp = scratch.Folder("tmp");
-  std::string zip = scratch.Write("broken.zip", "not an archive");
-  ShellRun run = RunOpen(tmp, zip);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("Cannot read the ZIP archive " + zip),
-            std::string::npos)
-      << run.output;
-  EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
+  std::string good = scratch.path() + "/pack.zip";
+  ASSERT_TRUE(WriteZip(good, {{"imsmanifest.xml", "<manifest/>"}}));
+  struct Case {
+    const char* name;
+    std::string tmpdir;
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a broken archive", tmp, scratch.Write("broken.zip", "not an archive"),
+       "Cannot read the ZIP archive " + scratch.path() + "/broken.zip"},
+      {"no temporary directory", scratch.path() + "/missing", good,
+       "Unable to create temporary directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellRun run = RunOpen(c.tmpdir, c.file);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,46 @@ TEST(MakeTemporaryDirectory, MakesAPrivateImscpFolderInTmpdir) {
   std::string second = MakeTemporaryDirectory();
   ASSERT_FALSE(first.empty());
   EXPECT_NE(first, second);
-  EXPECT_EQ(first.rfind(scratch.path() + "/imscp", 0), 0u) << first;
+  // The name says whose it is, for a later run to clean up after a kill.
+  const std::string owned = scratch.path() + "/imscp" + std::to_string(getpid()) + "-";
+  EXPECT_EQ(first.rfind(owned, 0), 0u) << first;
+  EXPECT_EQ(first.size(), owned.size() + 6) << first;
   struct stat info;
   ASSERT_EQ(stat(first.c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(RemoveAbandonedTemporaryDirectories, RemovesOnlyFoldersOfEndedProcesses) {
+  ScratchFolder scratch;
+  ScopedTmpdir tmpdir(scratch.path());
+  const std::string ended = "imscp" + std::to_string(EndedProcess());
+  const std::string running = "imscp" + std::to_string(getpid());
+  scratch.Write(ended + "-abcdef/pages/a.html", "left behind");
+  scratch.Write(running + "-abcdef/a.html", "in use");
+  scratch.Write("imscpAbCdEf/a.html", "an older name: whose it is cannot be told");
+  scratch.Write(ended + "-file00", "a file, not a folder");
+  scratch.Write(ended + "-toolong/a.html", "not a name we write");
+  scratch.Write("elsewhere/keep.txt", "kept");
+  ASSERT_EQ(symlink((scratch.path() + "/elsewhere").c_str(),
+                    (scratch.path() + "/" + ended + "-linked").c_str()),
+            0);
+
+  EXPECT_EQ(RemoveAbandonedTemporaryDirectories(), 1);
+  std::vector<std::string> kept = {"elsewhere",          ended + "-file00",
+                                   ended + "-linked",    ended + "-toolong",
+                                   running + "-abcdef", "imscpAbCdEf"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(ListFolder(scratch.path()), kept);
+  EXPECT_EQ(ReadFile(scratch.path() + "/elsewhere/keep.txt"), "kept");
 }
 
 TEST(MakeTemporaryDirectory, EmptyWhenTmpdirIsMissing) {

@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -91,6 +92,25 @@ TEST_F(SettingsFileTest, FlushReportsAFolderThatCannotBeMade) {
 
   SettingsFile nowhere("");
   EXPECT_FALSE(nowhere.Flush(error));
+}
+
+// Whatever stands where the settings file should be, the start neither
+// hangs nor fills the memory: the defaults are taken instead.
+TEST_F(SettingsFileTest, AnythingButASmallRegularFileGivesTheDefaults) {
+  const std::string fifo = folder_ + "/fifo.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = folder_ + "/zeros.ini";
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  const std::string huge = folder_ + "/huge.ini";
+  std::ofstream(huge) << "[Settings]\nsplashUrl=x\n" << std::string(kMaxSettingsFileSize, '#');
+  const std::string fine = folder_ + "/fine.ini";
+  std::ofstream(fine) << "[Settings]\nsplashUrl=x\n";
+  for (const std::string& path : {fifo, zeros, huge, folder_}) {
+    SCOPED_TRACE(path);
+    SettingsFile settings(path);
+    EXPECT_EQ(settings.GetString("Settings", "splashUrl"), std::nullopt);
+  }
+  EXPECT_EQ(SettingsFile(fine).GetString("Settings", "splashUrl"), "x");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The desktop program: a GTK window around the viewer's document and views.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 
 #include "document/file_url.h"
 #include "document/pellmark_doc.h"
+#include "document/temp_directory.h"
 #include "platform/content_files.h"
 #include "platform/gtk/gresource_resources.h"
 #include "platform/gtk/gtk_host.h"
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
   SetDefaultHost(&host);
   // Item pages point at their pictures where the browser pane serves them.
   SetFileUrlScheme(ContentScheme);
+  // Packages extracted by viewers that were killed take space until removed.
+  RemoveAbandonedTemporaryDirectories();
   std::unique_ptr<Resources> resources = CreateBuiltInResources();
   SettingsFile settings(SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   int status = 0;
@@ -48,7 +54,20 @@ int main(int argc, char** argv) {
     } else {
       const char* script = std::getenv("PELLMARK_TEST_SCRIPT");
       if (script != nullptr && *script != '\0') StartTestScript(window, script);
+      // Asked to end (logout, kill, Ctrl+C in a terminal), the viewer ends in
+      // order, so that its extracted packages are removed.
+      std::vector<guint> signalSources;
+      for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        signalSources.push_back(g_unix_signal_add(
+            signalNumber,
+            [](gpointer target) -> gboolean {
+              static_cast<MainWindow*>(target)->QuitWhenAsked();
+              return G_SOURCE_CONTINUE;
+            },
+            &window));
+      }
       gtk_main();
+      for (guint source : signalSources) g_source_remove(source);
     }
   }
   SetDefaultHost(nullptr);

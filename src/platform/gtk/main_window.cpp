@@ -332,6 +332,16 @@ gboolean MainWindow::delete_event_cb(GtkWidget*, GdkEvent*, gpointer self) {
   return TRUE;
 }
 
+void MainWindow::QuitWhenAsked() {
+  if (opening_) {
+    // The extraction stops at its next refresh; the exit follows its end.
+    cancelOpen_ = true;
+    exitAfterOpening_ = true;
+    return;
+  }
+  Exit();
+}
+
 void MainWindow::keymap_state_changed_cb(GdkKeymap*, gpointer self) {
   static_cast<MainWindow*>(self)->UpdateIndicators();
 }

@@ -46,6 +46,9 @@ class MainWindow {
   void OpenFile(const std::string& path);
   // Puts `text` in the status bar's message pane until the next prompt.
   void SetStatusText(const std::string& text);
+  // Ends the program in order, as Exit does, from a termination signal: an
+  // extraction under way is cancelled first.
+  void QuitWhenAsked();
   // Stops the ZIP extraction under way, if any; the open is then
   // abandoned and the earlier document stays.
   void CancelOpen();

@@ -1,8 +1,11 @@
 #include "platform/gtk/test_script.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -139,7 +142,10 @@ class TestScript {
       gtk_window_close(window_.window());
       Next();
     } else if (verb == "spawn") {
-      if (!g_spawn_command_line_async(argument.c_str(), nullptr)) Print("spawn failed: ", argument);
+      std::string command = argument;
+      for (size_t at; (at = command.find("{pid}")) != std::string::npos;)
+        command.replace(at, 5, std::to_string(getpid()));
+      if (!g_spawn_command_line_async(command.c_str(), nullptr)) Print("spawn failed: ", command);
       Next();
     } else if (verb == "select") {
       TreeNode node = window_.tree().FindNodeByText(argument);
@@ -153,6 +159,9 @@ class TestScript {
       Next();
     } else if (verb == "screenshot") {
       Screenshot(argument);
+      Next();
+    } else if (verb == "cancel-open") {
+      window_.CancelOpen();
       Next();
     } else if (verb == "sleep") {
       ++current_;

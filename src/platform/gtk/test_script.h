@@ -26,11 +26,14 @@ namespace pellmark {
 //                     while the file opens
 //   wait-status TEXT  until the status bar's message contains TEXT
 //   close             closes the window as its close button does
-//   spawn COMMAND     starts COMMAND and goes on at once
+//   spawn COMMAND     starts COMMAND and goes on at once; "{pid}" in it
+//                     stands for the program's process id
 //   select TEXT       selects the first tree node labelled TEXT
 //   about             opens the About box, prints "about: ", its caption and
 //                     texts, and closes it with its default button
 //   screenshot FILE   saves the window as a PNG picture
+//   cancel-open       cancels the extraction under way, as its Cancel
+//                     button does
 //   sleep MS
 //   quit              exits as File, Exit does
 // Blank lines and lines starting with "#" are skipped. A step that times
