@@ -89,7 +89,7 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
     ShowMessage("Cannot read the file.\r\n" + error);
     return false;
   }
-  fileText = std::move(text);
+  SetFileText(std::move(text));
   return true;
 }
 
