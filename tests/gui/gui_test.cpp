@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui_run.h"
+#include "local_http_server.h"
 
 namespace {
 
@@ -108,6 +109,12 @@ highlight -open
 highlight statusbar
 print-state
 highlight -statusbar
+point open
+wait-status Open an existing document
+point -
+wait-status Ready
+point about
+wait-status Display program information
 command new
 command save
 command toolbar
@@ -130,6 +137,9 @@ quit
   // A highlighted menu item's prompt stands in the status bar meanwhile.
   EXPECT_TRUE(Contains(run.out, "status: Open an existing document\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "status: Show or hide the status bar\n")) << run.out;
+  // So does a tool bar button's while the pointer is over it; "Ready"
+  // comes back when it leaves (each wait-status step times out otherwise).
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: toolbar statusbar\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
   // New, Save, Save As and Undo never; Cut and Paste not on a page that
@@ -144,6 +154,30 @@ quit
     EXPECT_FALSE(Contains(names, name)) << names;
   }
   EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+}
+
+// A splash address that answers with an error page counts as unreachable.
+TEST_F(GuiTest, ASplashAddressAnsweringWithAnErrorShowsTheBuiltInPage) {
+  for (const char* status : {"404 Not Found", "500 Internal Server Error"}) {
+    SCOPED_TRACE(status);
+    LocalHttpServer server(status, "<html><body>The server's own error page</body></html>");
+    ASSERT_NE(server.port(), 0);
+    std::filesystem::create_directories(folder_ + "/config/Local AppWizard-Generated Applications");
+    std::ofstream(folder_ + "/config/Local AppWizard-Generated Applications/Pellmark.ini")
+        << "[Settings]\nsplashUrl=" << server.Url("/pellmark/zid2_splash.html") << "\n";
+    // GLib's plain network monitor reports a network, so the address is
+    // tried even on a machine without a default route.
+    ProgramRun run = RunPellmark("", R"(wait Public Preview Build 2
+print
+print-state
+quit
+)", "GIO_USE_NETWORK_MONITOR=base");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_GE(server.requests(), 1) << run.out;
+    EXPECT_TRUE(Contains(run.out, "/130\n")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "The server's own error page")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+  }
 }
 
 TEST_F(GuiTest, PackageShowsTheTreeAndExitRemovesItsFolder) {

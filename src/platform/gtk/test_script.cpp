@@ -34,6 +34,10 @@ class TestScript {
     std::fflush(stdout);
   }
 
+  void PrintTime(const std::string& label) {
+    Print("time " + label + ": ", std::to_string(g_get_real_time() / 1000));
+  }
+
   void Next() {
     ++current_;
     waitStarted_ = 0;
@@ -111,6 +115,17 @@ class TestScript {
         if (name == command.actionName) window_.HighlightMenuItem(command.id, !leave);
       }
       Next();
+    } else if (verb == "point") {
+      CommandId id = CommandNone;
+      for (const CommandInfo& command : CommandTable()) {
+        if (argument == command.actionName) id = command.id;
+      }
+      if ((argument == "-" || id != CommandNone) && window_.PointAt(id)) {
+        Next();
+      } else {
+        Print("cannot point at: ", argument);
+        std::exit(3);
+      }
     } else if (verb == "command") {
       for (const CommandInfo& command : CommandTable()) {
         if (argument == command.actionName) window_.RunCommand(command.id);
@@ -158,8 +173,17 @@ class TestScript {
       ++current_;
       waitStarted_ = 0;
       Schedule(static_cast<guint>(std::atoi(argument.c_str())));
+    } else if (verb == "print-time") {
+      PrintTime(argument);
+      Next();
     } else if (verb == "quit") {
       window_.Exit();
+    } else if (verb == "quit-timed") {
+      PrintTime("quit");
+      window_.Exit();
+      // Once the X server has taken the window away.
+      gdk_display_sync(gdk_display_get_default());
+      PrintTime("window-gone");
     } else {
       Print("unknown step: ", line);
       std::exit(3);

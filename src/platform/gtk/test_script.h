@@ -19,6 +19,8 @@ namespace pellmark {
 //                     and the package folder
 //   command NAME      carries out a command of the command table
 //   highlight NAME    highlights the command's menu item ("-NAME" leaves it)
+//   point NAME        moves the pointer over the command's tool bar button
+//                     ("-" moves it over the browser pane)
 //   print-commands    asks the browser about the clipboard commands, then
 //                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
@@ -32,7 +34,11 @@ namespace pellmark {
 //                     texts, and closes it with its default button
 //   screenshot FILE   saves the window as a PNG picture
 //   sleep MS
+//   print-time LABEL  prints "time LABEL: " and the wall clock in
+//                     milliseconds (for bench/startup.sh)
 //   quit              exits as File, Exit does
+//   quit-timed        the same, printing "time quit: " before and
+//                     "time window-gone: " once the window is off screen
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.

@@ -10,11 +10,18 @@
 
 #include "platform/gtk/gobject_ptr.h"
 #include "platform/gtk/gtk_panes.h"
+#include "platform/gtk/uri_launcher.h"
 #include "platform/file_access_rules.h"
 
 namespace pellmark {
 
 namespace {
+
+bool IsWebAddress(const std::string& uri) {
+  GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
+  return scheme && (g_ascii_strcasecmp(scheme.get(), "http") == 0 ||
+                    g_ascii_strcasecmp(scheme.get(), "https") == 0);
+}
 
 // The scheme handler outlives the pane inside WebKit; it reaches the pane
 // through this, which the pane clears when it goes.
@@ -61,6 +68,8 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   };
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+  gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
+  void RunDeferredLoad();
   gboolean LoadFailed(const char* uri, GError* error);
   void LoadBytes(const std::string& html, const std::string& charset,
                  const std::string& base);
@@ -368,7 +377,9 @@ gboolean WebKitBrowserPane::decide_policy_cb(WebKitWebView*, WebKitPolicyDecisio
 
 gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    return DecideResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+  }
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(navigation);
@@ -394,6 +405,19 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     return TRUE;
   }
 
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && IsWebAddress(uri)) {
+    // A web page aimed at a new window opens in the system's browser, as
+    // a window of its own; the pane keeps what it shows.
+    webkit_policy_decision_ignore(decision);
+    std::string error;
+    if (!LaunchUri(GTK_WIDGET(view_), uri, &error)) {
+      g_warning("cannot open %s: %s", uri.c_str(), error.c_str());
+      bool ignored = false;
+      if (listener_ != nullptr) listener_->OnNavigateError(uri, ignored);
+    }
+    return TRUE;
+  }
+
   bool cancel = false;
   inDecision_ = true;
   if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, {}, cancel);
@@ -407,6 +431,32 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   } else {
     webkit_policy_decision_use(decision);
   }
+  RunDeferredLoad();
+  return TRUE;
+}
+
+// A page that a server answers with an error status (404, 500) arrives as
+// an ordinary page; the listener hears of it as of a failed navigation.
+gboolean WebKitBrowserPane::DecideResponse(WebKitResponsePolicyDecision* decision) {
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return FALSE;
+  WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+  if (webkit_uri_response_get_status_code(response) < 400) return FALSE;
+  std::string uri =
+      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
+  bool cancel = false;
+  inDecision_ = true;
+  if (listener_ != nullptr) listener_->OnNavigateError(uri, cancel);
+  inDecision_ = false;
+  if (cancel) {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+  } else {
+    webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+  }
+  RunDeferredLoad();
+  return TRUE;
+}
+
+void WebKitBrowserPane::RunDeferredLoad() {
   if (deferredHtml_) {
     std::string html = std::move(*deferredHtml_);
     deferredHtml_.reset();
@@ -416,7 +466,6 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     deferredUrl_.reset();
     Navigate(url);
   }
-  return TRUE;
 }
 
 gboolean WebKitBrowserPane::load_failed_cb(WebKitWebView*, WebKitLoadEvent, gchar* uri,
