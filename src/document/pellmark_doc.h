@@ -123,7 +123,9 @@ class CPellmarkDoc {
   void ShowResource(DocumentView* sender, const PackageResource* resource);
   void ShowResourceAt(DocumentView* sender, int index);
   void ShowResourceById(DocumentView* sender, const std::string& identifier);
-  bool LoadQtiFile(const std::string& path);
+  // Reads the QTI file at `path` into fileText. On failure shows the
+  // message, puts its text in `failure` when given, and returns false.
+  bool LoadQtiFile(const std::string& path, std::string* failure = nullptr);
 
  private:
   bool OpenZipPackage(const std::string& path);

@@ -219,8 +219,11 @@ quit
 TEST_F(GuiTest, TreeSelectionOpensResourcesAndReportsMissingFiles) {
   std::filesystem::create_directories(folder_ + "/package");
   std::ofstream(folder_ + "/package/imsmanifest.xml")
-      << "<manifest identifier='M'><organizations/><resources>"
+      << "<manifest identifier='M'><organizations><organization identifier='O'>"
+         "<item identifier='I' identifierref='NOWHERE'><title>Dangling</title></item>"
+         "</organization></organizations><resources>"
          "<resource identifier='GONE' type='webcontent' href='missing.html'/>"
+         "<resource identifier='GONEQTI' type='imsqti_xmlv1p2' href='missing.xml'/>"
          "</resources></manifest>";
   ProgramRun run = RunPellmark(kExamples + "/sample-package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
 select RES_WELCOME
@@ -236,7 +239,14 @@ open )" + folder_ + R"(/package/imsmanifest.xml
 wait IMS Content Package in a directory structure.
 select GONE
 wait-url missing.html
-sleep 300
+wait missing.html
+print
+select GONEQTI
+wait Cannot read the file
+print
+select Dangling
+wait NOWHERE
+print
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
@@ -248,6 +258,14 @@ quit
   EXPECT_TRUE(Contains(run.out, "pellmark message: Error navigating to \nfile://" + folder_ +
                                     "/package/missing.html"))
       << run.out;
+  // Each failure stands in the pane, where the earlier page was.
+  EXPECT_TRUE(Contains(run.out, "pellmark message: Cannot read the file.\ncannot read '" +
+                                    folder_ + "/package/missing.xml'"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "text: Pellmark\nCannot read the file.\ncannot read '" + folder_ +
+                                    "/package/missing.xml': No such file or directory"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "text: Pellmark\nThe package has no resource NOWHERE.")) << run.out;
   EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
 }
 
