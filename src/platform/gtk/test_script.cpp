@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <gdk/gdkx.h>
+
 #include "platform/gtk/gobject_ptr.h"
 
 namespace pellmark {
@@ -179,11 +181,13 @@ class TestScript {
     } else if (verb == "quit") {
       window_.Exit();
     } else if (verb == "quit-timed") {
+      // The caller watches the X window from outside to see it go.
+      GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
+      if (gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow)) {
+        Print("window: ", std::to_string(gdk_x11_window_get_xid(gdkWindow)));
+      }
       PrintTime("quit");
       window_.Exit();
-      // Once the X server has taken the window away.
-      gdk_display_sync(gdk_display_get_default());
-      PrintTime("window-gone");
     } else {
       Print("unknown step: ", line);
       std::exit(3);

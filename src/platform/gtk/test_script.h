@@ -37,8 +37,8 @@ namespace pellmark {
 //   print-time LABEL  prints "time LABEL: " and the wall clock in
 //                     milliseconds (for bench/startup.sh)
 //   quit              exits as File, Exit does
-//   quit-timed        the same, printing "time quit: " before and
-//                     "time window-gone: " once the window is off screen
+//   quit-timed        the same, printing first "window: " and the X window's
+//                     id, then "time quit: " and the wall clock in ms
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.
