@@ -22,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'wait Public Preview Build 2\nprint-time shown\nquit\n' > "$work/start"
 printf 'wait Question 10000\nprint-time shown\nquit\n' > "$work/list"
-printf 'wait IMS Content Package in a ZIP file.\nquit-timed\n' > "$work/quit"
+printf 'wait IMS Content Package in a ZIP file.\nprint-window\nsleep 1000\nquit-timed\n' > "$work/quit"
 awk 'BEGIN {
   filler = sprintf("%4000s", ""); gsub(/ /, "x", filler)
   print "<?xml version=\"1.0\" encoding=\"UTF-8\"?><questestinterop>"
@@ -57,23 +57,30 @@ stamp() {
   fi
   echo "$value"
 }
-# Runs "$@", whose script ends in quit-timed, in the background and watches
-# its window from outside: sets `quit_at` from its "time quit" line,
-# `window_gone` when the X server no longer shows the window and `ended`
-# when the process has ended. Says why and returns 1 when that fails.
+# Runs "$@", whose script prints its window and ends in quit-timed, in the
+# background and watches the window from outside: sets `quit_at` from the
+# "time quit" line, `window_gone` to the start of the first look that no
+# longer finds the window shown and `ended` to when the process has ended.
+# Says why and returns 1 when that fails.
 run_quit() {
-  local pid status=0 window=""
+  local pid status=0 window="" looked
   "$@" > "$work/out" 2>&1 &
   pid=$!
-  until grep -q '^time quit: ' "$work/out" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
+  until grep -q '^window: ' "$work/out" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
   window=$(sed -n 's/^window: //p' "$work/out")
-  while [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; do :; done
-  window_gone=$(millis)
+  window_gone=""
+  while [ -n "$window" ] && [ "$window" != none ]; do
+    looked=$(millis)
+    if ! xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
+      window_gone=$looked
+      break
+    fi
+  done
   wait "$pid" || status=$?
   ended=$(millis)
-  if [ "$status" -ne 0 ] || [ -z "$window" ]; then
-    echo "round $round: $(basename "$1") ended with status $status:" \
-         "$(tail -n 3 "$work/out" | tr '\n' ' ')" >&2
+  if [ "$status" -ne 0 ] || [ -z "$window_gone" ]; then
+    echo "round $round: $(basename "$1") ended with status $status" \
+         "(window ${window:-not named}):" "$(tail -n 3 "$work/out" | tr '\n' ' ')" >&2
     return 1
   fi
   quit_at=$(stamp quit)

@@ -180,12 +180,13 @@ class TestScript {
       Next();
     } else if (verb == "quit") {
       window_.Exit();
-    } else if (verb == "quit-timed") {
-      // The caller watches the X window from outside to see it go.
+    } else if (verb == "print-window") {
+      // For a caller that watches the window from outside.
       GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
-      if (gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow)) {
-        Print("window: ", std::to_string(gdk_x11_window_get_xid(gdkWindow)));
-      }
+      bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
+      Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
+      Next();
+    } else if (verb == "quit-timed") {
       PrintTime("quit");
       window_.Exit();
     } else {

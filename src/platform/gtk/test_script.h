@@ -37,8 +37,10 @@ namespace pellmark {
 //   print-time LABEL  prints "time LABEL: " and the wall clock in
 //                     milliseconds (for bench/startup.sh)
 //   quit              exits as File, Exit does
-//   quit-timed        the same, printing first "window: " and the X window's
-//                     id, then "time quit: " and the wall clock in ms
+//   print-window      prints "window: " and the X window's id ("none"
+//                     when not on X)
+//   quit-timed        the same as quit after printing "time quit: " and the
+//                     wall clock in milliseconds
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.
