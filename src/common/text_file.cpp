@@ -15,6 +15,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/folder_file.h"
+
 namespace pellmark {
 
 namespace {
@@ -88,17 +90,12 @@ void DropLineBreaks(std::string* text) {
   text->resize(DropLineBreaksIn(text->data(), text->size()));
 }
 
-bool ReadTextFile(const std::string& path, std::string* text,
-                  std::string* error) {
-  text->clear();
-  int fd;
-  do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    *error = ReadError(path, errno);
-    return false;
-  }
+namespace {
+
+// Reads the open file `fd` by the text-file rule and closes it; messages
+// name `path`.
+bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
+                        std::string* error) {
   int error_number = 0;
   bool ok;
   try {
@@ -115,6 +112,34 @@ bool ReadTextFile(const std::string& path, std::string* text,
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& path, std::string* text,
+                  std::string* error) {
+  text->clear();
+  int fd;
+  do {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    *error = ReadError(path, errno);
+    return false;
+  }
+  return ReadOpenedTextFile(fd, path, text, error);
+}
+
+bool ReadTextFileInFolder(const std::string& folder, std::string_view relative,
+                          std::string* text, std::string* error) {
+  text->clear();
+  const std::string path = folder + "/" + std::string(relative);
+  const int fd = OpenFileInFolder(folder, relative);
+  if (fd < 0) {
+    *error = ReadError(path, errno);
+    return false;
+  }
+  return ReadOpenedTextFile(fd, path, text, error);
 }
 
 }  // namespace pellmark

@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "common/folder_file.h"
 #include "common/text_file.h"
 #include "document/file_url.h"
 #include "document/pellmark_doc.h"
@@ -13,14 +16,21 @@ namespace {
 
 // Opening a pipe or a device named by a manifest would block the window
 // for good, so only regular files are read.
-bool ReadResourceFile(const std::string& path, std::string* text,
-                      std::string* error) {
+// A manifest may name any path; only files inside the package folder are
+// read, whatever links or ".." steps the path takes on the way.
+bool ReadResourceFile(const std::string& folder, const std::string& path,
+                      std::string* text, std::string* error) {
   struct stat info;
   if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     *error = "cannot read '" + path + "': This is not a regular file.";
     return false;
   }
-  return ReadTextFile(path, text, error);
+  std::string relative;
+  if (!PathBelowFolder(folder, path, &relative)) {
+    *error = "cannot read '" + path + "': " + std::strerror(ENOENT);
+    return false;
+  }
+  return ReadTextFileInFolder(folder, relative, text, error);
 }
 
 // A package page that says why a node's page cannot be shown; "\r\n"
@@ -37,7 +47,7 @@ std::string FailurePage(const std::string& text) {
 
 std::string CPellmarkDoc::GetSummaryHtml() const {
   std::string html = "<html><head><link rel='stylesheet' href='res://";
-  html += GetModulePath();
+  html += EscapeApostrophes(GetModulePath());
   html += "/STYLE.CSS'></head><body>\n";
   html += "<table width='95%' align='center' border='1'><tr><td>";
   html += "<h2 align='center'>" + title + "</h2>";
@@ -107,7 +117,7 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
   itemBaseUrl =
       slash == std::string::npos ? path : FileUrlOfPath(path.substr(0, slash));
   std::string text, error;
-  if (!ReadResourceFile(path, &text, &error)) {
+  if (!ReadResourceFile(contentDirectory, path, &text, &error)) {
     ShowMessage("Cannot read the file.\r\n" + error);
     if (failure != nullptr) *failure = "Cannot read the file.\r\n" + error;
     return false;

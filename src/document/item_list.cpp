@@ -1,5 +1,7 @@
 #include "document/item_list.h"
 
+#include "response/form_text.h"
+
 namespace pellmark {
 
 std::vector<int> ListedItems(const XmlDocument& qti) {
@@ -17,7 +19,7 @@ std::string ItemListHtml(const XmlDocument& qti) {
     std::string ident = qti.Attribute(i, "ident");
     std::string title = qti.Attribute(i, "title");
     html += "<a href='#";
-    html += ident;
+    html += EscapeApostrophes(ident);
     html += "'>";
     html += title.empty() ? ident : title;
     html += "</a><br>\n";

@@ -12,8 +12,8 @@ namespace pellmark {
 // The middle part of the preview and result pages of one item of a parsed
 // QTI file, shared by the document and pellmark-cli. `itemBaseUrl` is
 // "file://" + the QTI file's folder without a trailing separator; the item
-// operations get it with "/" appended. Nothing is escaped: idents go into
-// the page as the file wrote them.
+// operations get it with "/" appended. Idents go into the page as the file
+// wrote them, apostrophes escaped so they cannot leave their attribute.
 
 // The first element named "item" whose ident attribute is exactly `ident`,
 // in document order; -1 when there is none.
