@@ -238,8 +238,7 @@ print-state
 open )" + folder_ + R"(/package/imsmanifest.xml
 wait IMS Content Package in a directory structure.
 select GONE
-wait-url missing.html
-wait missing.html
+wait Cannot show
 print
 select GONEQTI
 wait Cannot read the file
@@ -258,14 +257,17 @@ quit
   EXPECT_TRUE(Contains(run.out, "pellmark message: Error navigating to \nfile://" + folder_ +
                                     "/package/missing.html"))
       << run.out;
-  // Each failure stands in the pane, where the earlier page was.
+  // Each failure stands in the pane, where the earlier page was (a line of
+  // the page, not of the message, starts with it).
+  EXPECT_TRUE(Contains(run.out, "text: Cannot show file://" + folder_ + "/package/missing.html\n"))
+      << run.out;
   EXPECT_TRUE(Contains(run.out, "pellmark message: Cannot read the file.\ncannot read '" +
                                     folder_ + "/package/missing.xml'"))
       << run.out;
-  EXPECT_TRUE(Contains(run.out, "text: Pellmark\nCannot read the file.\ncannot read '" + folder_ +
+  EXPECT_TRUE(Contains(run.out, "\nCannot read the file.\ncannot read '" + folder_ +
                                     "/package/missing.xml': No such file or directory"))
       << run.out;
-  EXPECT_TRUE(Contains(run.out, "text: Pellmark\nThe package has no resource NOWHERE.")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "\nThe package has no resource NOWHERE.")) << run.out;
   EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
 }
 
@@ -308,9 +310,13 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A folder of our own for the extraction, to see that nothing stays.
+    const std::string temporary = folder_ + "/tmp-" + c.name;
+    std::filesystem::create_directories(temporary);
     ProgramRun run = RunPellmark("", "wait Public Preview Build 2\nopen-later " + zip +
                                          "\nwait-status Extracting\nprint-state\n" + c.during +
-                                         c.after);
+                                         c.after,
+                                 "TMPDIR=" + temporary);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Contains(run.out, "status: Extracting ")) << run.out;
     EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
@@ -320,10 +326,7 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
       // The program ended on its own after the open, before the script did.
       EXPECT_FALSE(Contains(run.out, "title: large.zip")) << run.out;
     }
-    size_t content = run.out.find("content: /");
-    ASSERT_NE(content, std::string::npos) << run.out;
-    std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
-    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << temporary;
   }
 }
 

@@ -65,6 +65,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
   void RunDeferredLoad();
   gboolean LoadFailed(const char* uri, GError* error);
+  void ShowLoadError(const std::string& address, const std::string& reason);
   void LoadBytes(const std::string& html, const std::string& charset,
                  const std::string& base);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
@@ -99,6 +100,8 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   // "other" to the base address.
   std::string ownLoadBase_;
   int ownLoadsPending_ = 0;
+  // The address of the last Navigate() call.
+  std::string requestedAddress_;
 
   // The only local files the pane serves; see content_files.h.
   ContentScope scope_;
@@ -151,7 +154,8 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   }
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
-  webkit_web_view_load_uri(view_, ContentAddressOf(url).c_str());
+  requestedAddress_ = ContentAddressOf(url);
+  webkit_web_view_load_uri(view_, requestedAddress_.c_str());
 }
 
 void WebKitBrowserPane::Stop() {
@@ -327,6 +331,9 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     webkit_policy_decision_ignore(decision);
     bool keepErrorPage = false;
     if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
+    // Only an address the program itself went to (a tree node's page) is
+    // replaced by the failure; a refused link or script keeps its page.
+    if (!keepErrorPage && uri == requestedAddress_) ShowLoadError(FileAddressOf(uri), "");
     return TRUE;
   }
 
@@ -405,10 +412,20 @@ gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
     return TRUE;
   }
   bool cancel = false;
-  if (listener_ != nullptr) {
-    listener_->OnNavigateError(uri != nullptr ? FileAddressOf(uri) : "", cancel);
-  }
-  return cancel ? TRUE : FALSE;
+  const std::string address = uri != nullptr ? FileAddressOf(uri) : "";
+  if (listener_ != nullptr) listener_->OnNavigateError(address, cancel);
+  if (!cancel) ShowLoadError(address, error->message);
+  return TRUE;
+}
+
+// A failed or refused address would otherwise leave the earlier page on
+// screen, under a tree node that asked for something else.
+void WebKitBrowserPane::ShowLoadError(const std::string& address, const std::string& reason) {
+  GCharPtr shown(g_markup_escape_text(address.c_str(), -1));
+  GCharPtr why(g_markup_escape_text(reason.c_str(), -1));
+  std::string html = std::string("<html><body><p>Cannot show ") + shown.get() + "</p>";
+  if (!reason.empty()) html += std::string("<p>") + why.get() + "</p>";
+  LoadBytes(html + "</body></html>", "UTF-8", BaseForHtml());
 }
 
 void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request, gpointer target) {
