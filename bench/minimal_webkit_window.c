@@ -1,8 +1,11 @@
 /* The yardstick for start-up time: the least a WebKitGTK program does to
  * show one page. It loads one HTML string and, like the viewer's test
  * script, polls the page's text every 100 ms until it holds the marker, then
- * exits with status 0. */
+ * prints "time shown: " and the wall clock in milliseconds, as the viewer's
+ * "print-time" step does, and exits with status 0 (with MINIMAL_WINDOW_STAY
+ * set it stays until its 20 seconds are over). */
 #include <gtk/gtk.h>
+#include <stdio.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
 
@@ -17,7 +20,14 @@ static void text_cb(GObject* source, GAsyncResult* result, gpointer data) {
     gboolean found = text != NULL && strstr(text, marker) != NULL;
     g_free(text);
     g_object_unref(value);
-    if (found) exit(0);
+    static gboolean shown = FALSE;
+    if (found && !shown) {
+      shown = TRUE;
+      printf("time shown: %" G_GINT64_FORMAT "\n", g_get_real_time() / 1000);
+      fflush(stdout);
+      /* bench/memory.sh measures the window while it shows the page. */
+      if (getenv("MINIMAL_WINDOW_STAY") == NULL) exit(0);
+    }
   }
 }
 

@@ -71,6 +71,22 @@ std::string LargeItem(int conditions) {
   return item + "</resprocessing></item>";
 }
 
+// `conditions` respconditions that all run and each show the one
+// itemfeedback, which stands after them all.
+std::string FeedbackItem(int conditions) {
+  std::string item = "<item ident='fb'>" + Choices() +
+                     "<resprocessing><outcomes><decvar/></outcomes>";
+  for (int c = 0; c < conditions; ++c) {
+    item +=
+        "<respcondition continue='Yes'><conditionvar><varequal respident='R'>"
+        "B</varequal></conditionvar><displayfeedback linkrefid='well'/>"
+        "</respcondition>";
+  }
+  return item +
+         "</resprocessing><itemfeedback ident='well'><material><mattext>Well "
+         "done</mattext></material></itemfeedback></item>";
+}
+
 void BM_EvaluateTypicalItem(benchmark::State& state) {
   pellmark::SilentHost host;
   std::string item = TypicalItem();
@@ -93,6 +109,21 @@ void BM_EvaluateLargeItem(benchmark::State& state) {
 BENCHMARK(BM_EvaluateLargeItem)
     ->RangeMultiplier(2)
     ->Range(1250, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_EvaluateFeedbackInEveryCondition(benchmark::State& state) {
+  pellmark::SilentHost host;
+  std::string item = FeedbackItem(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        pellmark::EvaluateItem(kChoiceBody, item, "file:///b/", 0, &host));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EvaluateFeedbackInEveryCondition)
+    ->RangeMultiplier(2)
+    ->Range(2500, 20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

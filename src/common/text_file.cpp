@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #if defined(__SSE2__)
@@ -24,35 +25,8 @@ std::string ReadError(const std::string& path, int error_number) {
   return "cannot read '" + path + "': " + std::strerror(error_number);
 }
 
-// Reads until end of file rather than trusting the size from fstat, so
-// files whose size is unknown or changing (pipes, /proc) still read whole.
-bool ReadWholeFile(int fd, std::string* text, int* error_number) {
-  struct stat info;
-  size_t capacity = 64 * 1024;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    capacity = static_cast<size_t>(info.st_size) + 1;
-  text->resize(capacity);
-  size_t used = 0;
-  for (;;) {
-    if (used == text->size()) text->resize(text->size() * 2);
-    ssize_t got = read(fd, text->data() + used, text->size() - used);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      *error_number = errno;
-      return false;
-    }
-    if (got == 0) break;
-    used += static_cast<size_t>(got);
-  }
-  text->resize(used);
-  return true;
-}
-
-}  // namespace
-
-void DropLineBreaks(std::string* text) {
-  char* data = text->data();
-  const size_t size = text->size();
+// Drops every CR and LF of data[0, size) in place; returns the bytes kept.
+size_t DropLineBreaksIn(char* data, size_t size) {
   size_t kept = 0;
   size_t i = 0;
 #if defined(__SSE2__)
@@ -84,7 +58,36 @@ void DropLineBreaks(std::string* text) {
     const char c = data[i];
     if (c != '\r' && c != '\n') data[kept++] = c;
   }
-  text->resize(kept);
+  return kept;
+}
+
+// Reads until end of file rather than trusting the size from fstat, so
+// files whose size is unknown or changing (pipes, /proc) still read whole.
+// Each chunk loses its line breaks while it is still in the cache and is
+// then appended, so the text is written once and never zero-filled first.
+bool ReadWholeFile(int fd, std::string* text, int* error_number) {
+  constexpr size_t kChunk = 256 * 1024;
+  struct stat info;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    text->reserve(static_cast<size_t>(info.st_size));
+  std::unique_ptr<char[]> chunk(new char[kChunk]);
+  for (;;) {
+    ssize_t got = read(fd, chunk.get(), kChunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      *error_number = errno;
+      return false;
+    }
+    if (got == 0) break;
+    text->append(chunk.get(), DropLineBreaksIn(chunk.get(), static_cast<size_t>(got)));
+  }
+  return true;
+}
+
+}  // namespace
+
+void DropLineBreaks(std::string* text) {
+  text->resize(DropLineBreaksIn(text->data(), text->size()));
 }
 
 namespace {
@@ -108,7 +111,6 @@ bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
     *error = ReadError(path, error_number);
     return false;
   }
-  DropLineBreaks(text);
   return true;
 }
 

@@ -163,22 +163,25 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   }
   ReleaseContentDirectory(true);
   contentDirectory = FolderOf(path);
-  fileText = std::move(text);
 
+  // The probe takes the text over, so a large file is held once.
   XmlDocument probe(&host);
-  probe.Parse(fileText);
+  probe.Parse(std::move(text));
   if (probe.FindNext("manifest", -1) != -1) {
     documentKind = PackageInDirectory;
-    package.Read(fileText, host);
-    fileText.clear();
+    SetFileText("");
+    package.Read(probe.text(), host);
   } else if (probe.FindNext("questestinterop", -1) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
-    // The probe already holds fileText split into blocks; parsing it again
+    // The probe already holds the text split into blocks; parsing it again
     // would double the cost of opening a large QTI file.
     qtiDocument = std::move(probe);
+    fileText.clear();
+    fileTextIsQtiText = true;
     RequestItemList(nullptr);
   } else {
+    SetFileText(probe.ReleaseText());
     ShowSourceText(nullptr, fileText);
     documentKind = NoContent;
   }

@@ -33,6 +33,16 @@ bool ReadResourceFile(const std::string& folder, const std::string& path,
   return ReadTextFileInFolder(folder, relative, text, error);
 }
 
+// A package page that says why a node's page cannot be shown; "\r\n"
+// breaks the line as in a message box.
+std::string FailurePage(const std::string& text) {
+  std::string html = "<h2>Pellmark</h2><p>";
+  size_t from = 0;
+  for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    html += EscapeHtml(std::string_view(text).substr(from, at - from)) + "<br>";
+  return html + EscapeHtml(std::string_view(text).substr(from)) + "</p>";
+}
+
 }  // namespace
 
 std::string CPellmarkDoc::GetSummaryHtml() const {
@@ -74,8 +84,13 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
       pageUrl = "file://" + address;
       pageMode = Url;
     } else if (kind == KindQti) {
-      // The views stay on what they showed when the file cannot be read.
-      if (!LoadQtiFile(address)) return;
+      std::string failure;
+      if (!LoadQtiFile(address, &failure)) {
+        // The failure takes the place of the page, which would otherwise
+        // stay on screen under the newly selected node.
+        ShowBodyHtml(sender, FailurePage(failure));
+        return;
+      }
       ShowItemList(nullptr);
     }
   }
@@ -88,19 +103,26 @@ void CPellmarkDoc::ShowResourceAt(DocumentView* sender, int index) {
 
 void CPellmarkDoc::ShowResourceById(DocumentView* sender,
                                     const std::string& identifier) {
-  ShowResource(sender, package.FindResource(identifier));
+  const PackageResource* resource = package.FindResource(identifier);
+  if (resource == nullptr) {
+    ShowBodyHtml(sender,
+                 FailurePage("The package has no resource " + identifier + "."));
+    return;
+  }
+  ShowResource(sender, resource);
 }
 
-bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
+bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
   const size_t slash = path.rfind('/');
   itemBaseUrl =
       slash == std::string::npos ? path : FileUrlOfPath(path.substr(0, slash));
   std::string text, error;
   if (!ReadResourceFile(contentDirectory, path, &text, &error)) {
     ShowMessage("Cannot read the file.\r\n" + error);
+    if (failure != nullptr) *failure = "Cannot read the file.\r\n" + error;
     return false;
   }
-  fileText = std::move(text);
+  SetFileText(std::move(text));
   return true;
 }
 

@@ -28,7 +28,7 @@ void CPellmarkDoc::OnCloseDocument() {
   documentKind = NoContent;
   contentDirectory.clear();
   extractedFiles.clear();
-  fileText.clear();
+  SetFileText("");
   package = ContentPackage();
   pageMode = NoPage;
   pageUrl.clear();
@@ -87,8 +87,17 @@ PageMode CPellmarkDoc::SetPageMode(PageMode mode) {
 }
 
 void CPellmarkDoc::ShowItemList(DocumentView* sender) {
-  qtiDocument.Parse(fileText);
+  if (!fileTextIsQtiText) {
+    qtiDocument.Parse(std::move(fileText));
+    fileText.clear();
+    fileTextIsQtiText = true;
+  }
   RequestItemList(sender);
+}
+
+void CPellmarkDoc::SetFileText(std::string text) {
+  fileText = std::move(text);
+  fileTextIsQtiText = false;
 }
 
 void CPellmarkDoc::RequestItemList(DocumentView* sender) {

@@ -94,7 +94,11 @@ class CPellmarkDoc {
   const std::vector<std::string>& GetExtractedFiles() const {
     return extractedFiles;
   }
-  const std::string& GetFileText() const { return fileText; }
+  // The text of the opened XML file or QTI resource; a QTI text that has
+  // been parsed lives in the QTI document alone.
+  const std::string& GetFileText() const {
+    return fileTextIsQtiText ? qtiDocument.text() : fileText;
+  }
   const XmlDocument& GetQtiDocument() const { return qtiDocument; }
   const std::string& GetItemBaseUrl() const { return itemBaseUrl; }
 
@@ -119,7 +123,9 @@ class CPellmarkDoc {
   void ShowResource(DocumentView* sender, const PackageResource* resource);
   void ShowResourceAt(DocumentView* sender, int index);
   void ShowResourceById(DocumentView* sender, const std::string& identifier);
-  bool LoadQtiFile(const std::string& path);
+  // Reads the QTI file at `path` into fileText. On failure shows the
+  // message, puts its text in `failure` when given, and returns false.
+  bool LoadQtiFile(const std::string& path, std::string* failure = nullptr);
 
  private:
   bool OpenZipPackage(const std::string& path);
@@ -140,6 +146,8 @@ class CPellmarkDoc {
   // Removes the temporary directory that the ZIP road made, if any;
   // `report` says whether a failure is shown.
   void ReleaseContentDirectory(bool report);
+  // Replaces fileText with a text that is not the parsed QTI text.
+  void SetFileText(std::string text);
   void ShowMessage(std::string_view text);
 
   Host& host;
@@ -155,6 +163,9 @@ class CPellmarkDoc {
   std::string contentDirectory;  // never ends in "/"
   std::vector<std::string> extractedFiles;
   std::string fileText;
+  // fileText has moved into qtiDocument (ShowItemList, opening a QTI file)
+  // and GetFileText answers from there.
+  bool fileTextIsQtiText = false;
   ContentPackage package;
   PageMode pageMode = NoPage;
   std::string pageUrl;

@@ -7,6 +7,8 @@ void ItemRenderer::LoadItem(std::string_view itemXml) {
   presentationBlock = document.FindNext("presentation", -1);
   resprocessingBlock = document.FindNext("resprocessing", -1);
   output.clear();
+  feedbackBlocks_.clear();
+  feedbackIndexed_ = false;
 }
 
 std::string ItemRenderer::Render(unsigned itemNumber) {
@@ -39,12 +41,19 @@ void ItemRenderer::RenderRubric() {
 }
 
 std::string ItemRenderer::ItemFeedback(std::string_view ident) {
-  int feedback = document.FindNext("itemfeedback", -1);
-  while (feedback != -1 && document.Attribute(feedback, "ident") != ident) {
-    feedback = document.FindSibling(feedback, "itemfeedback");
+  if (!feedbackIndexed_) {
+    feedbackIndexed_ = true;
+    // Searching from the item's start for every shown feedback made an
+    // item with thousands of displayfeedback actions quadratic.
+    for (int f = document.FindNext("itemfeedback", -1); f != -1;
+         f = document.FindSibling(f, "itemfeedback")) {
+      feedbackBlocks_.try_emplace(document.Attribute(f, "ident"), f);
+    }
   }
   std::string s;
-  if (feedback == -1) return s;
+  auto found = feedbackBlocks_.find(std::string(ident));
+  if (found == feedbackBlocks_.end()) return s;
+  int feedback = found->second;
   ForEachChild(feedback, [&](int kind, int child) {
     if (kind == ElementFlowMat) {
       s += RenderFlowMat(child);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/host.h"
 #include "render/element_kind.h"
@@ -50,6 +51,7 @@ class ItemRenderer : public SubmittedForm {
 
   // The flow_mat and material content of the first itemfeedback (among the
   // first one and its siblings) whose ident is exactly `ident`; "" if none.
+  // The first call indexes the feedback, so each later one costs a lookup.
   std::string ItemFeedback(std::string_view ident);
 
   // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
@@ -106,6 +108,10 @@ class ItemRenderer : public SubmittedForm {
 
   int nestingDepth_ = 0;
   ShuffleSeedSource seedSource_;
+  // Ident -> block of the itemfeedback ItemFeedback shows, built on its
+  // first call after LoadItem.
+  std::unordered_map<std::string, int> feedbackBlocks_;
+  bool feedbackIndexed_ = false;
 };
 
 }  // namespace pellmark

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "render/element_kind.h"
@@ -130,21 +131,23 @@ std::vector<std::string> SplitMessages(const std::string& errors) {
   return messages;
 }
 
-// The itemfeedback a displayfeedback shows, found as the result page finds
-// it: the first itemfeedback of the item and its later siblings.
-bool HasFeedback(const XmlDocument& item, const std::string& ident) {
-  int f = item.FindNext("itemfeedback", -1);
-  while (f != -1 && item.Attribute(f, "ident") != ident)
-    f = item.FindSibling(f, "itemfeedback");
-  return f != -1;
+// The idents a displayfeedback can show, found as the result page finds
+// them: the first itemfeedback of the item and its later siblings.
+std::set<std::string> FeedbackIdents(const XmlDocument& item) {
+  std::set<std::string> idents;
+  for (int f = item.FindNext("itemfeedback", -1); f != -1;
+       f = item.FindSibling(f, "itemfeedback"))
+    idents.insert(item.Attribute(f, "ident"));
+  return idents;
 }
 
 std::vector<std::string> UnmatchedFeedback(const XmlDocument& item) {
   std::vector<std::string> unmatched;
+  const std::set<std::string> shown = FeedbackIdents(item);
   for (int d = item.FindNext("displayfeedback", -1); d != -1;
        d = item.FindNext("displayfeedback", d)) {
     std::string ident = item.Attribute(d, "linkrefid");
-    if (!HasFeedback(item, ident)) AddOnce(&unmatched, ident);
+    if (shown.count(ident) == 0) AddOnce(&unmatched, ident);
   }
   return unmatched;
 }

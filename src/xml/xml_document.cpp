@@ -23,6 +23,13 @@ bool XmlDocument::Parse(std::string&& text) {
   return true;
 }
 
+std::string XmlDocument::ReleaseText() {
+  std::string text = std::move(text_);
+  text_.clear();
+  blocks_.clear();
+  return text;
+}
+
 bool XmlDocument::InRange(int index) const {
   return index >= 0 && index < BlockCount();
 }

@@ -76,6 +76,8 @@ class XmlDocument {
   bool Parse(std::string&& text);
 
   const std::string& text() const { return text_; }
+  // Hands the text over and leaves the document empty, as after Parse("").
+  std::string ReleaseText();
   const std::vector<XmlBlock>& blocks() const { return blocks_; }
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
 

@@ -89,6 +89,20 @@ TEST_F(TextFileTest, ReadsAFileLargerThanOneReadBuffer) {
   EXPECT_EQ(text, std::string(300000, 'x'));
 }
 
+// The file is read in pieces; a CR LF pair may be split between two, and a
+// piece may end or start with a break.
+TEST_F(TextFileTest, BreaksAtThePieceBoundariesOfALargeFile) {
+  constexpr size_t kPiece = 256 * 1024;
+  for (size_t before : {kPiece - 2, kPiece - 1, kPiece, kPiece + 1}) {
+    SCOPED_TRACE(before);
+    std::string bytes = std::string(before, 'x') + "\r\n" + "yz\r" +
+                        std::string(kPiece, 'w') + "\n";
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(Write("pieces.txt", bytes), &text, &error));
+    EXPECT_EQ(text, std::string(before, 'x') + "yz" + std::string(kPiece, 'w'));
+  }
+}
+
 TEST_F(TextFileTest, FailureNamesThePathAndTheReason) {
   struct Case {
     const char* name;

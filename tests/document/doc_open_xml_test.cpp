@@ -180,6 +180,27 @@ TEST_F(DocOpenXmlTest, ViewsHearUpdatesExceptTheSender) {
   EXPECT_EQ(b.updates, 1);
 }
 
+// A large QTI file is held once: the file text and the parsed document
+// share one buffer, whichever way the text arrived.
+TEST_F(DocOpenXmlTest, TheTextOfAQtiFileIsHeldOnce) {
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("quiz.xml", kQti)));
+  EXPECT_EQ(doc.GetFileText().data(), doc.GetQtiDocument().text().data());
+  EXPECT_EQ(doc.GetFileText().find('\n'), std::string::npos);
+
+  const std::string resource = scratch.Write("resource.xml", "<questestinterop><item ident='r'/></questestinterop>");
+  ASSERT_TRUE(doc.LoadQtiFile(resource));
+  doc.ShowItemList(nullptr);
+  EXPECT_EQ(doc.GetFileText().data(), doc.GetQtiDocument().text().data());
+  EXPECT_EQ(doc.GetFileText(), "<questestinterop><item ident='r'/></questestinterop>");
+
+  // Other XML keeps its own text and leaves the QTI document as it was.
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("other.xml", "<a>x</a>")));
+  EXPECT_EQ(doc.GetFileText(), "<a>x</a>");
+  EXPECT_NE(doc.GetQtiDocument().BlockCount(), 0);
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("imsmanifest.xml", "<manifest/>")));
+  EXPECT_EQ(doc.GetFileText(), "");
+}
+
 TEST_F(DocOpenXmlTest, PageStateAndCloseEmptiesTheDocument) {
   EXPECT_EQ(doc.SetPageMode(ItemPreview), NoPage);
   EXPECT_EQ(doc.SetPageMode(ItemResult), ItemPreview);

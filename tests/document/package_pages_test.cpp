@@ -139,7 +139,6 @@ TEST_F(PackagePagesTest, MissingResourcesChangeNothingButUpdateTheViews) {
   const Case cases[] = {
       {"index -1", -1, nullptr},
       {"index one past the end", 5, nullptr},
-      {"identifiers compare with their letter case", 0, "web"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,6 +151,31 @@ TEST_F(PackagePagesTest, MissingResourcesChangeNothingButUpdateTheViews) {
     EXPECT_EQ(html.updates, 1);
   }
   EXPECT_TRUE(host.messages.empty());
+}
+
+// An item pointing to no resource shows why in place of the page before it.
+TEST_F(PackagePagesTest, AnIdentifierOfNoResourceShowsAFailurePage) {
+  Open(kPackage + "/imsmanifest.xml");
+  struct Case {
+    const char* identifier;
+    std::string page;
+  };
+  const Case cases[] = {
+      {"web", "<h2>Pellmark</h2><p>The package has no resource web.</p>"},
+      {"<b>", "<h2>Pellmark</h2><p>The package has no resource &lt;b&gt;.</p>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.identifier);
+    doc.ShowResourceAt(nullptr, 0);
+    host.messages.clear();
+    tree.updates = html.updates = 0;
+    doc.ShowResourceById(&tree, c.identifier);
+    EXPECT_EQ(doc.GetPageMode(), BodyHtml);
+    EXPECT_EQ(doc.GetPageHtml(), c.page);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(tree.updates, 0);
+    EXPECT_EQ(html.updates, 1);
+  }
 }
 
 TEST_F(PackagePagesTest, QtiResourceShowsItsItemsAndTheTreeStays) {
@@ -186,20 +210,25 @@ TEST_F(PackagePagesTest, ZipPackageResourcesComeFromTheExtractedCopy) {
   EXPECT_EQ(doc.GetItemBaseUrl(), "file://" + folder + "/quiz");
 }
 
-TEST_F(PackagePagesTest, UnreadableQtiResourceKeepsThePageAndSaysWhy) {
+// The failure takes the place of the earlier page; the earlier QTI text
+// stays loaded.
+TEST_F(PackagePagesTest, UnreadableQtiResourceSaysWhyInMessageAndPage) {
   Open(kPackage + "/imsmanifest.xml");
   doc.ShowResourceById(nullptr, "QUIZ");
   tree.updates = html.updates = 0;
   doc.ShowResourceById(&tree, "MISSINGQTI");
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].text.find(kPackage + "/quiz/absent.xml"),
-            std::string::npos)
-      << host.messages[0].text;
+  const std::string failure =
+      "Cannot read the file.\r\ncannot read '" + kPackage + "/quiz/absent.xml': No such file or directory";
+  EXPECT_EQ(host.messages[0].text, failure);
   EXPECT_EQ(host.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
+  EXPECT_EQ(doc.GetPageMode(), BodyHtml);
+  EXPECT_EQ(doc.GetPageHtml(), "<h2>Pellmark</h2><p>Cannot read the file.<br>cannot read &#039;" +
+                                   kPackage + "/quiz/absent.xml&#039;: No such file or directory</p>");
   EXPECT_EQ(doc.GetItemListHtml(), kPackageItems);
   EXPECT_NE(doc.GetFileText().find("pq1"), std::string::npos);
-  EXPECT_EQ(tree.updates + html.updates, 0);
+  EXPECT_EQ(tree.updates, 0);
+  EXPECT_EQ(html.updates, 1);
 }
 
 TEST_F(PackagePagesTest, LoadQtiFileReadsOnlyFilesInsideThePackage) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui_run.h"
+#include "local_http_server.h"
 
 namespace {
 
@@ -108,6 +109,12 @@ highlight -open
 highlight statusbar
 print-state
 highlight -statusbar
+point open
+wait-status Open an existing document
+point -
+wait-status Ready
+point about
+wait-status Display program information
 command new
 command save
 command toolbar
@@ -130,6 +137,9 @@ quit
   // A highlighted menu item's prompt stands in the status bar meanwhile.
   EXPECT_TRUE(Contains(run.out, "status: Open an existing document\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "status: Show or hide the status bar\n")) << run.out;
+  // So does a tool bar button's while the pointer is over it; "Ready"
+  // comes back when it leaves (each wait-status step times out otherwise).
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: toolbar statusbar\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
   // New, Save, Save As and Undo never; Cut and Paste not on a page that
@@ -144,6 +154,30 @@ quit
     EXPECT_FALSE(Contains(names, name)) << names;
   }
   EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+}
+
+// A splash address that answers with an error page counts as unreachable.
+TEST_F(GuiTest, ASplashAddressAnsweringWithAnErrorShowsTheBuiltInPage) {
+  for (const char* status : {"404 Not Found", "500 Internal Server Error"}) {
+    SCOPED_TRACE(status);
+    LocalHttpServer server(status, "<html><body>The server's own error page</body></html>");
+    ASSERT_NE(server.port(), 0);
+    std::filesystem::create_directories(folder_ + "/config/Local AppWizard-Generated Applications");
+    std::ofstream(folder_ + "/config/Local AppWizard-Generated Applications/Pellmark.ini")
+        << "[Settings]\nsplashUrl=" << server.Url("/pellmark/zid2_splash.html") << "\n";
+    // GLib's plain network monitor reports a network, so the address is
+    // tried even on a machine without a default route.
+    ProgramRun run = RunPellmark("", R"(wait Public Preview Build 2
+print
+print-state
+quit
+)", "GIO_USE_NETWORK_MONITOR=base");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_GE(server.requests(), 1) << run.out;
+    EXPECT_TRUE(Contains(run.out, "/130\n")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "The server's own error page")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+  }
 }
 
 TEST_F(GuiTest, PackageShowsTheTreeAndExitRemovesItsFolder) {
@@ -185,8 +219,11 @@ quit
 TEST_F(GuiTest, TreeSelectionOpensResourcesAndReportsMissingFiles) {
   std::filesystem::create_directories(folder_ + "/package");
   std::ofstream(folder_ + "/package/imsmanifest.xml")
-      << "<manifest identifier='M'><organizations/><resources>"
+      << "<manifest identifier='M'><organizations><organization identifier='O'>"
+         "<item identifier='I' identifierref='NOWHERE'><title>Dangling</title></item>"
+         "</organization></organizations><resources>"
          "<resource identifier='GONE' type='webcontent' href='missing.html'/>"
+         "<resource identifier='GONEQTI' type='imsqti_xmlv1p2' href='missing.xml'/>"
          "</resources></manifest>";
   ProgramRun run = RunPellmark(kExamples + "/sample-package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
 select RES_WELCOME
@@ -201,8 +238,14 @@ print-state
 open )" + folder_ + R"(/package/imsmanifest.xml
 wait IMS Content Package in a directory structure.
 select GONE
-wait-url missing.html
-sleep 300
+wait Cannot show
+print
+select GONEQTI
+wait Cannot read the file
+print
+select Dangling
+wait NOWHERE
+print
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
@@ -214,6 +257,17 @@ quit
   EXPECT_TRUE(Contains(run.out, "pellmark message: Error navigating to \nfile://" + folder_ +
                                     "/package/missing.html"))
       << run.out;
+  // Each failure stands in the pane, where the earlier page was (a line of
+  // the page, not of the message, starts with it).
+  EXPECT_TRUE(Contains(run.out, "text: Cannot show file://" + folder_ + "/package/missing.html\n"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "pellmark message: Cannot read the file.\ncannot read '" +
+                                    folder_ + "/package/missing.xml'"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "\nCannot read the file.\ncannot read '" + folder_ +
+                                    "/package/missing.xml': No such file or directory"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "\nThe package has no resource NOWHERE.")) << run.out;
   EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
 }
 
@@ -256,9 +310,13 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A folder of our own for the extraction, to see that nothing stays.
+    const std::string temporary = folder_ + "/tmp-" + c.name;
+    std::filesystem::create_directories(temporary);
     ProgramRun run = RunPellmark("", "wait Public Preview Build 2\nopen-later " + zip +
                                          "\nwait-status Extracting\nprint-state\n" + c.during +
-                                         c.after);
+                                         c.after,
+                                 "TMPDIR=" + temporary);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Contains(run.out, "status: Extracting ")) << run.out;
     EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
@@ -268,10 +326,7 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
       // The program ended on its own after the open, before the script did.
       EXPECT_FALSE(Contains(run.out, "title: large.zip")) << run.out;
     }
-    size_t content = run.out.find("content: /");
-    ASSERT_NE(content, std::string::npos) << run.out;
-    std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
-    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << temporary;
   }
 }
 

@@ -237,4 +237,47 @@ quit
   EXPECT_TRUE(Contains(run.out, "js: pictures 1 0\n")) << run.out;
 }
 
+// Links aimed at a new window: a web address goes to the desktop's browser
+// (the test build prints it instead), a file of the package opens in the
+// pane as any link does.
+TEST_F(GuiTest, LinksForANewWindowOpenWhereUsersExpectThem) {
+  std::ofstream(folder_ + "/film.xml")
+      << "<questestinterop><item ident='film' title='A film question'><presentation>"
+         "<response_xy ident='R'/></presentation><resprocessing><outcomes><decvar/>"
+         "</outcomes></resprocessing></item></questestinterop>";
+  std::filesystem::create_directories(folder_ + "/package");
+  std::ofstream(folder_ + "/package/imsmanifest.xml")
+      << "<manifest identifier='M'><organizations/><resources>"
+         "<resource identifier='FIRST' type='webcontent' href='first.html'/>"
+         "</resources></manifest>";
+  std::ofstream(folder_ + "/package/first.html")
+      << "<html><body>First page <a href='second.html' target='_blank'>on</a></body></html>";
+  std::ofstream(folder_ + "/package/second.html") << "<html><body>Second page</body></html>";
+  ProgramRun run = RunPellmark(folder_ + "/film.xml", R"(wait A film question
+js document.querySelector("a[href='#film']").click()
+wait QTI Item preview
+js document.querySelector("input[type='submit']").click()
+wait Finish
+js document.querySelector("a[target='_new']").click()
+sleep 500
+print-state
+open )" + folder_ + R"(/package/imsmanifest.xml
+wait IMS Content Package in a directory structure.
+select FIRST
+wait First page
+js document.querySelector("a[target='_blank']").click()
+wait Second page
+print-state
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out,
+                       "pellmark launch: https://www.pellmark.org/QTI/respview.php?name=xy"))
+      << run.out;
+  // The result page stays in the pane.
+  EXPECT_TRUE(Contains(run.out, "url: res://")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "url: file://" + folder_ + "/package/second.html")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
+}
+
 }  // namespace

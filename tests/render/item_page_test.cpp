@@ -126,6 +126,27 @@ TEST(ItemPageTest, FeedbackByExactIdent) {
   }
 }
 
+// The lookup that serves many displayfeedback actions keeps the rules of
+// a search from the start: the first of equal idents, only the first
+// itemfeedback's siblings, and the item loaded last.
+TEST(ItemPageTest, FeedbackLookupKeepsItsRulesOverManyCallsAndReloads) {
+  RendererProbe renderer;
+  renderer.LoadItem(
+      "<item><itemfeedback ident='a'><material><mattext>first a</mattext>"
+      "</material></itemfeedback><itemfeedback ident='a'><material><mattext>"
+      "second a</mattext></material></itemfeedback><solution><itemfeedback "
+      "ident='n'><material><mattext>nested</mattext></material></itemfeedback>"
+      "</solution></item>");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(renderer.ItemFeedback("a"), "first a");
+    EXPECT_EQ(renderer.ItemFeedback("n"), "");
+  }
+  renderer.LoadItem(
+      "<item><itemfeedback ident='a'><material><mattext>other item"
+      "</mattext></material></itemfeedback></item>");
+  EXPECT_EQ(renderer.ItemFeedback("a"), "other item");
+}
+
 TEST(ItemPageTest, LoadFindsTheFirstPresentationAndProcessing) {
   RendererProbe renderer;
   renderer.LoadItem(

@@ -228,9 +228,12 @@ GtkWidget* MainWindow::BuildToolBar() {
     SetCommand(item, button.id);
     gtk_tool_item_set_tooltip_text(item, tip.c_str());
     gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(button.id).c_str());
-    g_signal_connect(item, "enter-notify-event", G_CALLBACK(tool_enter_cb), this);
-    g_signal_connect(item, "leave-notify-event", G_CALLBACK(tool_leave_cb), this);
-    gtk_widget_add_events(GTK_WIDGET(item), GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    // The pointer's crossings reach the button inside the tool item: the
+    // item has no window of its own, so it never hears them.
+    GtkWidget* inner = gtk_bin_get_child(GTK_BIN(item));
+    SetCommand(inner, button.id);
+    g_signal_connect(inner, "enter-notify-event", G_CALLBACK(tool_enter_cb), this);
+    g_signal_connect(inner, "leave-notify-event", G_CALLBACK(tool_leave_cb), this);
     gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
   }
   return bar;
@@ -368,6 +371,30 @@ void MainWindow::HighlightMenuItem(CommandId id, bool highlight) {
       gtk_menu_item_deselect(GTK_MENU_ITEM(item));
     }
   }
+}
+
+bool MainWindow::PointAt(CommandId id) {
+  GtkWidget* target = nullptr;
+  GList* items = gtk_container_get_children(GTK_CONTAINER(toolBar_));
+  for (GList* i = items; i != nullptr; i = i->next) {
+    if (id != CommandNone && CommandOf(i->data) == id) target = gtk_bin_get_child(GTK_BIN(i->data));
+  }
+  g_list_free(items);
+  if (id == CommandNone) target = browser_->widget();
+  GdkWindow* window = target == nullptr ? nullptr : gtk_widget_get_window(target);
+  if (window == nullptr) return false;
+  GtkAllocation box;
+  gtk_widget_get_allocation(target, &box);
+  int x = box.width / 2, y = box.height / 2;
+  // A widget without a window of its own lies inside its parent's window.
+  if (!gtk_widget_get_has_window(target)) {
+    x += box.x;
+    y += box.y;
+  }
+  gdk_window_get_root_coords(window, x, y, &x, &y);
+  GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+  gdk_device_warp(gdk_seat_get_pointer(seat), gtk_widget_get_screen(target), x, y);
+  return true;
 }
 
 void MainWindow::SetStatusText(const std::string& text) {

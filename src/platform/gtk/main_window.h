@@ -69,6 +69,10 @@ class MainWindow {
   // Highlights (or leaves) the menu item of `id` as the pointer would; for
   // the test script.
   void HighlightMenuItem(CommandId id, bool highlight);
+  // Moves the pointer over the tool bar button of `id`, or over the
+  // browser pane for CommandNone, as the user's mouse would; for the test
+  // script. False when there is no such button on screen.
+  bool PointAt(CommandId id);
 
  private:
   static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);

@@ -151,8 +151,12 @@ void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_
 void MainWindow::Exit() {
   if (exited_) return;
   exited_ = true;
-  app_->ExitInstance();
+  // The window leaves the screen first, at once rather than whenever the
+  // X connection is next flushed; closing the document (which removes an
+  // extracted package) and taking WebKit down follow out of sight.
   gtk_widget_hide(window_);
+  gdk_display_flush(gtk_widget_get_display(window_));
+  app_->ExitInstance();
   if (gtk_main_level() > 0) gtk_main_quit();
 }
 

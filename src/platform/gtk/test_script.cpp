@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gdk/gdkx.h>
+
 #include "platform/gtk/gobject_ptr.h"
 
 namespace pellmark {
@@ -35,6 +37,10 @@ class TestScript {
   void Print(const std::string& prefix, const std::string& text) {
     std::printf("%s%s\n", prefix.c_str(), text.c_str());
     std::fflush(stdout);
+  }
+
+  void PrintTime(const std::string& label) {
+    Print("time " + label + ": ", std::to_string(g_get_real_time() / 1000));
   }
 
   void Next() {
@@ -114,6 +120,17 @@ class TestScript {
         if (name == command.actionName) window_.HighlightMenuItem(command.id, !leave);
       }
       Next();
+    } else if (verb == "point") {
+      CommandId id = CommandNone;
+      for (const CommandInfo& command : CommandTable()) {
+        if (argument == command.actionName) id = command.id;
+      }
+      if ((argument == "-" || id != CommandNone) && window_.PointAt(id)) {
+        Next();
+      } else {
+        Print("cannot point at: ", argument);
+        std::exit(3);
+      }
     } else if (verb == "command") {
       for (const CommandInfo& command : CommandTable()) {
         if (argument == command.actionName) window_.RunCommand(command.id);
@@ -167,7 +184,19 @@ class TestScript {
       ++current_;
       waitStarted_ = 0;
       Schedule(static_cast<guint>(std::atoi(argument.c_str())));
+    } else if (verb == "print-time") {
+      PrintTime(argument);
+      Next();
     } else if (verb == "quit") {
+      window_.Exit();
+    } else if (verb == "print-window") {
+      // For a caller that watches the window from outside.
+      GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
+      bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
+      Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
+      Next();
+    } else if (verb == "quit-timed") {
+      PrintTime("quit");
       window_.Exit();
     } else {
       Print("unknown step: ", line);

@@ -19,6 +19,8 @@ namespace pellmark {
 //                     and the package folder
 //   command NAME      carries out a command of the command table
 //   highlight NAME    highlights the command's menu item ("-NAME" leaves it)
+//   point NAME        moves the pointer over the command's tool bar button
+//                     ("-" moves it over the browser pane)
 //   print-commands    asks the browser about the clipboard commands, then
 //                     prints "enabled: " and the enabled commands' names
 //   open PATH         opens PATH as File, Open would
@@ -35,7 +37,13 @@ namespace pellmark {
 //   cancel-open       cancels the extraction under way, as its Cancel
 //                     button does
 //   sleep MS
+//   print-time LABEL  prints "time LABEL: " and the wall clock in
+//                     milliseconds (for bench/startup.sh)
 //   quit              exits as File, Exit does
+//   print-window      prints "window: " and the X window's id ("none"
+//                     when not on X)
+//   quit-timed        the same as quit after printing "time quit: " and the
+//                     wall clock in milliseconds
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.

@@ -12,11 +12,18 @@
 
 #include "platform/gtk/gobject_ptr.h"
 #include "platform/gtk/gtk_panes.h"
+#include "platform/gtk/uri_launcher.h"
 #include "platform/content_files.h"
 
 namespace pellmark {
 
 namespace {
+
+bool IsWebAddress(const std::string& uri) {
+  GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
+  return scheme && (g_ascii_strcasecmp(scheme.get(), "http") == 0 ||
+                    g_ascii_strcasecmp(scheme.get(), "https") == 0);
+}
 
 // The scheme handler outlives the pane inside WebKit; it reaches the pane
 // through this, which the pane clears when it goes.
@@ -55,7 +62,10 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   static void scheme_target_free_cb(gpointer target);
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+  gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
+  void RunDeferredLoad();
   gboolean LoadFailed(const char* uri, GError* error);
+  void ShowLoadError(const std::string& address, const std::string& reason);
   void LoadBytes(const std::string& html, const std::string& charset,
                  const std::string& base);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
@@ -90,6 +100,8 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   // "other" to the base address.
   std::string ownLoadBase_;
   int ownLoadsPending_ = 0;
+  // The address of the last Navigate() call.
+  std::string requestedAddress_;
 
   // The only local files the pane serves; see content_files.h.
   ContentScope scope_;
@@ -142,7 +154,8 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   }
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
-  webkit_web_view_load_uri(view_, ContentAddressOf(url).c_str());
+  requestedAddress_ = ContentAddressOf(url);
+  webkit_web_view_load_uri(view_, requestedAddress_.c_str());
 }
 
 void WebKitBrowserPane::Stop() {
@@ -284,7 +297,9 @@ gboolean WebKitBrowserPane::decide_policy_cb(WebKitWebView*, WebKitPolicyDecisio
 
 gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    return DecideResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+  }
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(navigation);
@@ -316,6 +331,22 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     webkit_policy_decision_ignore(decision);
     bool keepErrorPage = false;
     if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
+    // Only an address the program itself went to (a tree node's page) is
+    // replaced by the failure; a refused link or script keeps its page.
+    if (!keepErrorPage && uri == requestedAddress_) ShowLoadError(FileAddressOf(uri), "");
+    return TRUE;
+  }
+
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && IsWebAddress(uri)) {
+    // A web page aimed at a new window opens in the system's browser, as
+    // a window of its own; the pane keeps what it shows.
+    webkit_policy_decision_ignore(decision);
+    std::string error;
+    if (!LaunchUri(GTK_WIDGET(view_), uri, &error)) {
+      g_warning("cannot open %s: %s", uri.c_str(), error.c_str());
+      bool ignored = false;
+      if (listener_ != nullptr) listener_->OnNavigateError(uri, ignored);
+    }
     return TRUE;
   }
 
@@ -332,6 +363,32 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   } else {
     webkit_policy_decision_use(decision);
   }
+  RunDeferredLoad();
+  return TRUE;
+}
+
+// A page that a server answers with an error status (404, 500) arrives as
+// an ordinary page; the listener hears of it as of a failed navigation.
+gboolean WebKitBrowserPane::DecideResponse(WebKitResponsePolicyDecision* decision) {
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return FALSE;
+  WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+  if (webkit_uri_response_get_status_code(response) < 400) return FALSE;
+  std::string uri =
+      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
+  bool cancel = false;
+  inDecision_ = true;
+  if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), cancel);
+  inDecision_ = false;
+  if (cancel) {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+  } else {
+    webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+  }
+  RunDeferredLoad();
+  return TRUE;
+}
+
+void WebKitBrowserPane::RunDeferredLoad() {
   if (deferredHtml_) {
     std::string html = std::move(*deferredHtml_);
     deferredHtml_.reset();
@@ -341,7 +398,6 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     deferredUrl_.reset();
     Navigate(url);
   }
-  return TRUE;
 }
 
 gboolean WebKitBrowserPane::load_failed_cb(WebKitWebView*, WebKitLoadEvent, gchar* uri,
@@ -356,10 +412,20 @@ gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
     return TRUE;
   }
   bool cancel = false;
-  if (listener_ != nullptr) {
-    listener_->OnNavigateError(uri != nullptr ? FileAddressOf(uri) : "", cancel);
-  }
-  return cancel ? TRUE : FALSE;
+  const std::string address = uri != nullptr ? FileAddressOf(uri) : "";
+  if (listener_ != nullptr) listener_->OnNavigateError(address, cancel);
+  if (!cancel) ShowLoadError(address, error->message);
+  return TRUE;
+}
+
+// A failed or refused address would otherwise leave the earlier page on
+// screen, under a tree node that asked for something else.
+void WebKitBrowserPane::ShowLoadError(const std::string& address, const std::string& reason) {
+  GCharPtr shown(g_markup_escape_text(address.c_str(), -1));
+  GCharPtr why(g_markup_escape_text(reason.c_str(), -1));
+  std::string html = std::string("<html><body><p>Cannot show ") + shown.get() + "</p>";
+  if (!reason.empty()) html += std::string("<p>") + why.get() + "</p>";
+  LoadBytes(html + "</body></html>", "UTF-8", BaseForHtml());
 }
 
 void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request, gpointer target) {
