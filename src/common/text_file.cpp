@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include "common/utf16_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,6 +113,9 @@ bool ReadTextFile(const std::string& path, std::string* text,
     *error = ReadError(path, error_number);
     return false;
   }
+  // Before the breaks go: in UTF-16 a CR or LF byte may be half of any
+  // character.
+  ConvertMarkedUtf16(text);
   DropLineBreaks(text);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "document/file_url.h"
 #include "document/path_names.h"
 #include "document/pellmark_doc.h"
+#include "document/qti_text.h"
 #include "document/temp_directory.h"
 
 namespace pellmark {
@@ -71,9 +72,10 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
 
   std::string extension = LowerCaseExtension(path);
   bool opened = true;
-  if (extension == "zip") {
+  // Common Cartridges are ZIP packages; LMSs name QTI exports ".qti".
+  if (extension == "zip" || extension == "imscc") {
     opened = OpenZipPackage(path);
-  } else if (extension == "xml") {
+  } else if (extension == "xml" || extension == "qti") {
     opened = OpenXmlFile(path);
   } else {
     ShowMessage(kCannotDisplay);
@@ -143,6 +145,7 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
     return false;
   }
   package.Read(manifest, host);
+  FindQuestionBanks();
   return true;
 }
 
@@ -162,7 +165,8 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     documentKind = PackageInDirectory;
     package.Read(fileText, host);
     fileText.clear();
-  } else if (probe.FindNext("questestinterop", -1) != -1) {
+    FindQuestionBanks();
+  } else if (IsQtiText(probe)) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
     // The probe already holds fileText split into blocks; parsing it again

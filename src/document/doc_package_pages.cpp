@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "document/cartridge_resource_page.h"
 #include "document/file_url.h"
 #include "document/pellmark_doc.h"
 
@@ -59,12 +60,22 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
   if (resource != nullptr) {
     const NodeKind kind = resource->Kind();
     const std::string address = contentDirectory + "/" + resource->Href();
-    if (kind >= KindWebContent && kind <= KindAccessibility) {
+    std::string text, error;
+    if (HasCartridgeResourcePage(resource->type) &&
+        ReadResourceFile(address, &text, &error)) {
+      // Shown from its fields: the raw XML would read as words run together.
+      pageHtml = CartridgeResourcePage(resource->type, text, &host);
+      pageMode = BodyHtml;
+    } else if (kind >= KindWebContent && kind <= KindAccessibility) {
       pageUrl = "file://" + address;
       pageMode = Url;
     } else if (kind == KindQti) {
+      // A Canvas quiz shows its full copy, which keeps every question.
+      const std::string fullCopy = FullQuizCopyHref(contentDirectory, *resource);
+      const std::string path =
+          fullCopy.empty() ? address : contentDirectory + "/" + fullCopy;
       // The views stay on what they showed when the file cannot be read.
-      if (!LoadQtiFile(address)) return;
+      if (!LoadQtiFile(path)) return;
       ShowItemList(nullptr);
     }
   }
@@ -78,6 +89,21 @@ void CPellmarkDoc::ShowResourceAt(DocumentView* sender, int index) {
 void CPellmarkDoc::ShowResourceById(DocumentView* sender,
                                     const std::string& identifier) {
   ShowResource(sender, package.FindResource(identifier));
+}
+
+void CPellmarkDoc::FindQuestionBanks() {
+  questionBanks = UnlistedCartridgeQti(contentDirectory, package);
+}
+
+void CPellmarkDoc::ShowQuestionBank(DocumentView* sender, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= questionBanks.size()) return;
+  ShowQtiFile(sender, questionBanks[static_cast<size_t>(index)].href);
+}
+
+void CPellmarkDoc::ShowQtiFile(DocumentView* sender, const std::string& href) {
+  if (!LoadQtiFile(contentDirectory + "/" + href)) return;
+  ShowItemList(nullptr);
+  UpdateAllViews(sender);
 }
 
 bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
