@@ -1,7 +1,5 @@
 #include "common/text_file.h"
 
-#include "common/utf16_text.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "common/folder_file.h"
+#include "common/utf16_text.h"
 
 namespace pellmark {
 
@@ -87,17 +88,12 @@ void DropLineBreaks(std::string* text) {
   text->resize(kept);
 }
 
-bool ReadTextFile(const std::string& path, std::string* text,
-                  std::string* error) {
-  text->clear();
-  int fd;
-  do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    *error = ReadError(path, errno);
-    return false;
-  }
+namespace {
+
+// Reads the open file `fd` by the text-file rule and closes it; messages
+// name `path`.
+bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
+                        std::string* error) {
   int error_number = 0;
   bool ok;
   try {
@@ -118,6 +114,34 @@ bool ReadTextFile(const std::string& path, std::string* text,
   ConvertMarkedUtf16(text);
   DropLineBreaks(text);
   return true;
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& path, std::string* text,
+                  std::string* error) {
+  text->clear();
+  int fd;
+  do {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    *error = ReadError(path, errno);
+    return false;
+  }
+  return ReadOpenedTextFile(fd, path, text, error);
+}
+
+bool ReadTextFileInFolder(const std::string& folder, std::string_view relative,
+                          std::string* text, std::string* error) {
+  text->clear();
+  const std::string path = folder + "/" + std::string(relative);
+  const int fd = OpenFileInFolder(folder, relative);
+  if (fd < 0) {
+    *error = ReadError(path, errno);
+    return false;
+  }
+  return ReadOpenedTextFile(fd, path, text, error);
 }
 
 }  // namespace pellmark

@@ -2,6 +2,7 @@
 #define PELLMARK_COMMON_TEXT_FILE_H_
 
 #include <string>
+#include <string_view>
 
 namespace pellmark {
 
@@ -17,6 +18,12 @@ namespace pellmark {
 // directory". Both pointers must be non-null.
 bool ReadTextFile(const std::string& path, std::string* text,
                   std::string* error);
+
+// The same for the file at `relative` below `folder`, opened as
+// OpenFileInFolder opens it, so nothing outside `folder` is read; messages
+// name folder + "/" + relative.
+bool ReadTextFileInFolder(const std::string& folder, std::string_view relative,
+                          std::string* text, std::string* error);
 
 // The joining step alone: drops every CR and LF of `text` in place.
 void DropLineBreaks(std::string* text);

@@ -1,11 +1,15 @@
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "common/folder_file.h"
 #include "common/text_file.h"
 #include "document/cartridge_resource_page.h"
 #include "document/file_url.h"
 #include "document/pellmark_doc.h"
+#include "response/form_text.h"
 
 namespace pellmark {
 
@@ -13,21 +17,28 @@ namespace {
 
 // Opening a pipe or a device named by a manifest would block the window
 // for good, so only regular files are read.
-bool ReadResourceFile(const std::string& path, std::string* text,
-                      std::string* error) {
+// A manifest may name any path; only files inside the package folder are
+// read, whatever links or ".." steps the path takes on the way.
+bool ReadResourceFile(const std::string& folder, const std::string& path,
+                      std::string* text, std::string* error) {
   struct stat info;
   if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     *error = "cannot read '" + path + "': This is not a regular file.";
     return false;
   }
-  return ReadTextFile(path, text, error);
+  std::string relative;
+  if (!PathBelowFolder(folder, path, &relative)) {
+    *error = "cannot read '" + path + "': " + std::strerror(ENOENT);
+    return false;
+  }
+  return ReadTextFileInFolder(folder, relative, text, error);
 }
 
 }  // namespace
 
 std::string CPellmarkDoc::GetSummaryHtml() const {
   std::string html = "<html><head><link rel='stylesheet' href='res://";
-  html += GetModulePath();
+  html += EscapeApostrophes(GetModulePath());
   html += "/STYLE.CSS'></head><body>\n";
   html += "<table width='95%' align='center' border='1'><tr><td>";
   html += "<h2 align='center'>" + title + "</h2>";
@@ -62,7 +73,7 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
     const std::string address = contentDirectory + "/" + resource->Href();
     std::string text, error;
     if (HasCartridgeResourcePage(resource->type) &&
-        ReadResourceFile(address, &text, &error)) {
+        ReadResourceFile(contentDirectory, address, &text, &error)) {
       // Shown from its fields: the raw XML would read as words run together.
       pageHtml = CartridgeResourcePage(resource->type, text, &host);
       pageMode = BodyHtml;
@@ -111,7 +122,7 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path) {
   itemBaseUrl =
       slash == std::string::npos ? path : FileUrlOfPath(path.substr(0, slash));
   std::string text, error;
-  if (!ReadResourceFile(path, &text, &error)) {
+  if (!ReadResourceFile(contentDirectory, path, &text, &error)) {
     ShowMessage("Cannot read the file.\r\n" + error);
     return false;
   }

@@ -12,6 +12,11 @@ namespace pellmark {
 // does not exist; the escaped form means the same file in every charset.
 std::string FileUrlOfPath(std::string_view path);
 
+// Makes FileUrlOfPath write `scheme` + "://" instead of "file://" from now
+// on, for the whole process. The viewer serves local files to its pages on
+// a scheme of its own and names it once at start.
+void SetFileUrlScheme(std::string_view scheme);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_DOCUMENT_FILE_URL_H_

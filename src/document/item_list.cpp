@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "render/text_element.h"
+#include "response/form_text.h"
 #include "response/item_address.h"
 
 namespace pellmark {
@@ -116,7 +117,7 @@ std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
       if (!words.empty()) label += (label.empty() ? "" : " - ") + words;
     }
     html += "<a href='#";
-    html += item.address;
+    html += EscapeApostrophes(item.address);
     html += "'>";
     html += label;
     html += "</a><br>\n";

@@ -1,6 +1,7 @@
 #include "document/page_builders.h"
 
 #include "document/pellmark_doc.h"
+#include "response/form_text.h"
 
 namespace pellmark {
 
@@ -11,14 +12,14 @@ constexpr std::string_view kFrameOpen =
 
 std::string ItemPageHead(std::string_view modulePath) {
   std::string head = "<html><head><link rel='stylesheet' href='res://";
-  head += modulePath;
+  head += EscapeApostrophes(modulePath);
   head += "/STYLE.CSS'></head>\n";
   return head;
 }
 
 std::string LogoAddress(std::string_view modulePath) {
   std::string address = "res://";
-  address += modulePath;
+  address += EscapeApostrophes(modulePath);
   address += "/lorvane_c_logo.gif";
   return address;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/content_files.h"
+
 namespace pellmark {
 
 // Hears what the browser pane is about to do or failed to do. Both events
@@ -51,10 +53,11 @@ class BrowserPane {
   // false when the text could not be handed over; the old page then stays.
   virtual bool LoadHtml(const std::string& html, const std::string& charset) = 0;
 
-  // Lets pages load local files only from inside `folder` (an absolute
-  // path, no trailing "/") and its subfolders; "" allows no local file.
-  // Holds for every page from the next load on, whatever loads it.
-  virtual void ConfineFileAccess(const std::string& folder) = 0;
+  // Lets pages load local files only from inside `scope.folder` (an
+  // absolute path, no trailing "/") and its subfolders, and media files
+  // from inside `scope.mediaFolder`; "" allows none. Holds for every load
+  // from now on, whatever asks for it.
+  virtual void ConfineFileAccess(const ContentScope& scope) = 0;
 
   // True when the system reports no network.
   virtual bool IsOffline() const = 0;

@@ -28,8 +28,12 @@ class ScriptedBrowserPane final : public BrowserPane {
   // Recorded as "LoadHtml"; the text goes to `shownHtml`, the charset to
   // `shownCharset`. Answers `acceptHtml`.
   bool LoadHtml(const std::string& html, const std::string& charset) override;
-  // Not recorded in `calls`; the folder goes to `confinedFolder`.
-  void ConfineFileAccess(const std::string& folder) override { confinedFolder = folder; }
+  // Not recorded in `calls`; the folders go to `confinedFolder` and
+  // `confinedMediaFolder`.
+  void ConfineFileAccess(const ContentScope& scope) override {
+    confinedFolder = scope.folder;
+    confinedMediaFolder = scope.mediaFolder;
+  }
   bool IsOffline() const override { return offline; }
   std::string CurrentUrl() const override { return currentUrl; }
   void ExecuteEditCommand(EditCommand command) override;
@@ -46,6 +50,7 @@ class ScriptedBrowserPane final : public BrowserPane {
   std::string shownHtml;
   std::string shownCharset;
   std::string confinedFolder = "(never confined)";
+  std::string confinedMediaFolder = "(never confined)";
   std::string currentUrl;
   bool offline = false;
   bool acceptHtml = true;

@@ -34,11 +34,11 @@ void ItemRenderer::RenderResponse(int response) {
   } else {
     output += "This response type (code " + type +
               ") can not be rendered (yet).<br>";
-    output += "<a href='" + ResponseInfoAddress() + "/QTI/respview.php?name=" +
-              type + "' target='_new'>Details and discussion</a><br>";
+    output += "<a href='" + EscapeApostrophes(ResponseInfoAddress()) +
+              "/QTI/respview.php?name=" + type + "' target='_new'>Details and discussion</a><br>";
   }
   output += "<input type='hidden' name='" + name + "_rinputs' value='" +
-            responseInputs + "'>\n";
+            EscapeApostrophes(responseInputs) + "'>\n";
 }
 
 std::string ItemRenderer::ResponseTypeString(int response) {
@@ -119,14 +119,15 @@ std::string ItemRenderer::RenderChoice(int list, const std::string& name,
       lastIdent = id;
       if (indentDepth == 0) piece += "<div>\n";
       if (code == ResponseCodeLidSingleChoice) {
-        piece += "<input type='radio' name='" + name + "' value='" + id + "'";
+        piece += "<input type='radio' name='" + name + "' value='" + EscapeApostrophes(id) + "'";
         if (Has(name) && Lookup(name) == id) piece += " checked";
         if (reviewMode) piece += " disabled";
         piece += "> ";
         if (responseInputs.empty()) responseInputs = name;
       } else if (code == ResponseCodeLidMultipleChoice) {
         const std::string box = name + "_" + id;
-        piece += "<input type='checkbox' name='" + box + "' value='" + id + "'";
+        piece += "<input type='checkbox' name='" + EscapeApostrophes(box) +
+                 "' value='" + EscapeApostrophes(id) + "'";
         if (Has(box) && Lookup(box) == id) piece += " checked";
         if (reviewMode) piece += " disabled";
         piece += "> ";

@@ -111,9 +111,9 @@ std::string ItemRenderer::RenderMaterial(int material) {
         }
         const std::string width = document.Attribute(child, "width");
         const std::string height = document.Attribute(child, "height");
-        s += "<img src='" + address + "'";
-        if (!width.empty()) s += " width='" + width + "'";
-        if (!height.empty()) s += " height='" + height + "'";
+        s += "<img src='" + EscapeApostrophes(address) + "'";
+        if (!width.empty()) s += " width='" + EscapeApostrophes(width) + "'";
+        if (!height.empty()) s += " height='" + EscapeApostrophes(height) + "'";
         s += ">";
         break;
       }

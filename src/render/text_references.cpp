@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/utf8_append.h"
 #include "response/form_text.h"
 
 namespace pellmark {
@@ -50,20 +51,6 @@ uint32_t ReferencedCharacter(std::string_view body) {
   }
   if (value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return kNoCharacter;
   return value;
-}
-
-void AppendUtf8(uint32_t c, std::string& out) {
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 void AppendText(std::string_view text, TextUse use, std::string& out) {

@@ -64,6 +64,19 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
+std::string EscapeApostrophes(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    if (c == '\'') {
+      out += "&#039;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int32_t ResponseTypeCode(std::string_view type) {
   auto letter = [&](size_t i) -> char { return i < type.size() ? type[i] : '\0'; };
   int32_t code = 0;

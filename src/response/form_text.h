@@ -32,6 +32,12 @@ std::string EncodeIdentifier(std::string_view identifier);
 // again ("&lt;" gives "&amp;lt;").
 std::string EscapeHtml(std::string_view text);
 
+// Writes each apostrophe as "&#039;" (as EscapeHtml does) and leaves every
+// other byte alone, so that a value from a file or a setting stays inside
+// the single-quoted attribute it is written into. The browser hands the
+// value back with its apostrophes.
+std::string EscapeApostrophes(std::string_view value);
+
 // Reads a response type string such as "lidscm" into its code (0x1113).
 // Letters past the end, or not in their position's alphabet, add nothing;
 // an unknown kind letter (or an empty text) gives 0.

@@ -1,5 +1,6 @@
 #include "response/item_pages.h"
 
+#include "response/form_text.h"
 #include "response/item_address.h"
 #include "response/item_drivers.h"
 
@@ -10,7 +11,7 @@ namespace {
 // The item form is posted, not this field's value; it only names the item.
 std::string ItemIdentField(std::string_view ident) {
   std::string html = "<input type='hidden' name='itemident' value='";
-  html += ident;
+  html += EscapeApostrophes(ident);
   html += "'>";
   return html;
 }

@@ -14,8 +14,9 @@ namespace pellmark {
 // "file://" + the QTI file's folder without a trailing separator; the item
 // operations get it with "/" appended. `address` is an ItemAddress::address
 // (an ident, or the position of an item without an ident of its own).
-// Nothing is escaped: addresses go into the page as the file wrote them.
-// `utf8Page` says whether the page is served in UTF-8.
+// Addresses go into the page as the file wrote them, apostrophes escaped so
+// they cannot leave their attribute. `utf8Page` says whether the page is
+// served in UTF-8.
 
 // The first element named "item" whose ident attribute is exactly `ident`,
 // in document order; -1 when there is none.

@@ -1,12 +1,32 @@
 #include "ui/pellmark_view.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "document/page_builders.h"
 #include "document/text_encoding.h"
 #include "platform/resources.h"
+#include "response/form_text.h"
 
 namespace pellmark {
+
+namespace {
+
+// Items often sit in a folder beside a shared pictures folder and point at
+// "../images/x.gif". Their pages may show media from the folder above, but
+// never from the top of the file system or from the home folder as a
+// whole. A page's scripts cannot read such files: the pages come from
+// another origin.
+std::string SharedMediaFolder(const std::string& folder) {
+  const size_t slash = folder.rfind('/');
+  if (slash == std::string::npos || slash == 0) return "";
+  std::string parent = folder.substr(0, slash);
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && parent == home) return "";
+  return parent;
+}
+
+}  // namespace
 
 CPellmarkView::CPellmarkView(CPellmarkDoc& document, BrowserPane& pane,
                              CMainFrame& frame, Host& host,
@@ -44,7 +64,7 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
   if (sender == this) return;
   frame_.ShowTreePane(document_.GetDocumentKind() > 16);
   // Scripts in opened content must not read the user's other files.
-  pane_.ConfineFileAccess(PageFileFolder());
+  pane_.ConfineFileAccess(PageFileScope());
   switch (document_.GetPageMode()) {
     case NoPage:
       break;
@@ -53,7 +73,7 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
       break;
     case BodyHtml:
       ShowHtmlText("<html><head><link rel='stylesheet' href='" +
-                   ResourceAddress(ResourceStyleSheet) + "'></head>" +
+                   EscapeApostrophes(ResourceAddress(ResourceStyleSheet)) + "'></head>" +
                    document_.GetPageHtml() + "</body></html>");
       break;
     case FullHtml:
@@ -139,11 +159,13 @@ std::string CPellmarkView::PageCharset() const {
   return "UTF-8";
 }
 
-std::string CPellmarkView::PageFileFolder() const {
+ContentScope CPellmarkView::PageFileScope() const {
+  ContentScope scope;
   if (document_.GetDocumentKind() == QtiFile || document_.IsPackage()) {
-    return document_.GetContentDirectory();
+    scope.folder = document_.GetContentDirectory();
   }
-  return "";
+  if (document_.GetDocumentKind() == QtiFile) scope.mediaFolder = SharedMediaFolder(scope.folder);
+  return scope;
 }
 
 void CPellmarkView::ShowItemListPage() {

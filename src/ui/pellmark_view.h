@@ -60,9 +60,10 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   // post in the bytes its conditions compare against; UTF-8 otherwise.
   std::string PageCharset() const;
 
-  // The folder whose files the pages may load: the package's or the QTI
-  // file's folder; "" (no local files) when neither is loaded.
-  std::string PageFileFolder() const;
+  // The files that pages may load: the package's or the QTI file's folder
+  // (none when neither is loaded), and for a QTI file the pictures and
+  // media of the folder above it too.
+  ContentScope PageFileScope() const;
 
   void ShowItemListPage();
   void ShowItemPreviewPage(const std::string& ident);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -201,10 +202,17 @@ TEST_F(PackagePagesTest, UnreadableQtiResourceKeepsThePageAndSaysWhy) {
   EXPECT_EQ(tree.updates + html.updates, 0);
 }
 
-TEST_F(PackagePagesTest, LoadQtiFile) {
-  std::string good = scratch.Write("q/one.xml", "<questestinterop>\r\n<item ident='a'/>\n</questestinterop>");
-  std::string fifo = scratch.path() + "/q/pipe.xml";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+TEST_F(PackagePagesTest, LoadQtiFileReadsOnlyFilesInsideThePackage) {
+  const std::string root = scratch.path() + "/pkg";
+  scratch.Write("pkg/imsmanifest.xml",
+                "<manifest><organizations/><resources/></manifest>");
+  std::string good = scratch.Write("pkg/q/one.xml", "<questestinterop>\r\n<item ident='a'/>\n</questestinterop>");
+  scratch.Write("outside/quiz.xml", "<questestinterop><item ident='out'/></questestinterop>");
+  ASSERT_EQ(mkfifo((root + "/q/pipe.xml").c_str(), 0600), 0);
+  ASSERT_EQ(symlink((scratch.path() + "/outside/quiz.xml").c_str(), (root + "/q/out.xml").c_str()), 0);
+  ASSERT_EQ(symlink(scratch.path().c_str(), (root + "/up").c_str()), 0);
+  ASSERT_EQ(symlink("../q/one.xml", (root + "/q/same.xml").c_str()), 0);
+  Open(root + "/imsmanifest.xml");
   struct Case {
     const char* name;
     std::string path;
@@ -212,19 +220,28 @@ TEST_F(PackagePagesTest, LoadQtiFile) {
     std::string baseUrl;
   };
   const Case cases[] = {
-      {"a file, read by the text-file rule", good, true, "file://" + scratch.path() + "/q"},
+      {"a file, read by the text-file rule", good, true, "file://" + root + "/q"},
+      {"a link that stays inside is followed", root + "/q/same.xml", true, "file://" + root + "/q"},
       {"a path without a folder is its own base", "nofolder.xml", false, "nofolder.xml"},
-      {"a pipe is refused rather than waited on", fifo, false,
-       "file://" + scratch.path() + "/q"},
+      {"a pipe is refused rather than waited on", root + "/q/pipe.xml", false, "file://" + root + "/q"},
+      {"a .. step out of the package", root + "/../outside/quiz.xml", false, "file://" + root + "/../outside"},
+      {"a link to a file outside", root + "/q/out.xml", false, "file://" + root + "/q"},
+      {"a folder link outside", root + "/up/outside/quiz.xml", false, "file://" + root + "/up/outside"},
+      {"the kernel's own files", root + "/../../../../../../proc/self/environ", false,
+       "file://" + root + "/../../../../../../proc/self"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.messages.clear();
     EXPECT_EQ(doc.LoadQtiFile(c.path), c.loads);
     EXPECT_EQ(doc.GetItemBaseUrl(), c.baseUrl);
-    EXPECT_EQ(host.messages.size(), c.loads ? 0u : 1u);
+    ASSERT_EQ(host.messages.size(), c.loads ? 0u : 1u);
+    if (!c.loads) {
+      EXPECT_EQ(host.messages[0].text.rfind("Cannot read the file.\r\ncannot read '" + c.path + "': ", 0), 0u)
+          << host.messages[0].text;
+    }
+    EXPECT_EQ(doc.GetFileText(), "<questestinterop><item ident='a'/></questestinterop>");
   }
-  EXPECT_EQ(doc.GetFileText(), "<questestinterop><item ident='a'/></questestinterop>");
 }
 
 }  // namespace

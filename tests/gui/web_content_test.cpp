@@ -60,10 +60,13 @@ class ConfinedScriptTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     // The hostile content sits in a folder whose name the browser must
-    // percent-encode; the files it must not read sit in a sibling folder.
+    // percent-encode; the files it must not read sit in a folder beside
+    // the one above it (pictures right beside a QTI file's folder may show,
+    // see SharedPicturesTest).
     std::filesystem::create_directories(folder_ + "/secret");
     std::ofstream(folder_ + "/secret/secret.txt") << "canary-words-7731";
     std::filesystem::copy_file(kFixtures + "/hostile/inside.gif", folder_ + "/secret/secret.gif");
+    std::filesystem::create_directories(folder_ + "/outer");
     std::filesystem::copy(kFixtures + "/hostile", folder_ + kContent,
                           std::filesystem::copy_options::recursive);
     for (std::string page : {kContent + "/script-item.xml", kContent + "/package/page.html"}) {
@@ -78,45 +81,160 @@ class ConfinedScriptTest : public GuiTest {
     }
   }
 
-  static inline const std::string kContent = "/my content+caf\xC3\xA9";
+  static inline const std::string kContent = "/outer/my content+caf\xC3\xA9";
 
   // Every way the probe tried failed, and nothing of the secret showed.
   void ExpectNothingRead(const ProgramRun& run) {
     EXPECT_EQ(LinesStartingWith(run.out, "js: probe "),
-              "js: probe fetch: failed|iframe: closed|img: failed|xhr: failed\n")
+              "js: probe file fetch: failed|file iframe: closed|file img: failed|"
+              "file xhr: failed|pellmark-file fetch: failed|pellmark-file iframe: closed|"
+              "pellmark-file img: failed|pellmark-file xhr: failed\n")
         << run.out;
     EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
   }
 
-  static constexpr const char* kProbeSteps = R"(wait iframe:
+  static constexpr const char* kProbeSteps = R"(wait file iframe:
+wait pellmark-file iframe:
 print-js 'probe ' + Array.from(document.querySelectorAll('#out div')).map(function (d) { return d.textContent; }).sort().join('|')
 )";
 };
 
+// The rule needs no temporary space: with none to be had (a full or
+// read-only $TMPDIR), pages are confined all the same.
+const char* const kTemporaryFolders[] = {"", "TMPDIR=/nonexistent/no-space"};
+
 TEST_F(ConfinedScriptTest, ItemPageScriptCannotReadOutsideItsFolder) {
-  ProgramRun run = RunPellmark(folder_ + kContent + "/script-item.xml",
-                               std::string(R"(wait QTI Items
+  for (const char* environment : kTemporaryFolders) {
+    SCOPED_TRACE(environment);
+    ProgramRun run = RunPellmark(folder_ + kContent + "/script-item.xml",
+                                 std::string(R"(wait QTI Items
 js document.querySelector("a[href='#probe']").click()
 wait QTI Item preview
 )") + kProbeSteps + R"(print-js 'inside ' + document.querySelector("img[src$='inside.gif']").naturalWidth
 quit
-)");
-  ASSERT_EQ(run.status, 0) << run.out;
-  ExpectNothingRead(run);
-  EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
+)",
+                                 environment);
+    ASSERT_EQ(run.status, 0) << run.out;
+    ExpectNothingRead(run);
+    EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
+  }
 }
 
 TEST_F(ConfinedScriptTest, PackagePageScriptCannotReadOutsideThePackage) {
-  ProgramRun run = RunPellmark(folder_ + kContent + "/package/imsmanifest.xml",
-                               std::string(R"(wait IMS Content Package in a directory structure.
+  for (const char* environment : kTemporaryFolders) {
+    SCOPED_TRACE(environment);
+    ProgramRun run = RunPellmark(folder_ + kContent + "/package/imsmanifest.xml",
+                                 std::string(R"(wait IMS Content Package in a directory structure.
 select PROBE_PAGE
 wait Package page
 )") + kProbeSteps + R"(print-js 'inside ' + document.getElementById('inside').naturalWidth
 quit
+)",
+                                 environment);
+    ASSERT_EQ(run.status, 0) << run.out;
+    ExpectNothingRead(run);
+    EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
+  }
+}
+
+// Items often sit in a folder beside a shared pictures folder. Those
+// pictures show; a script can neither read them nor reach other files there.
+TEST_F(GuiTest, ItemPicturesFromTheFolderAboveShowButStayUnreadable) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder_ + "/course/items");
+  fs::create_directories(folder_ + "/course/images");
+  fs::copy_file(kFixtures + "/hostile/inside.gif", folder_ + "/course/images/shared.gif");
+  std::ofstream(folder_ + "/course/images/notes.txt") << "canary-words-7731";
+  std::ofstream(folder_ + "/course/items/item.xml") << R"(<questestinterop><item ident="pic" title="Picture">
+<presentation><material><matimage imagtype="image/gif" uri="../images/shared.gif"/>
+<mattext texttype="text/html"><![CDATA[<div id='out'></div><script>
+function say(t) { var d = document.createElement('div'); d.textContent = t; document.getElementById('out').appendChild(d); }
+fetch('../images/notes.txt').then(function (r) { return r.text(); }).then(function (t) { say('fetch: read ' + t); }, function () { say('fetch: failed'); });
+var i = new Image();
+i.onload = function () {
+  var c = document.createElement('canvas'); c.width = 1; c.height = 1;
+  var g = c.getContext('2d'); g.drawImage(i, 0, 0);
+  try { g.getImageData(0, 0, 1, 1); say('pixels: read'); } catch (e) { say('pixels: refused'); }
+};
+i.src = document.querySelector('img').src;
+</script>]]></mattext></material></presentation></item></questestinterop>)";
+  ProgramRun run = RunPellmark(folder_ + "/course/items/item.xml", R"(wait QTI Items
+js document.querySelector("a[href='#pic']").click()
+wait pixels:
+wait fetch:
+print-js 'shown ' + document.querySelector("img[src$='shared.gif']").naturalWidth
+print
+quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
-  ExpectNothingRead(run);
-  EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: shown 1\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "pixels: refused")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "fetch: failed")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
+}
+
+// Links in an unpacked package: the file system would follow them out of
+// the package; what the pane shows stays inside.
+class LinkedPackageTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    namespace fs = std::filesystem;
+    fs::create_directories(folder_ + "/secret");
+    std::ofstream(folder_ + "/secret/secret.txt") << "canary-words-7731";
+    fs::copy_file(kFixtures + "/hostile/inside.gif", folder_ + "/secret/secret.gif");
+    fs::create_directories(folder_ + "/pkg/pages");
+    fs::copy_file(kFixtures + "/hostile/inside.gif", folder_ + "/pkg/pages/inside.gif");
+    std::ofstream(folder_ + "/pkg/imsmanifest.xml") << R"(<manifest identifier="LINKS"><organizations/><resources>
+<resource identifier="LINKED_FILE" type="webcontent" href="pages/link.html"/>
+<resource identifier="LINKED_FOLDER" type="webcontent" href="sd/secret.txt"/>
+<resource identifier="INSIDE_LINK" type="webcontent" href="pages/same.html"/>
+<resource identifier="JUMP" type="webcontent" href="pages/jump.html"/>
+</resources></manifest>)";
+    std::ofstream(folder_ + "/pkg/pages/real.html")
+        << "<html><body><p>Real page</p><img id='in' src='inside.gif'>"
+           "<img id='out' src='../sd/secret.gif'></body></html>";
+    std::ofstream(folder_ + "/pkg/pages/jump.html")
+        << "<html><body><p>Jumping</p><script>location = 'link.html';</script></body></html>";
+    fs::create_symlink(folder_ + "/secret/secret.txt", folder_ + "/pkg/pages/link.html");
+    fs::create_directory_symlink(folder_ + "/secret", folder_ + "/pkg/sd");
+    fs::create_symlink("real.html", folder_ + "/pkg/pages/same.html");
+  }
+};
+
+TEST_F(LinkedPackageTest, LinksLeadingOutShowNothingAndLinksInsideWork) {
+  ProgramRun run = RunPellmark(folder_ + "/pkg/imsmanifest.xml", R"(wait IMS Content Package
+select LINKED_FILE
+sleep 1500
+print
+select LINKED_FOLDER
+sleep 1500
+print
+select JUMP
+sleep 2500
+print
+select INSIDE_LINK
+wait Real page
+print-js 'pictures ' + document.getElementById('in').naturalWidth + ' ' + document.getElementById('out').naturalWidth
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
+  // The linked file twice: chosen in the tree, then by the jumping script.
+  const struct {
+    std::string page;
+    size_t times;
+  } failures[] = {{"/pkg/pages/link.html", 2}, {"/pkg/sd/secret.txt", 1}};
+  for (const auto& failure : failures) {
+    const std::string message = "Error navigating to \nfile://" + folder_ + failure.page + "\n";
+    size_t times = 0;
+    for (size_t at = run.out.find(message); at != std::string::npos;
+         at = run.out.find(message, at + 1)) {
+      ++times;
+    }
+    EXPECT_EQ(times, failure.times) << failure.page << "\n" << run.out;
+  }
+  EXPECT_TRUE(Contains(run.out, "js: pictures 1 0\n")) << run.out;
 }
 
 }  // namespace

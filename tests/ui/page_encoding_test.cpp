@@ -61,15 +61,17 @@ TEST_F(PageEncodingTest, EachOpenedFileSetsCharsetAndFolder) {
     PageMode mode;
     const char* charset;
     std::string folder;
+    std::string mediaFolder;
   };
   const Case cases[] = {
-      {"UTF-8 quiz", kFixtures + "/ui/quiz.xml", ItemList, "UTF-8", kFixtures + "/ui"},
+      {"UTF-8 quiz", kFixtures + "/ui/quiz.xml", ItemList, "UTF-8", kFixtures + "/ui",
+       kFixtures},
       {"Latin-1 source listing", kFixtures + "/encoding/latin1-notes.xml", FullHtml,
-       "ISO-8859-1", ""},
+       "ISO-8859-1", "", ""},
       {"package in a folder", kFixtures + "/ui/package/imsmanifest.xml", BodyHtml, "UTF-8",
-       kFixtures + "/ui/package"},
+       kFixtures + "/ui/package", ""},
       {"Latin-1 quiz after a package", kFixtures + "/encoding/latin1-item.xml", ItemList,
-       "ISO-8859-1", kFixtures + "/encoding"},
+       "ISO-8859-1", kFixtures + "/encoding", kFixtures},
   };
   // One document for all, as in a run of the program.
   for (const Case& c : cases) {
@@ -80,6 +82,7 @@ TEST_F(PageEncodingTest, EachOpenedFileSetsCharsetAndFolder) {
     EXPECT_EQ(document_.GetPageMode(), c.mode);
     EXPECT_EQ(pane_.shownCharset, c.charset);
     EXPECT_EQ(pane_.confinedFolder, c.folder);
+    EXPECT_EQ(pane_.confinedMediaFolder, c.mediaFolder);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "document/file_url.h"
 #include "document/pellmark_doc.h"
+#include "platform/content_files.h"
 #include "platform/gtk/gresource_resources.h"
 #include "platform/gtk/gtk_host.h"
 #include "platform/gtk/main_window.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
 
   GtkHost host;
   SetDefaultHost(&host);
+  // Item pages point at their pictures where the browser pane serves them.
+  SetFileUrlScheme(ContentScheme);
   std::unique_ptr<Resources> resources = CreateBuiltInResources();
   SettingsFile settings(SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   int status = 0;

@@ -1,7 +1,9 @@
+#include <gio/gunixinputstream.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 
 #include "platform/gtk/gobject_ptr.h"
 #include "platform/gtk/gtk_panes.h"
-#include "platform/file_access_rules.h"
+#include "platform/content_files.h"
 
 namespace pellmark {
 
@@ -31,7 +33,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void Navigate(const std::string& url) override;
   void Stop() override;
   bool LoadHtml(const std::string& html, const std::string& charset) override;
-  void ConfineFileAccess(const std::string& folder) override;
+  void ConfineFileAccess(const ContentScope& scope) override;
   bool IsOffline() const override;
   std::string CurrentUrl() const override;
   void ExecuteEditCommand(EditCommand command) override;
@@ -51,21 +53,15 @@ class WebKitBrowserPane final : public GtkBrowserPane {
                                  gchar* uri, GError* error, gpointer self);
   static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
   static void scheme_target_free_cb(gpointer target);
-  static void filter_saved_cb(GObject* store, GAsyncResult* result, gpointer data);
-
-  // A page load held back until the file-access filter is in place.
-  struct WaitingLoad {
-    bool html = false;
-    std::string text;  // the HTML, or the address to go to
-    std::string charset;
-  };
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean LoadFailed(const char* uri, GError* error);
   void LoadBytes(const std::string& html, const std::string& charset,
                  const std::string& base);
-  void InstallFilter(unsigned generation, WebKitUserContentFilter* filter, GError* error);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
+  void ServeContentFile(WebKitURISchemeRequest* request, const std::string& uri);
+  // False for a content address that ServeContentFile would refuse.
+  bool MayServe(const std::string& uri) const;
   std::string BaseForHtml() const;
 
   const Resources& resources_;
@@ -95,45 +91,30 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   std::string ownLoadBase_;
   int ownLoadsPending_ = 0;
 
-  // Pages may read local files only from the confined folder. The filter
-  // that says so compiles asynchronously; loads wait for it, so that no
-  // page of a newly opened file runs under the old folder's rule.
-  std::optional<std::string> confinedFolder_;
-  std::string filterStoreFolder_;
-  GObjectPtr<WebKitUserContentFilterStore> filterStore_;
-  unsigned filterGeneration_ = 0;
-  bool filterPending_ = false;
-  std::optional<WaitingLoad> waitingLoad_;
-  // Lets a filter compilation that ends after the pane find out.
-  std::shared_ptr<WebKitBrowserPane*> self_ = std::make_shared<WebKitBrowserPane*>(this);
+  // The only local files the pane serves; see content_files.h.
+  ContentScope scope_;
 };
 
 WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
     : resources_(resources), modulePath_(std::move(modulePath)) {
   context_.reset(webkit_web_context_new());
+  // One target for both schemes; it is freed with the second.
   schemeTarget_ = new SchemeTarget{this};
   webkit_web_context_register_uri_scheme(context_.get(), std::string(ResourceScheme).c_str(),
+                                         scheme_request_cb, schemeTarget_, nullptr);
+  webkit_web_context_register_uri_scheme(context_.get(), std::string(ContentScheme).c_str(),
                                          scheme_request_cb, schemeTarget_,
                                          scheme_target_free_cb);
-  // Item pages live on "res:" and show pictures from the item's folder.
-  webkit_security_manager_register_uri_scheme_as_local(
-      webkit_web_context_get_security_manager(context_.get()),
-      std::string(ResourceScheme).c_str());
+  // Neither scheme is registered as local: no page can load a "file:"
+  // address, and opened content reaches the pane only through
+  // ServeContentFile.
 
   view_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context_.get()));
   g_object_ref_sink(view_);
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_default_charset(settings, "UTF-8");
-  // Opened content runs its scripts, but no page may read another file
-  // through the file scheme's own rules; the filter below confines the rest.
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
-  GCharPtr storeFolder(g_dir_make_tmp("pellmark-filters-XXXXXX", nullptr));
-  if (storeFolder) {
-    filterStoreFolder_ = storeFolder.get();
-    filterStore_.reset(webkit_user_content_filter_store_new(filterStoreFolder_.c_str()));
-  }
-  ConfineFileAccess("");
   g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
 }
@@ -145,65 +126,9 @@ WebKitBrowserPane::~WebKitBrowserPane() {
   webkit_web_view_stop_loading(view_);
   gtk_widget_destroy(GTK_WIDGET(view_));
   g_object_unref(view_);
-  if (!filterStoreFolder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(filterStoreFolder_, ignored);
-  }
 }
 
-void WebKitBrowserPane::ConfineFileAccess(const std::string& folder) {
-  if (confinedFolder_ == folder) return;
-  confinedFolder_ = folder;
-  if (!filterStore_) {
-    // Nothing to compile the rules with; say so rather than fail quietly.
-    g_warning("no content filter store: pages are not confined to the opened folder");
-    return;
-  }
-  filterPending_ = true;
-  std::string rules = FileAccessRules(folder);
-  GBytesPtr bytes(g_bytes_new(rules.data(), rules.size()));
-  auto* data = new std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>(
-      self_, ++filterGeneration_);
-  webkit_user_content_filter_store_save(filterStore_.get(), "file-access", bytes.get(),
-                                        nullptr, filter_saved_cb, data);
-}
-
-void WebKitBrowserPane::filter_saved_cb(GObject* store, GAsyncResult* result,
-                                        gpointer data) {
-  std::unique_ptr<std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>> target(
-      static_cast<std::pair<std::weak_ptr<WebKitBrowserPane*>, unsigned>*>(data));
-  GError* raw = nullptr;
-  // A boxed type, not a GObject.
-  std::unique_ptr<WebKitUserContentFilter, decltype(&webkit_user_content_filter_unref)> filter(
-      webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store),
-                                                   result, &raw),
-      &webkit_user_content_filter_unref);
-  GErrorPtr error(raw);
-  std::shared_ptr<WebKitBrowserPane*> pane = target->first.lock();
-  if (pane) (*pane)->InstallFilter(target->second, filter.get(), error.get());
-}
-
-void WebKitBrowserPane::InstallFilter(unsigned generation, WebKitUserContentFilter* filter,
-                                      GError* error) {
-  // A newer folder's filter is on its way; this one is stale.
-  if (generation != filterGeneration_) return;
-  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view_);
-  webkit_user_content_manager_remove_all_filters(manager);
-  if (filter != nullptr) {
-    webkit_user_content_manager_add_filter(manager, filter);
-  } else {
-    g_warning("content filter not compiled: %s", error != nullptr ? error->message : "?");
-  }
-  filterPending_ = false;
-  if (!waitingLoad_) return;
-  WaitingLoad load = std::move(*waitingLoad_);
-  waitingLoad_.reset();
-  if (load.html) {
-    LoadBytes(load.text, load.charset, BaseForHtml());
-  } else {
-    Navigate(load.text);
-  }
-}
+void WebKitBrowserPane::ConfineFileAccess(const ContentScope& scope) { scope_ = scope; }
 
 void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
   delete static_cast<SchemeTarget*>(target);
@@ -215,20 +140,15 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
     deferredHtml_.reset();
     return;
   }
-  if (filterPending_) {
-    waitingLoad_ = WaitingLoad{false, url, ""};
-    return;
-  }
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
-  webkit_web_view_load_uri(view_, url.c_str());
+  webkit_web_view_load_uri(view_, ContentAddressOf(url).c_str());
 }
 
 void WebKitBrowserPane::Stop() {
   // Inside a decision or a post the navigation in question is settled by
   // the decision itself; stopping now would cut off the answer.
   if (inDecision_ || inPost_) return;
-  waitingLoad_.reset();
   webkit_web_view_stop_loading(view_);
 }
 
@@ -258,10 +178,6 @@ bool WebKitBrowserPane::LoadHtml(const std::string& html, const std::string& cha
 
 void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& charset,
                                   const std::string& base) {
-  if (filterPending_) {
-    waitingLoad_ = WaitingLoad{true, html, charset};
-    return;
-  }
   if (base != ownLoadBase_) ownLoadsPending_ = 0;
   ownLoadBase_ = base;
   ++ownLoadsPending_;
@@ -277,7 +193,7 @@ bool WebKitBrowserPane::IsOffline() const {
 
 std::string WebKitBrowserPane::CurrentUrl() const {
   const char* uri = webkit_web_view_get_uri(view_);
-  return uri == nullptr ? "" : uri;
+  return uri == nullptr ? "" : FileAddressOf(uri);
 }
 
 void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
@@ -393,10 +309,19 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     webkit_policy_decision_use(decision);
     return TRUE;
   }
+  // Local files come only through the content scheme, and only those that
+  // the scope allows; a page asking for anything else gets nothing, and
+  // the user hears of it, before any listener takes it for a link.
+  if (uri.rfind("file:", 0) == 0 || !MayServe(uri)) {
+    webkit_policy_decision_ignore(decision);
+    bool keepErrorPage = false;
+    if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
+    return TRUE;
+  }
 
   bool cancel = false;
   inDecision_ = true;
-  if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, {}, cancel);
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(FileAddressOf(uri), {}, cancel);
   inDecision_ = false;
   if (cancel) {
     webkit_policy_decision_ignore(decision);
@@ -431,7 +356,9 @@ gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
     return TRUE;
   }
   bool cancel = false;
-  if (listener_ != nullptr) listener_->OnNavigateError(uri != nullptr ? uri : "", cancel);
+  if (listener_ != nullptr) {
+    listener_->OnNavigateError(uri != nullptr ? FileAddressOf(uri) : "", cancel);
+  }
   return cancel ? TRUE : FALSE;
 }
 
@@ -448,6 +375,10 @@ void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request, gpoin
 
 void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
   std::string uri = webkit_uri_scheme_request_get_uri(request);
+  if (uri.rfind(std::string(ContentScheme) + ":", 0) == 0) {
+    ServeContentFile(request, uri);
+    return;
+  }
   const char* method = webkit_uri_scheme_request_get_http_method(request);
   bool post = method != nullptr && std::strcmp(method, "POST") == 0;
   bool form = !pendingFormUrl_.empty() && uri == pendingFormUrl_;
@@ -510,6 +441,30 @@ void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request, const std
   webkit_uri_scheme_request_finish(request, stream.get(),
                                    static_cast<gint64>(resource->bytes.size()),
                                    resource->mimeType.c_str());
+}
+
+bool WebKitBrowserPane::MayServe(const std::string& uri) const {
+  if (uri.rfind(std::string(ContentScheme) + ":", 0) != 0) return true;
+  ServedFile file = OpenContentFile(scope_, uri);
+  if (file.fd < 0) return false;
+  close(file.fd);
+  return true;
+}
+
+void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
+                                         const std::string& uri) {
+  ServedFile file = OpenContentFile(scope_, uri);
+  struct stat info;
+  if (file.fd < 0 || fstat(file.fd, &info) != 0) {
+    if (file.fd >= 0) close(file.fd);
+    GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "%s: %s",
+                                FileAddressOf(uri).c_str(), g_strerror(file.error)));
+    webkit_uri_scheme_request_finish_error(request, error.get());
+    return;
+  }
+  GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file.fd, TRUE));
+  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(info.st_size),
+                                   file.type.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "platform/content_files.h"
+
+#include <cerrno>
+
+#include "common/folder_file.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file:";
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string LowerCaseExtension(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return "";
+  std::string extension;
+  for (char c : name.substr(dot + 1)) extension += AsciiLower(c);
+  return extension;
+}
+
+}  // namespace
+
+std::string ContentAddressOf(std::string_view address) {
+  if (!StartsWith(address, kFileScheme)) return std::string(address);
+  return std::string(ContentScheme) + ":" + std::string(address.substr(kFileScheme.size()));
+}
+
+std::string FileAddressOf(std::string_view address) {
+  const std::string prefix = std::string(ContentScheme) + ":";
+  if (!StartsWith(address, prefix)) return std::string(address);
+  return std::string(kFileScheme) + std::string(address.substr(prefix.size()));
+}
+
+std::string ContentPathOf(std::string_view address) {
+  const std::string prefix = std::string(ContentScheme) + "://";
+  if (!StartsWith(address, prefix)) return "";
+  std::string_view rest = address.substr(prefix.size());
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  // A host part ("pellmark-file://host/x") names no local file.
+  if (rest.empty() || rest.front() != '/') return "";
+  std::string path;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 &&
+        HexValue(rest[i + 2]) >= 0) {
+      path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
+      i += 2;
+    } else {
+      path += rest[i];
+    }
+  }
+  // A decoded NUL would cut the path short when it reaches the system.
+  if (path.find('\0') != std::string::npos) return "";
+  return path;
+}
+
+std::string ContentTypeOf(std::string_view name) {
+  struct Type {
+    std::string_view extension;
+    std::string_view type;
+  };
+  static constexpr Type kTypes[] = {
+      {"html", "text/html"},        {"htm", "text/html"},
+      {"xhtml", "text/html"},       {"xht", "text/html"},
+      {"shtml", "text/html"},       {"css", "text/css"},
+      {"js", "text/javascript"},    {"mjs", "text/javascript"},
+      {"json", "application/json"}, {"xml", "text/xml"},
+      {"txt", "text/plain"},        {"pdf", "application/pdf"},
+      {"gif", "image/gif"},         {"jpg", "image/jpeg"},
+      {"jpeg", "image/jpeg"},       {"jpe", "image/jpeg"},
+      {"png", "image/png"},         {"svg", "image/svg+xml"},
+      {"webp", "image/webp"},       {"bmp", "image/bmp"},
+      {"ico", "image/x-icon"},      {"tif", "image/tiff"},
+      {"tiff", "image/tiff"},       {"avif", "image/avif"},
+      {"mp3", "audio/mpeg"},        {"wav", "audio/wav"},
+      {"ogg", "audio/ogg"},         {"oga", "audio/ogg"},
+      {"m4a", "audio/mp4"},         {"mp4", "video/mp4"},
+      {"m4v", "video/mp4"},         {"webm", "video/webm"},
+      {"ogv", "video/ogg"},         {"woff", "font/woff"},
+      {"woff2", "font/woff2"},      {"ttf", "font/ttf"},
+      {"otf", "font/otf"},
+  };
+  const std::string extension = LowerCaseExtension(name);
+  for (const Type& type : kTypes) {
+    if (extension == type.extension) return std::string(type.type);
+  }
+  return "application/octet-stream";
+}
+
+bool IsMediaType(std::string_view type) {
+  // SVG pictures may carry scripts and show as pages of their own.
+  if (type == "image/svg+xml") return false;
+  return StartsWith(type, "image/") || StartsWith(type, "audio/") ||
+         StartsWith(type, "video/") || StartsWith(type, "font/") || type == "text/css";
+}
+
+ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) {
+  ServedFile served;
+  const std::string path = ContentPathOf(address);
+  std::string relative;
+  if (PathBelowFolder(scope.folder, path, &relative)) {
+    served.fd = OpenFileInFolder(scope.folder, relative);
+  } else if (PathBelowFolder(scope.mediaFolder, path, &relative) &&
+             IsMediaType(ContentTypeOf(path))) {
+    served.fd = OpenFileInFolder(scope.mediaFolder, relative);
+  } else {
+    errno = ENOENT;
+  }
+  if (served.fd < 0) {
+    served.error = errno;
+    return served;
+  }
+  served.type = ContentTypeOf(path);
+  return served;
+}
+
+}  // namespace pellmark
