@@ -88,22 +88,19 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
 }
 
 bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
-  // A package opened before this one is no longer shown; its extracted
-  // copy would otherwise stay on disk until the program ends.
-  ReleaseContentDirectory(true);
-  documentKind = PackageInZip;
-  contentDirectory.clear();
-
+  // Whatever fails before the new package is in leaves the document as it
+  // was: the earlier package and its extracted copy stay whole.
   ZipReader zip;
   std::string error;
   if (!zip.Open(path, &error)) {
     ShowMessage("Cannot read the ZIP archive " + path + "\r\n" + error);
     return false;
   }
-  // Entry names compare with their letter case, as the extracted file is
-  // then opened under exactly this name.
-  if (zip.FindEntry(kManifestName) < 0) {
+  const std::string manifestName = zip.RootManifestName();
+  if (manifestName.empty()) {
     ShowMessage(kManifestNotFound);
+    ReleaseContentDirectory(true);
+    contentDirectory.clear();
     documentKind = NoContent;
     return true;
   }
@@ -121,31 +118,43 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
   std::string directory = MakeTemporaryDirectory();
   if (directory.empty()) {
     ShowMessage(kNoTemporaryDirectory);
+    ReleaseContentDirectory(true);
+    contentDirectory.clear();
     documentKind = NoContent;
     return true;
   }
-  contentDirectory = directory;
-  ownsContentDirectory = true;
-  extractedFiles.clear();
 
-  std::string failure =
-      zip.ExtractAll(contentDirectory, &extractedFiles, extractProgress);
-  if (!failure.empty()) {
-    ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + failure);
+  std::vector<std::string> names;
+  std::string manifest;
+  if (!ExtractPackage(zip, path, directory, manifestName, &names, &manifest)) {
     // A half-extracted copy is of no use and may fill the disk: it goes now
-    // rather than when the document closes.
-    ReleaseContentDirectory(true);
-    contentDirectory.clear();
+    // rather than when the program ends.
+    RemoveDirectoryTree(directory);
+    rmdir(directory.c_str());
     return false;
   }
+  ReplaceContentDirectory(directory, std::move(names));
+  documentKind = PackageInZip;
+  package.Read(manifest, host);
+  FindQuestionBanks();
+  return true;
+}
 
-  std::string manifest;
-  if (!ReadTextFile(contentDirectory + "/" + kManifestName, &manifest, &error)) {
+bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
+                                  const std::string& directory,
+                                  const std::string& manifestName,
+                                  std::vector<std::string>* names, std::string* manifest) {
+  std::string failure = zip.ExtractAll(directory, names, extractProgress);
+  if (failure == kExtractionCancelled) return false;
+  if (!failure.empty()) {
+    ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + failure);
+    return false;
+  }
+  std::string error;
+  if (!ReadTextFile(directory + "/" + manifestName, manifest, &error)) {
     ShowMessage("Cannot read the manifest of the package " + path + "\r\n" + error);
     return false;
   }
-  package.Read(manifest, host);
-  FindQuestionBanks();
   return true;
 }
 

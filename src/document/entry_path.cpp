@@ -31,11 +31,11 @@ std::optional<EntryPath> SafeEntryPath(std::string_view name) {
   if (HasParentStep(name)) return std::nullopt;
 
   EntryPath path;
-  bool isFolder = name.back() == '/';
+  bool isFolder = IsSeparator(name.back());
   std::vector<std::string> steps;
   size_t begin = 0;
   while (begin < name.size()) {
-    size_t end = name.find('/', begin);
+    size_t end = name.find_first_of("/\\", begin);
     if (end == std::string_view::npos) end = name.size();
     std::string_view step = name.substr(begin, end - begin);
     if (!step.empty() && step != ".") steps.emplace_back(step);

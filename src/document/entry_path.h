@@ -12,17 +12,16 @@ namespace pellmark {
 // and, for a file entry, the file's own name.
 struct EntryPath {
   std::vector<std::string> folders;
-  std::string fileName;  // "" for a folder entry (name ending in "/")
+  std::string fileName;  // "" for a folder entry (name ending in "/" or "\")
 
   bool operator==(const EntryPath&) const = default;
 };
 
-// Splits an entry name at "/" into the steps below the extraction
-// directory, dropping empty and "." steps. Returns nothing for a name that
-// would lead outside that directory: an absolute name ("/x", "\x", "C:x"),
-// or one with a ".." step, where "\" also counts as a separator because
-// archives made on Windows write it so. A name left with no step at all
-// is refused too.
+// Splits an entry name at "/" and "\" (archives made on Windows write
+// "images\a.gif") into the steps below the extraction directory, dropping
+// empty and "." steps. Returns nothing for a name that would lead outside
+// that directory: an absolute name ("/x", "\x", "C:x"), or one with a ".."
+// step. A name left with no step at all is refused too.
 std::optional<EntryPath> SafeEntryPath(std::string_view name);
 
 }  // namespace pellmark

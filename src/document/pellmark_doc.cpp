@@ -46,6 +46,14 @@ void CPellmarkDoc::ReleaseContentDirectory(bool report) {
     ShowMessage(std::string(kDeleteFailed) + contentDirectory);
 }
 
+void CPellmarkDoc::ReplaceContentDirectory(const std::string& directory,
+                                           std::vector<std::string> names) {
+  ReleaseContentDirectory(true);
+  contentDirectory = directory;
+  ownsContentDirectory = !directory.empty();
+  extractedFiles = std::move(names);
+}
+
 void CPellmarkDoc::SetExtractProgressCallback(ExtractProgressCallback callback) {
   extractProgress = std::move(callback);
 }

@@ -142,6 +142,16 @@ class CPellmarkDoc {
  private:
   bool OpenZipPackage(const std::string& path);
   bool OpenXmlFile(const std::string& path);
+  // Extracts `zip` into `directory` and reads its manifest; false, after a
+  // message unless the user cancelled, when either fails.
+  bool ExtractPackage(const ZipReader& zip, const std::string& path,
+                      const std::string& directory, const std::string& manifestName,
+                      std::vector<std::string>* names, std::string* manifest);
+  // Removes the temporary directory held so far (reporting a failure) and
+  // takes `directory`, which the ZIP road made, with the entry names
+  // extracted into it.
+  void ReplaceContentDirectory(const std::string& directory,
+                               std::vector<std::string> names);
   // Asks for the item list of qtiDocument as it stands and updates the
   // views but `sender`.
   void RequestItemList(DocumentView* sender);

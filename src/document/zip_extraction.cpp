@@ -1,6 +1,7 @@
 #include "document/zip_extraction.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -103,6 +104,30 @@ class FolderMaker {
   std::vector<std::string> cachedSteps_;
 };
 
+std::string EntryError(const std::string& name, const std::string& reason) {
+  return "Cannot extract the entry " + name + ": " + reason;
+}
+
+// An entry under way: its name, its declared and compressed sizes and what
+// has been written of it.
+struct EntryLimits {
+  std::optional<uint64_t> declared;
+  uint64_t compressed = 0;
+  uint64_t written = 0;
+};
+
+bool InflatesSuspiciously(uint64_t size, uint64_t compressed) {
+  return size > kSuspectEntrySize &&
+         (compressed == 0 || size / compressed >= kMaxInflationRatio);
+}
+
+std::string SuspiciousEntryError(const std::string& name, uint64_t compressed) {
+  return EntryError(name, "it inflates to more than " + std::to_string(kMaxInflationRatio) +
+                              " times its compressed size of " + std::to_string(compressed) +
+                              " bytes, as no real content does; the archive may be made to "
+                              "fill the disk");
+}
+
 struct ExtractionRun {
   zip_t* archive;
   FolderMaker* folders;
@@ -112,9 +137,6 @@ struct ExtractionRun {
   const ExtractProgressCallback* callback;
 };
 
-std::string EntryError(const std::string& name, const std::string& reason) {
-  return "Cannot extract the entry " + name + ": " + reason;
-}
 
 bool IsEncrypted(zip_t* archive, zip_uint64_t index) {
   zip_stat_t info;
@@ -122,6 +144,15 @@ bool IsEncrypted(zip_t* archive, zip_uint64_t index) {
   if (zip_stat_index(archive, index, 0, &info) != 0) return false;
   return (info.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
          info.encryption_method != ZIP_EM_NONE;
+}
+
+uint64_t CompressedSizeOf(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & ZIP_STAT_COMP_SIZE) == 0)
+    return 0;
+  return info.comp_size;
 }
 
 std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
@@ -133,17 +164,19 @@ std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
   return info.size;
 }
 
-// Hands inflated bytes on: counts them against the declared size, reports
-// progress and writes them.
+// Hands inflated bytes on: counts them against the declared size and the
+// inflation limit, reports progress and writes them.
 std::string Deliver(const ExtractionRun& run, const std::string& name, int fd,
-                    const char* data, size_t size,
-                    std::optional<uint64_t> declared, uint64_t* written) {
-  *written += size;
-  if (declared && *written > *declared) return EntryError(name, kSizeMismatch);
+                    const char* data, size_t size, EntryLimits* limits) {
+  limits->written += size;
+  if (limits->declared && limits->written > *limits->declared)
+    return EntryError(name, kSizeMismatch);
+  if (InflatesSuspiciously(limits->written, limits->compressed))
+    return SuspiciousEntryError(name, limits->compressed);
   if (!WriteAll(fd, data, size)) return EntryError(name, std::strerror(errno));
   run.progress->bytesDone += size;
-  if (size == run.buffer->size() && *run.callback)
-    (*run.callback)(*run.progress);
+  if (size == run.buffer->size() && *run.callback && !(*run.callback)(*run.progress))
+    return std::string(kExtractionCancelled);
   return "";
 }
 
@@ -153,8 +186,9 @@ std::string Deliver(const ExtractionRun& run, const std::string& name, int fd,
 // disk beyond what it declares.
 std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
                       const std::string& name, int fd) {
-  std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
-  uint64_t written = 0;
+  EntryLimits limits;
+  limits.declared = DeclaredSizeOf(run.archive, index);
+  limits.compressed = CompressedSizeOf(run.archive, index);
   zip_file_t* file = zip_fopen_index(run.archive, index, 0);
   if (file == nullptr)
     return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
@@ -167,12 +201,12 @@ std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
     }
     if (got == 0) break;
     failure = Deliver(run, name, fd, run.buffer->data(),
-                      static_cast<size_t>(got), declared, &written);
+                      static_cast<size_t>(got), &limits);
   }
   int closed = zip_fclose(file);
   if (failure.empty() && closed != 0)
     failure = EntryError(name, ZipErrorText(closed));
-  if (failure.empty() && declared && written != *declared)
+  if (failure.empty() && limits.declared && limits.written != *limits.declared)
     failure = EntryError(name, kSizeMismatch);
   return failure;
 }
@@ -208,7 +242,7 @@ std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
   std::vector<char>& in = *run.compressed;
   std::vector<char>& out = *run.buffer;
   uint64_t readSoFar = 0;
-  uint64_t written = 0;
+  EntryLimits limits{info.size, info.comp_size, 0};
   uLong crc = crc32(0, nullptr, 0);
   bool ended = false;
   std::string failure;
@@ -248,12 +282,12 @@ std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
     }
     if (produced > 0 && failure.empty()) {
       crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data()), produced);
-      failure = Deliver(run, name, fd, out.data(), produced, info.size, &written);
+      failure = Deliver(run, name, fd, out.data(), produced, &limits);
     }
   }
   inflateEnd(&stream);
   zip_fclose(file);
-  if (failure.empty() && written != info.size)
+  if (failure.empty() && limits.written != info.size)
     failure = EntryError(name, kSizeMismatch);
   if (failure.empty() && crc != info.crc)
     failure = EntryError(name, ZipErrorText(ZIP_ER_CRC));
@@ -269,11 +303,16 @@ std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
     return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
   if (path->fileName.empty()) return "";
   if (IsEncrypted(run.archive, index)) return "";
+  // Refused before a byte is written when the header already says so.
+  std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
+  const uint64_t compressed = CompressedSizeOf(run.archive, index);
+  if (declared && InflatesSuspiciously(*declared, compressed))
+    return SuspiciousEntryError(name, compressed);
 
-  // O_EXCL: a later entry of the same name never replaces the first one,
-  // which is the one found by name.
+  // A later entry of the same name replaces the file, as extracting every
+  // entry in order does; O_NOFOLLOW keeps it from writing through a link.
   int fd = openat(folder, path->fileName.c_str(),
-                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
   std::optional<zip_stat_t> deflated = DeflatedEntryInfo(run.archive, index);
@@ -304,6 +343,18 @@ bool ZipReader::Open(const std::string& path, std::string* error) {
 int64_t ZipReader::FindEntry(const std::string& name) const {
   if (archive_ == nullptr) return -1;
   return zip_name_locate(archive_, name.c_str(), 0);
+}
+
+std::string ZipReader::RootManifestName() const {
+  std::string found;
+  for (int64_t i = 0; i < EntryCount(); ++i) {
+    std::optional<EntryPath> path = SafeEntryPath(EntryName(i));
+    if (!path || !path->folders.empty() || path->fileName.size() != 15) continue;
+    if (path->fileName == "imsmanifest.xml") return path->fileName;
+    if (found.empty() && strncasecmp(path->fileName.c_str(), "imsmanifest.xml", 15) == 0)
+      found = path->fileName;
+  }
+  return found;
 }
 
 int64_t ZipReader::EntryCount() const {
@@ -354,7 +405,10 @@ std::string ZipReader::ExtractAll(const std::string& directory,
       failure = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());
       if (!failure.empty()) break;
       ++progress.entriesDone;
-      if (callback) callback(progress);
+      if (callback && !callback(progress)) {
+        failure = std::string(kExtractionCancelled);
+        break;
+      }
     }
   }
   close(root);

@@ -118,7 +118,7 @@ TEST_F(DocOpenZipTest, ArchivesWithoutARootManifestMakeNoDirectory) {
   };
   const Case cases[] = {
       {"manifest in a subfolder", {{"pkg/imsmanifest.xml", kManifest}}},
-      {"manifest with other capitals", {{"IMSManifest.xml", kManifest}}},
+      {"another name", {{"imsmanifest.xml.bak", kManifest}}},
   };
   // The ZIP library writes no file for an archive without entries: the
   // end-of-directory record alone.
@@ -179,7 +179,7 @@ TEST_F(DocOpenZipTest, BrokenArchivesAreReportedAndLeaveNothingBehind) {
     ASSERT_EQ(caseHost.messages.size(), 1u);
     EXPECT_NE(caseHost.messages[0].text.find(path), std::string::npos)
         << caseHost.messages[0].text;
-    EXPECT_EQ(fresh.GetDocumentKind(), PackageInZip);
+    EXPECT_EQ(fresh.GetDocumentKind(), NoContent);  // as it was before
     EXPECT_EQ(fresh.GetTitle(), "");
     EXPECT_EQ(ListFolder(tmp), Names{});
     fresh.OnCloseDocument();
@@ -239,13 +239,15 @@ TEST_F(DocOpenZipTest, HostileNamesAreListedButNeverWrittenOutside) {
       {"..\\escaped-backslash.txt", "x"},
       {"C:\\escaped-drive.txt", "x"},
       {"ok/inside.txt", "inside"},
+      {"images\\logo.gif", "picture"},
   };
   ASSERT_TRUE(doc.OnOpenDocument(Zip("hostile.zip", entries)));
   ASSERT_EQ(doc.GetExtractedFiles().size(), entries.size());
   EXPECT_EQ(doc.GetExtractedFiles()[1], "../escaped-parent.txt");
   const std::string dir = doc.GetContentDirectory();
-  EXPECT_EQ(ListFolder(dir), (Names{"imsmanifest.xml", "ok"}));
+  EXPECT_EQ(ListFolder(dir), (Names{"images", "imsmanifest.xml", "ok"}));
   EXPECT_EQ(ReadFile(dir + "/ok/inside.txt"), "inside");
+  EXPECT_EQ(ReadFile(dir + "/images/logo.gif"), "picture");
   EXPECT_EQ(Beside(), (Names{"archives", "tmp"}));
   EXPECT_EQ(ListFolder(tmp).size(), 1u);
   doc.OnCloseDocument();
@@ -267,12 +269,14 @@ TEST_F(DocOpenZipTest, LinkEntriesBecomePlainFiles) {
   EXPECT_EQ(doc.GetExtractedFiles().size(), 4u);
 }
 
-TEST_F(DocOpenZipTest, CollidingNamesKeepTheFirstEntry) {
+TEST_F(DocOpenZipTest, CollidingNamesKeepTheLastEntry) {
   // The ZIP library refuses to write two entries of one name, so the
   // second manifest gets its name by patching the archive's bytes.
+  std::string later = kManifest;
+  later.replace(later.find("'Z'"), 3, "'later'");
   std::string path =
       Zip("dupes.zip", {{"imsmanifest.xml", kManifest},
-                        {"imsmanifest.xm_", "<manifest identifier='later'/>"},
+                        {"imsmanifest.xm_", later},
                         {"a", "file"},
                         {"a/b.txt", "under a file"},
                         {"c/", "", ZipEntry::Folder},
@@ -285,10 +289,108 @@ TEST_F(DocOpenZipTest, CollidingNamesKeepTheFirstEntry) {
   ASSERT_TRUE(doc.OnOpenDocument(path));
   EXPECT_TRUE(host.messages.empty());
   const std::string dir = doc.GetContentDirectory();
-  EXPECT_EQ(doc.GetPackage().Identifier(), "Z");
+  EXPECT_EQ(doc.GetPackage().Identifier(), "later");
   EXPECT_EQ(ReadFile(dir + "/a"), "file");
   EXPECT_TRUE(IsFolder(dir + "/c"));
   EXPECT_EQ(doc.GetExtractedFiles().size(), 6u);
+}
+
+TEST_F(DocOpenZipTest, RootManifestIsTheFileTheExtractionLeaves) {
+  auto manifest = [](const std::string& identifier) {
+    std::string text = kManifest;
+    return text.replace(text.find("'Z'"), 3, "'" + identifier + "'");
+  };
+  struct Case {
+    const char* name;
+    std::vector<ZipEntry> entries;
+    const char* identifier;
+  };
+  const Case cases[] = {
+      {"capitals", {{"IMSMANIFEST.XML", manifest("upper")}}, "upper"},
+      {"mixed case", {{"imsManifest.xml", manifest("mixed")}}, "mixed"},
+      {"a dot step", {{"./imsmanifest.xml", manifest("dot")}}, "dot"},
+      {"the later spelling wins",
+       {{"./imsmanifest.xml", manifest("dot")}, {"imsmanifest.xml", manifest("plain")}},
+       "plain"},
+      {"whatever the order",
+       {{"imsmanifest.xml", manifest("plain")}, {"./imsmanifest.xml", manifest("dot")}},
+       "dot"},
+      {"the exact name over other capitals",
+       {{"imsmanifest.xml", manifest("exact")}, {"IMSMANIFEST.XML", manifest("upper")}},
+       "exact"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHost caseHost;
+    CPellmarkDoc fresh(caseHost);
+    ASSERT_TRUE(fresh.OnOpenDocument(Zip(std::string(c.name) + ".zip", c.entries)));
+    EXPECT_TRUE(caseHost.messages.empty());
+    EXPECT_EQ(fresh.GetDocumentKind(), PackageInZip);
+    EXPECT_EQ(fresh.GetPackage().Identifier(), c.identifier);
+  }
+}
+
+TEST_F(DocOpenZipTest, FailedOpenLeavesTheEarlierPackageWholeAndNothingOfItsOwn) {
+  ASSERT_TRUE(doc.OnOpenDocument(ValidZip()));
+  const std::string first = doc.GetContentDirectory();
+  const std::string whole = ReadFile(ValidZip());
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* message;  // the start of the one message, "" for none
+  };
+  const Case cases[] = {
+      {"a cut-off archive", scratch.Write("archives/cut.zip", whole.substr(0, 4000)),
+       "Cannot read the ZIP archive"},
+      {"a manifest that is a folder",
+       Zip("folder.zip", {{"imsmanifest.xml/", "", ZipEntry::Folder},
+                          {"imsmanifest.xml", kManifest},
+                          {"big.bin", Noise(2000000)}}),
+       "Cannot read the manifest of the package"},
+      {"damaged data", Zip("damaged.zip", {{"imsmanifest.xml", kManifest},
+                                           {"big.bin", Noise(2000000)}}),
+       "Cannot extract the ZIP archive"},
+  };
+  // Damage the middle of the last archive's big entry.
+  std::string damaged = ReadFile(cases[2].path);
+  damaged[damaged.size() / 2] ^= 0x55;
+  scratch.Write("archives/damaged.zip", damaged);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.messages.clear();
+    EXPECT_FALSE(doc.OnOpenDocument(c.path));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.rfind(c.message, 0), 0u) << host.messages[0].text;
+    EXPECT_EQ(doc.GetDocumentKind(), PackageInZip);
+    EXPECT_EQ(doc.GetContentDirectory(), first);
+    EXPECT_EQ(ReadFile(first + "/pages/a.html"), "<p>a</p>");
+    EXPECT_EQ(ListFolder(tmp).size(), 1u);
+  }
+}
+
+TEST_F(DocOpenZipTest, CancelledExtractionLeavesTheEarlierPackageAndNothingElse) {
+  ASSERT_TRUE(doc.OnOpenDocument(ValidZip()));
+  const std::string first = doc.GetContentDirectory();
+  int calls = 0;
+  doc.SetExtractProgressCallback([&](const ExtractProgress&) { return ++calls < 2; });
+  EXPECT_FALSE(doc.OnOpenDocument(ValidZip()));
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(doc.GetContentDirectory(), first);
+  EXPECT_EQ(ListFolder(tmp).size(), 1u);
+}
+
+TEST_F(DocOpenZipTest, EntryInflatingFarBeyondItsSizeIsRefused) {
+  // Zeros deflate about 1,030 to 1: past the limit once above 100 MiB.
+  // (A header that claims less is held to its claim while inflating.)
+  const std::string zeros(101u << 20, '\0');
+  std::string path = Zip("bomb.zip", {{"imsmanifest.xml", kManifest}, {"zeros.bin", zeros}});
+  EXPECT_FALSE(doc.OnOpenDocument(path));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find("zeros.bin: it inflates to more than 1000 times"),
+            std::string::npos)
+      << host.messages[0].text;
+  EXPECT_EQ(ListFolder(tmp), Names{});
 }
 
 TEST_F(DocOpenZipTest, EncryptedEntriesAreListedButNotExtracted) {
@@ -367,8 +469,10 @@ TEST_F(DocOpenZipTest, DestroyingTheDocumentRemovesItsExtraction) {
 
 TEST_F(DocOpenZipTest, ProgressReportsEntriesAndBytes) {
   std::vector<ExtractProgress> reports;
-  doc.SetExtractProgressCallback(
-      [&](const ExtractProgress& p) { reports.push_back(p); });
+  doc.SetExtractProgressCallback([&](const ExtractProgress& p) {
+    reports.push_back(p);
+    return true;
+  });
   ASSERT_TRUE(doc.OnOpenDocument(ValidZip()));
   ASSERT_FALSE(reports.empty());
   const ExtractProgress& last = reports.back();

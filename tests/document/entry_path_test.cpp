@@ -19,7 +19,8 @@ TEST(SafeEntryPath, SplitsNamesThatStayInsideTheDirectory) {
       {"a/b/c/", {{"a", "b", "c"}, ""}},
       {"./a//b/./c.txt", {{"a", "b"}, "c.txt"}},
       {"a..b/..c", {{"a..b"}, "..c"}},
-      {"pic\\logo.png", {{}, "pic\\logo.png"}},  // a plain character here
+      {"pic\\logo.png", {{"pic"}, "logo.png"}},  // as archives made on Windows write it
+      {"a\\b/c\\", {{"a", "b", "c"}, ""}},
       {"\xe8\x8b\xb1\xe5\x9b\xbd.xml", {{}, "\xe8\x8b\xb1\xe5\x9b\xbd.xml"}},
   };
   for (const Case& c : cases) {

@@ -80,7 +80,10 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   app_ = std::make_unique<CPellmarkApp>(
       AppPlatform{host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
   app_->SetExtractProgressCallback(MakeOpenProgressDisplay(
-      window_, [this](const std::string& text) { SetStatusText(text); }));
+      window_, [this](const std::string& text) { SetStatusText(text); },
+      [this](bool shown) { gtk_widget_set_visible(cancelButton_, shown); },
+      [this] { return cancelOpen_; }));
+  g_signal_connect(window_, "key-press-event", G_CALLBACK(window_key_press_cb), this);
   AcceptFileDrops(window_, browser_->widget(),
                   [this](const std::string& path) { OpenFile(path); });
 }
@@ -240,6 +243,14 @@ GtkWidget* MainWindow::BuildStatusBar() {
   gtk_label_set_xalign(GTK_LABEL(promptLabel_), 0.0f);
   gtk_label_set_ellipsize(GTK_LABEL(promptLabel_), PANGO_ELLIPSIZE_END);
   gtk_box_pack_start(GTK_BOX(bar), promptLabel_, TRUE, TRUE, 2);
+  // Shown while a long extraction runs; Escape does the same.
+  cancelButton_ = gtk_button_new_with_label("Cancel");
+  gtk_widget_set_no_show_all(cancelButton_, TRUE);
+  g_signal_connect_swapped(cancelButton_, "clicked", G_CALLBACK(+[](gpointer self) {
+                             static_cast<MainWindow*>(self)->CancelOpen();
+                           }),
+                           this);
+  gtk_box_pack_start(GTK_BOX(bar), cancelButton_, FALSE, FALSE, 2);
   for (int i = 0; i < 3; ++i) {
     GtkWidget* frame = gtk_frame_new(nullptr);
     gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);

@@ -46,6 +46,9 @@ class MainWindow {
   void OpenFile(const std::string& path);
   // Puts `text` in the status bar's message pane until the next prompt.
   void SetStatusText(const std::string& text);
+  // Stops the ZIP extraction under way, if any; the open is then
+  // abandoned and the earlier document stays.
+  void CancelOpen();
 
   // Commands (main_window_commands.cpp).
   void RunCommand(CommandId id);
@@ -74,10 +77,11 @@ class MainWindow {
   static void keymap_state_changed_cb(GdkKeymap* keymap, gpointer self);
   static void edit_menu_show_cb(GtkWidget* menu, gpointer self);
   static gboolean browser_input_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean window_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable, guint key,
                                  GdkModifierType modifiers, gpointer self);
 
-  void WhileOpening(const std::function<void()>& open);
+  void WhileOpening(std::function<void()> open);
   void BuildActions();
   GtkWidget* BuildMenuBar();
   GtkWidget* BuildToolBar();
@@ -103,6 +107,7 @@ class MainWindow {
   GtkWidget* toolBar_ = nullptr;
   GtkWidget* statusBar_ = nullptr;
   GtkWidget* promptLabel_ = nullptr;
+  GtkWidget* cancelButton_ = nullptr;
   GtkWidget* indicatorLabels_[3] = {};
   GtkWidget* fileMenu_ = nullptr;
   GtkAccelGroup* accelGroup_ = nullptr;
@@ -115,6 +120,10 @@ class MainWindow {
   // and closing the window is put off until then.
   bool opening_ = false;
   bool exitAfterOpening_ = false;
+  // The user asked to stop the extraction under way.
+  bool cancelOpen_ = false;
+  // An open asked for while another runs waits for it; the last one wins.
+  std::function<void()> queuedOpen_;
 };
 
 // The About box: caption "About Pellmark", the icon, the product line and

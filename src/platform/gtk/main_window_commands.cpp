@@ -93,27 +93,44 @@ void MainWindow::OpenWithDialog() {
 }
 
 void MainWindow::OpenFile(const std::string& path) {
-  WhileOpening([&] { app_->OpenDocumentFile(path); });
+  WhileOpening([this, path] { app_->OpenDocumentFile(path); });
 }
 
 void MainWindow::OpenRecent(size_t index) {
-  WhileOpening([&] { app_->OpenRecentFile(index); });
+  WhileOpening([this, index] { app_->OpenRecentFile(index); });
 }
 
-void MainWindow::WhileOpening(const std::function<void()>& open) {
-  if (opening_) return;
+void MainWindow::WhileOpening(std::function<void()> open) {
+  if (opening_) {
+    queuedOpen_ = std::move(open);
+    return;
+  }
   opening_ = true;
+  cancelOpen_ = false;
   // The panes still show the document being replaced; they stay out of
   // reach until the new one is in.
   gtk_widget_set_sensitive(splitter_->widget(), FALSE);
   open();
   gtk_widget_set_sensitive(splitter_->widget(), TRUE);
+  gtk_widget_hide(cancelButton_);
   opening_ = false;
   ShowIdle();
   RebuildRecentFiles();
   UpdateTitle();
+  if (queuedOpen_ && !exitAfterOpening_) {
+    g_idle_add(
+        [](gpointer self) -> gboolean {
+          auto* window = static_cast<MainWindow*>(self);
+          std::function<void()> next = std::move(window->queuedOpen_);
+          window->queuedOpen_ = nullptr;
+          if (next) window->WhileOpening(std::move(next));
+          return G_SOURCE_REMOVE;
+        },
+        this);
+  }
   if (exitAfterOpening_) {
     // From the main loop: the command line's file opens before it runs.
+    queuedOpen_ = nullptr;
     exitAfterOpening_ = false;
     g_idle_add(
         [](gpointer self) -> gboolean {
@@ -122,6 +139,17 @@ void MainWindow::WhileOpening(const std::function<void()>& open) {
         },
         this);
   }
+}
+
+void MainWindow::CancelOpen() {
+  if (opening_) cancelOpen_ = true;
+}
+
+gboolean MainWindow::window_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  if (event->keyval != GDK_KEY_Escape || !window->opening_) return FALSE;
+  window->CancelOpen();
+  return TRUE;
 }
 
 void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_); }

@@ -35,13 +35,15 @@ std::string ExtractProgressText(const ExtractProgress& progress) {
 }
 
 ExtractProgressCallback MakeOpenProgressDisplay(
-    GtkWidget* window, std::function<void(const std::string&)> showText) {
+    GtkWidget* window, std::function<void(const std::string&)> showText,
+    std::function<void(bool)> showCancel, std::function<bool()> cancelled) {
   struct Ticker {
     ExtractProgress last{-1, -1, 0, 0};
     gint64 lastRefresh = 0;
   };
   auto ticker = std::make_shared<Ticker>();
-  return [window, showText = std::move(showText), ticker](const ExtractProgress& progress) {
+  return [window, showText = std::move(showText), showCancel = std::move(showCancel),
+          cancelled = std::move(cancelled), ticker](const ExtractProgress& progress) {
     gint64 now = g_get_monotonic_time();
     // A small package is done before the first refresh is due and so
     // never shows progress at all.
@@ -50,13 +52,15 @@ ExtractProgressCallback MakeOpenProgressDisplay(
                              progress.bytesTotal != ticker->last.bytesTotal;
     ticker->last = progress;
     if (anotherExtraction) ticker->lastRefresh = now;
-    if (now - ticker->lastRefresh < kRefreshMicroseconds) return;
+    if (now - ticker->lastRefresh < kRefreshMicroseconds) return !cancelled();
     ticker->lastRefresh = now;
     if (!gtk_widget_get_visible(window)) gtk_widget_show(window);
     showText(ExtractProgressText(progress));
+    showCancel(true);
     for (int i = 0; i < kEventsPerRefresh && gtk_events_pending(); ++i) {
       gtk_main_iteration_do(FALSE);
     }
+    return !cancelled();
   };
 }
 

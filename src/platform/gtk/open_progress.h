@@ -18,9 +18,12 @@ std::string ExtractProgressText(const ExtractProgress& progress);
 // extracted; a window not shown yet (a file named on the command line
 // opens first) is shown, so that a long wait has something on screen.
 // Whoever opens the file must keep commands from running meanwhile.
-// `window` must outlive every use of the callback.
+// `showCancel` is called with true when progress first shows (a Cancel
+// control may appear then); the extraction stops at the next refresh once
+// `cancelled` says so. `window` must outlive every use of the callback.
 ExtractProgressCallback MakeOpenProgressDisplay(
-    GtkWidget* window, std::function<void(const std::string&)> showText);
+    GtkWidget* window, std::function<void(const std::string&)> showText,
+    std::function<void(bool)> showCancel, std::function<bool()> cancelled);
 
 }  // namespace pellmark
 
