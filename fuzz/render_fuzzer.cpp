@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   renderer.LoadItem(item);
   renderer.SetBaseLocation("/base/");
+  // Both ways of writing decoded characters.
+  renderer.SetUtf8Page(size % 2 == 0);
   renderer.Render(0);
   renderer.ItemFeedback("f");
   return 0;

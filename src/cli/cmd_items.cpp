@@ -4,7 +4,7 @@
 #include "cli/cli_document.h"
 #include "cli/command.h"
 #include "common/host.h"
-#include "document/item_list.h"
+#include "response/item_address.h"
 #include "document/pellmark_doc.h"
 
 namespace pellmark::cli {
@@ -14,7 +14,9 @@ int RunItems(const std::vector<std::string>& args);
 
 const Command kItems = {
     "items", "FILE",
-    "print ident TAB title of every item of the QTI file FILE, in list order",
+    "print address TAB title of every item of the QTI file FILE, in list "
+    "order (the address is the ident, or a position for items without one "
+    "of their own; preview and evaluate take it)",
     RunItems};
 const CommandRegistration kRegistration(kItems);
 
@@ -25,10 +27,10 @@ int RunItems(const std::vector<std::string>& args) {
   if (!OpenQtiFile(doc, args[0])) return 1;
   const XmlDocument& qti = doc.GetQtiDocument();
   std::string out;
-  for (int item : ListedItems(qti)) {
-    out += qti.Attribute(item, "ident");
+  for (const ItemAddress& item : ItemAddresses(qti)) {
+    out += item.address;
     out += '\t';
-    out += qti.Attribute(item, "title");
+    out += qti.Attribute(item.block, "title");
     out += '\n';
   }
   return WriteStdout(out) ? 0 : 1;

@@ -16,7 +16,7 @@ int RunOpen(const std::vector<std::string>& args);
 
 const Command kOpen = {
     "open", "FILE",
-    "open a .xml or .zip file as the viewer does and print what it holds",
+    "open a .xml, .qti, .zip or .imscc file as the viewer does and print what it holds",
     RunOpen};
 const CommandRegistration kRegistration(kOpen);
 

@@ -14,7 +14,7 @@ int RunSummary(const std::vector<std::string>& args);
 
 const Command kSummary = {
     "summary", "PACKAGE",
-    "print the summary page of a content package (.zip or imsmanifest.xml)",
+    "print the summary page of a content package (.zip, .imscc or imsmanifest.xml)",
     RunSummary};
 const CommandRegistration kRegistration(kSummary);
 

@@ -7,6 +7,8 @@ namespace pellmark {
 
 Host::~Host() = default;
 
+bool Host::OpenInSystemBrowser(std::string_view) { return false; }
+
 namespace {
 Host* installed_host = nullptr;
 }  // namespace

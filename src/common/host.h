@@ -21,6 +21,10 @@ class Host {
   // the button chosen. A box with only OK always answers Ok.
   virtual MessageAnswer ShowMessage(std::string_view text,
                                     MessageButtons buttons) = 0;
+
+  // Hands a web address to the system's own browser. Returns false when
+  // there is none (the default: the command-line tool, tests, fuzzers).
+  virtual bool OpenInSystemBrowser(std::string_view url);
 };
 
 // The host that objects use when none is given to them: the command-line

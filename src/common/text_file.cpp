@@ -16,6 +16,7 @@
 #endif
 
 #include "common/folder_file.h"
+#include "common/utf16_text.h"
 
 namespace pellmark {
 
@@ -71,6 +72,7 @@ bool ReadWholeFile(int fd, std::string* text, int* error_number) {
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
     text->reserve(static_cast<size_t>(info.st_size));
   std::unique_ptr<char[]> chunk(new char[kChunk]);
+  bool utf16 = false;
   for (;;) {
     ssize_t got = read(fd, chunk.get(), kChunk);
     if (got < 0) {
@@ -79,7 +81,13 @@ bool ReadWholeFile(int fd, std::string* text, int* error_number) {
       return false;
     }
     if (got == 0) break;
-    text->append(chunk.get(), DropLineBreaksIn(chunk.get(), static_cast<size_t>(got)));
+    const size_t size = static_cast<size_t>(got);
+    if (text->empty() && size >= 2) {
+      const auto first = static_cast<unsigned char>(chunk[0]);
+      const auto second = static_cast<unsigned char>(chunk[1]);
+      utf16 = (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+    }
+    text->append(chunk.get(), utf16 ? size : DropLineBreaksIn(chunk.get(), size));
   }
   return true;
 }
@@ -111,6 +119,9 @@ bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
     *error = ReadError(path, error_number);
     return false;
   }
+  // UTF-16 text kept its breaks while it was read: there a CR or LF byte
+  // may be half of any character. They go once it is UTF-8.
+  if (ConvertMarkedUtf16(text)) DropLineBreaks(text);
   return true;
 }
 

@@ -8,7 +8,9 @@ namespace pellmark {
 
 // Reads the file at `path` by the text-file rule: the bytes pass through
 // unchanged except that every CR and LF is dropped, so LF, CR LF and a lone
-// CR all vanish and the lines are joined with nothing between them.
+// CR all vanish and the lines are joined with nothing between them. A file
+// saved as UTF-16 with a byte-order mark is first turned into UTF-8
+// (ConvertMarkedUtf16), so it reads as its UTF-8 text does.
 //
 // On success returns true, fills `text` and leaves `error` alone. On failure
 // returns false, empties `text` and sets `error` to one line naming the path

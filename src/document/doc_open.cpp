@@ -12,6 +12,7 @@
 #include "document/file_url.h"
 #include "document/path_names.h"
 #include "document/pellmark_doc.h"
+#include "document/qti_text.h"
 #include "document/temp_directory.h"
 
 namespace pellmark {
@@ -71,9 +72,10 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
 
   std::string extension = LowerCaseExtension(path);
   bool opened = true;
-  if (extension == "zip") {
+  // Common Cartridges are ZIP packages; LMSs name QTI exports ".qti".
+  if (extension == "zip" || extension == "imscc") {
     opened = OpenZipPackage(path);
-  } else if (extension == "xml") {
+  } else if (extension == "xml" || extension == "qti") {
     opened = OpenXmlFile(path);
   } else {
     ShowMessage(kCannotDisplay);
@@ -134,6 +136,7 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
   ReplaceContentDirectory(directory, std::move(names));
   documentKind = PackageInZip;
   package.Read(manifest, host);
+  FindQuestionBanks();
   return true;
 }
 
@@ -171,7 +174,8 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     documentKind = PackageInDirectory;
     SetFileText("");
     package.Read(probe.text(), host);
-  } else if (probe.FindNext("questestinterop", -1) != -1) {
+    FindQuestionBanks();
+  } else if (IsQtiText(probe)) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
     // The probe already holds the text split into blocks; parsing it again

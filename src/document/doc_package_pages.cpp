@@ -6,6 +6,7 @@
 
 #include "common/folder_file.h"
 #include "common/text_file.h"
+#include "document/cartridge_resource_page.h"
 #include "document/file_url.h"
 #include "document/pellmark_doc.h"
 #include "response/form_text.h"
@@ -80,12 +81,22 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
   if (resource != nullptr) {
     const NodeKind kind = resource->Kind();
     const std::string address = contentDirectory + "/" + resource->Href();
-    if (kind >= KindWebContent && kind <= KindAccessibility) {
+    std::string text, error;
+    if (HasCartridgeResourcePage(resource->type) &&
+        ReadResourceFile(contentDirectory, address, &text, &error)) {
+      // Shown from its fields: the raw XML would read as words run together.
+      pageHtml = CartridgeResourcePage(resource->type, text, &host);
+      pageMode = BodyHtml;
+    } else if (kind >= KindWebContent && kind <= KindAccessibility) {
       pageUrl = "file://" + address;
       pageMode = Url;
     } else if (kind == KindQti) {
+      // A Canvas quiz shows its full copy, which keeps every question.
+      const std::string fullCopy = FullQuizCopyHref(contentDirectory, *resource);
+      const std::string path =
+          fullCopy.empty() ? address : contentDirectory + "/" + fullCopy;
       std::string failure;
-      if (!LoadQtiFile(address, &failure)) {
+      if (!LoadQtiFile(path, &failure)) {
         // The failure takes the place of the page, which would otherwise
         // stay on screen under the newly selected node.
         ShowBodyHtml(sender, FailurePage(failure));
@@ -110,6 +121,25 @@ void CPellmarkDoc::ShowResourceById(DocumentView* sender,
     return;
   }
   ShowResource(sender, resource);
+}
+
+void CPellmarkDoc::FindQuestionBanks() {
+  questionBanks = UnlistedCartridgeQti(contentDirectory, package);
+}
+
+void CPellmarkDoc::ShowQuestionBank(DocumentView* sender, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= questionBanks.size()) return;
+  ShowQtiFile(sender, questionBanks[static_cast<size_t>(index)].href);
+}
+
+void CPellmarkDoc::ShowQtiFile(DocumentView* sender, const std::string& href) {
+  std::string failure;
+  if (!LoadQtiFile(contentDirectory + "/" + href, &failure)) {
+    ShowBodyHtml(sender, FailurePage(failure));
+    return;
+  }
+  ShowItemList(nullptr);
+  UpdateAllViews(sender);
 }
 
 bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {

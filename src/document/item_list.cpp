@@ -1,27 +1,125 @@
 #include "document/item_list.h"
 
+#include <unordered_map>
+
+#include "render/text_element.h"
 #include "response/form_text.h"
+#include "response/item_address.h"
 
 namespace pellmark {
 
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A text element's content as HTML text, decoded as the renderer decodes
+// it: HTML texts keep their markup, others come back escaped.
+std::string TextAsHtml(const XmlDocument& qti, int element, bool utf8Page) {
+  return ShownElementText(qti, element,
+                          HoldsHtmlText(qti, element) ? TextUse::Markup : TextUse::Plain,
+                          utf8Page);
+}
+
+// `html` without its tags, "&nbsp;" as a blank, white space collapsed.
+std::string VisibleText(const std::string& html) {
+  std::string out;
+  bool blank = true;  // drops leading blanks
+  for (size_t i = 0; i < html.size(); ++i) {
+    char c = html[i];
+    if (c == '<') {
+      const size_t close = html.find('>', i);
+      i = close == std::string::npos ? html.size() : close;
+      c = ' ';
+    } else if (html.compare(i, 6, "&nbsp;") == 0) {
+      i += 5;
+      c = ' ';
+    }
+    if (IsSpace(c)) {
+      if (!blank) out += ' ';
+      blank = true;
+    } else {
+      out += c;
+      blank = false;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The length in bytes of the character that starts at `at`: a reference
+// "&...;" or a UTF-8 sequence counts as one character.
+size_t CharacterLength(const std::string& text, size_t at) {
+  if (text[at] == '&') {
+    const size_t end = text.find(';', at);
+    if (end != std::string::npos && end - at <= 10) return end - at + 1;
+  }
+  size_t length = 1;
+  while (at + length < text.size() &&
+         (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+std::string CutAfterWord(const std::string& text, size_t limit) {
+  size_t at = 0, count = 0, lastBlank = std::string::npos;
+  while (at < text.size() && count < limit) {
+    if (text[at] == ' ') lastBlank = at;
+    at += CharacterLength(text, at);
+    ++count;
+  }
+  if (at >= text.size()) return text;
+  const size_t cut = lastBlank != std::string::npos && lastBlank > 0 ? lastBlank : at;
+  return text.substr(0, cut) + "...";
+}
+
+bool IsTextElement(const std::string& name) {
+  return name == "mattext" || name == "matemtext" || name == "mat_formattedtext";
+}
+
+}  // namespace
+
 std::vector<int> ListedItems(const XmlDocument& qti) {
   std::vector<int> items;
-  // The search starts after block 0, so a document whose very first block
-  // is an item does not list it (it can still be looked up by ident).
-  for (int i = qti.FindNext("item", 0); i != -1; i = qti.FindNext("item", i))
-    items.push_back(i);
+  for (const ItemAddress& item : ItemAddresses(qti)) items.push_back(item.block);
   return items;
 }
 
-std::string ItemListHtml(const XmlDocument& qti) {
+std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
+                             size_t limit) {
+  const int presentation = qti.FindDescendant(item, item, "presentation");
+  if (presentation == -1) return "";
+  for (int i = qti.FindDescendant(presentation, presentation, "");
+       i != -1; i = qti.FindDescendant(presentation, i, "")) {
+    if (!IsTextElement(qti.ElementName(i))) continue;
+    const std::string words = VisibleText(TextAsHtml(qti, i, utf8Page));
+    if (!words.empty()) return CutAfterWord(words, limit);
+  }
+  return "";
+}
+
+std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
+  const std::vector<ItemAddress> items = ItemAddresses(qti);
+  std::vector<std::string> titles;
+  std::unordered_map<std::string, int> titleCount;
+  for (const ItemAddress& item : items) {
+    titles.push_back(qti.Attribute(item.block, "title"));
+    ++titleCount[titles.back()];
+  }
   std::string html;
-  for (int i : ListedItems(qti)) {
-    std::string ident = qti.Attribute(i, "ident");
-    std::string title = qti.Attribute(i, "title");
+  for (size_t n = 0; n < items.size(); ++n) {
+    const ItemAddress& item = items[n];
+    const std::string& title = titles[n];
+    std::string label = title;
+    if (label.empty())
+      label = item.positional ? "Item " + std::to_string(item.position) : item.ident;
+    if (title.empty() || titleCount[title] > 1) {
+      const std::string words = FirstWordsOfItem(qti, item.block, utf8Page);
+      if (!words.empty()) label += (label.empty() ? "" : " - ") + words;
+    }
     html += "<a href='#";
-    html += EscapeApostrophes(ident);
+    html += EscapeApostrophes(item.address);
     html += "'>";
-    html += title.empty() ? ident : title;
+    html += label;
     html += "</a><br>\n";
   }
   return html;

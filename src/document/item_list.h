@@ -9,14 +9,26 @@
 namespace pellmark {
 
 // The block indexes of the items that the item list shows, in document
-// order: every element named exactly "item" after the document's first
-// block, nested ones included.
+// order: every element named exactly "item", nested ones included.
 std::vector<int> ListedItems(const XmlDocument& qti);
 
-// The list of item links: one "<a href='#ident'>label</a><br>\n" per listed
-// item, the label being its title or, when that is empty, its ident. Values
-// go in raw, as the file has them.
-std::string ItemListHtml(const XmlDocument& qti);
+// The list of item links: one "<a href='#address'>label</a><br>\n" per
+// listed item (ItemAddresses). The label is the item's title; without one,
+// its ident, or "Item N" (N its position) for an item addressed by
+// position. When the title is empty or another item of the list has the
+// same title, the first words of the question text follow the label, so
+// that the entries can be told apart. Idents and titles go in raw, as the
+// file has them; the first words are plain text, escaped. `utf8Page` says
+// whether the page is served in UTF-8.
+std::string ItemListHtml(const XmlDocument& qti, bool utf8Page = true);
+
+// About the first `limit` characters of the text that `item` shows first
+// (its first mattext, matemtext or mat_formattedtext with visible words,
+// inside its presentation), as HTML text without markup: references
+// decoded, tags dropped, white space collapsed, cut after a whole word
+// with "..." when longer. "" when the item shows no text.
+std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
+                             size_t limit = 60);
 
 }  // namespace pellmark
 

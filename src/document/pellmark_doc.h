@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/host.h"
+#include "document/cartridge_assessments.h"
 #include "document/doc_codes.h"
 #include "document/document_view.h"
 #include "document/zip_extraction.h"
@@ -112,6 +113,9 @@ class CPellmarkDoc {
   // --- Item pages (doc_item_pages.cpp) ---
 
   std::string GetItemListHtml() const;
+  // Whether the item pages are served in UTF-8 (the charset the view
+  // serves the current QTI text's pages in).
+  bool ItemPagesAreUtf8() const;
   std::string GetItemPreviewHtml(const std::string& ident) const;
   std::string GetItemResultHtml(const std::string& formBody,
                                 const std::string& ident) const;
@@ -126,6 +130,20 @@ class CPellmarkDoc {
   // Reads the QTI file at `path` into fileText. On failure shows the
   // message, puts its text in `failure` when given, and returns false.
   bool LoadQtiFile(const std::string& path, std::string* failure = nullptr);
+
+  // --- Canvas cartridges (doc_package_pages.cpp) ---
+
+  // The question banks of the loaded package, and quizzes its manifest
+  // leaves out: QTI texts of its full-copy folder (UnlistedCartridgeQti).
+  // Read when a package opens; empty otherwise.
+  const std::vector<CartridgeQtiFile>& GetQuestionBanks() const {
+    return questionBanks;
+  }
+  // Shows the item list of question bank `index`; nothing new out of range.
+  void ShowQuestionBank(DocumentView* sender, int index);
+  // Shows the item list of the file `href` (relative to the package folder),
+  // as a QTI resource is shown; the views are updated either way.
+  void ShowQtiFile(DocumentView* sender, const std::string& href);
 
  private:
   bool OpenZipPackage(const std::string& path);
@@ -149,6 +167,8 @@ class CPellmarkDoc {
   // Replaces fileText with a text that is not the parsed QTI text.
   void SetFileText(std::string text);
   void ShowMessage(std::string_view text);
+  // Reads the question banks of the package just opened.
+  void FindQuestionBanks();
 
   Host& host;
   std::vector<DocumentView*> views;
@@ -172,6 +192,7 @@ class CPellmarkDoc {
   std::string pageHtml;
   XmlDocument qtiDocument;
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
+  std::vector<CartridgeQtiFile> questionBanks;
 };
 
 }  // namespace pellmark

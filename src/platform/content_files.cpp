@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/folder_file.h"
+#include "package/cartridge_path.h"
 
 namespace pellmark {
 
@@ -112,7 +113,8 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
   const std::string path = ContentPathOf(address);
   std::string relative;
   if (PathBelowFolder(scope.folder, path, &relative)) {
-    served.fd = OpenFileInFolder(scope.folder, relative);
+    // Canvas pages and items name the package's files through placeholders.
+    served.fd = OpenFileInFolder(scope.folder, ResolveCartridgePath(relative));
   } else if (PathBelowFolder(scope.mediaFolder, path, &relative) &&
              IsMediaType(ContentTypeOf(path))) {
     served.fd = OpenFileInFolder(scope.mediaFolder, relative);

@@ -1,5 +1,7 @@
 #include "render/item_renderer.h"
 
+#include "render/text_element.h"
+
 #include <ctime>
 #include <utility>
 
@@ -23,6 +25,8 @@ void ItemRenderer::SetBaseLocation(std::string_view location) {
 }
 
 void ItemRenderer::SetReviewMode(bool review) { reviewMode = review; }
+
+void ItemRenderer::SetUtf8Page(bool utf8) { utf8Page_ = utf8; }
 
 void ItemRenderer::SetShuffleSeedSource(ShuffleSeedSource source) {
   seedSource_ = source ? std::move(source) : ShuffleSeedSource(SecondsNow);
@@ -116,6 +120,9 @@ std::string ItemRenderer::RenderMaterial(int material) {
       case ElementMatbreak:
         s += "<br>\n";
         break;
+      case ElementMatExtension:
+        s += RenderMatExtension(child);
+        break;
       case ElementAltmaterial:
       case ElementMatapplet:
       case ElementMatapplication:
@@ -132,18 +139,28 @@ std::string ItemRenderer::RenderMaterial(int material) {
 }
 
 std::string ItemRenderer::RenderMatText(int element) {
-  const std::string text = document.ElementText(element);
   const std::string type = document.Attribute(element, "texttype");
-  if (type.empty() || type == "text/plain") return EscapeHtml(text);
+  if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   if (type == "text/rtf") {
     return "rtf encoded text can not be rendered by this system yet...";
   }
   if (type != "text/html") {
     // Straight to the page, ahead of the material that holds the text.
     output += "<b>Warning - unrecognised text MIME type " + type + "</b> ";
-    return EscapeHtml(text);
+    return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   }
-  return text;
+  return ShownElementText(document, element, TextUse::Markup, utf8Page_);
+}
+
+std::string ItemRenderer::RenderMatExtension(int extension) {
+  // Only the extension itself: material_ref shares its kind and stays silent.
+  if (document.ElementName(extension) != "mat_extension") return std::string();
+  std::string s;
+  for (int child = document.FindChild(extension, "mat_formattedtext"); child != -1;
+       child = document.FindSibling(child, "mat_formattedtext")) {
+    s += ShownElementText(document, child, TextUse::Markup, utf8Page_);
+  }
+  return s;
 }
 
 }  // namespace pellmark

@@ -38,6 +38,9 @@ class ItemRenderer : public SubmittedForm {
 
   void SetBaseLocation(std::string_view location);
   void SetReviewMode(bool review);
+  // Whether the page is served in UTF-8 (the default). Otherwise a
+  // character decoded from a reference is written as "&#N;".
+  void SetUtf8Page(bool utf8);
   // Replaces the seed of shuffled choice lists (null restores the clock).
   void SetShuffleSeedSource(ShuffleSeedSource source);
 
@@ -65,6 +68,8 @@ class ItemRenderer : public SubmittedForm {
   std::string RenderFlowMat(int flowMat);
   std::string RenderMaterial(int material);
   std::string RenderMatText(int element);
+  // The HTML of a mat_extension: each mat_formattedtext child as HTML text.
+  std::string RenderMatExtension(int extension);
   std::string IndentOpen() const;
 
   void RenderResponse(int response);
@@ -107,6 +112,7 @@ class ItemRenderer : public SubmittedForm {
   void LeaveNesting();
 
   int nestingDepth_ = 0;
+  bool utf8Page_ = true;
   ShuffleSeedSource seedSource_;
   // Ident -> block of the itemfeedback ItemFeedback shows, built on its
   // first call after LoadItem.

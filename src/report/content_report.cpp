@@ -1,17 +1,19 @@
 #include "report/content_report.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <set>
 
 #include "common/text_file.h"
+#include "document/cartridge_resource_page.h"
+#include "document/item_list.h"
 #include "document/path_names.h"
+#include "document/qti_text.h"
 #include "document/pellmark_doc.h"
-#include "document/temp_directory.h"
 #include "package/content_package.h"
 #include "package/node_kind.h"
+#include "report/html_references.h"
 #include "report/local_reference.h"
 
 namespace pellmark {
@@ -49,10 +51,11 @@ bool IsWebAddress(const std::string& href) {
 }
 
 QtiCheck CheckQti(const XmlDocument& qti, const std::string& folder,
-                  const std::string& shownPath, Host* host) {
+                  const std::string& shownPath, Host* host,
+                  const std::string& packageRoot = "") {
   QtiCheck check;
   check.path = shownPath;
-  if (qti.FindNext("questestinterop", -1) == -1)
+  if (!IsQtiText(qti))
     check.problems.push_back(
         "no questestinterop element: this is not QTI text the viewer knows");
   for (int i = 0; i < qti.BlockCount(); ++i) {
@@ -65,8 +68,8 @@ QtiCheck CheckQti(const XmlDocument& qti, const std::string& folder,
     }
   }
   // Every element named item, in document order, as the item list shows.
-  for (int i = qti.FindNext("item", 0); i != -1; i = qti.FindNext("item", i))
-    check.items.push_back(CheckItem(qti, i, folder, host));
+  for (int i : ListedItems(qti))
+    check.items.push_back(CheckItem(qti, i, folder, host, packageRoot));
   return check;
 }
 
@@ -82,6 +85,79 @@ void CheckItemReferences(const ContentPackage& package, ContentReport* report) {
       report->unresolvedItems.push_back({item->identifier, item->IdentifierRef()});
     for (int c = item->ChildCount() - 1; c >= 0; --c)
       pending.push_back(item->ChildAt(c));
+  }
+}
+
+void CheckQtiFileOfPackage(const std::string& root, const std::string& href,
+                           ContentReport* report, Host* host) {
+  const std::string path = root + "/" + href;
+  std::string text, error;
+  if (!ReadTextFile(path, &text, &error)) {
+    report->documents.push_back({href, {error}, {}});
+    return;
+  }
+  XmlDocument qti(host);
+  qti.Parse(std::move(text));
+  report->documents.push_back(
+      CheckQti(qti, path.substr(0, path.rfind('/')), href, host, root));
+}
+
+// The full copies of Canvas quizzes and the question banks: QTI text the
+// viewer shows though the manifest does not call it QTI.
+void CheckCartridgeQti(const CPellmarkDoc& doc, std::set<std::string>* done,
+                       ContentReport* report, Host* host) {
+  const std::string& root = doc.GetContentDirectory();
+  std::vector<std::string> hrefs;
+  for (const PackageResource& resource : doc.GetPackage().resources) {
+    if (resource.Kind() != KindQti) continue;
+    const std::string href = FullQuizCopyHref(root, resource);
+    if (!href.empty()) hrefs.push_back(href);
+  }
+  for (const CartridgeQtiFile& bank : doc.GetQuestionBanks()) hrefs.push_back(bank.href);
+  for (const std::string& href : hrefs)
+    if (done->insert(root + "/" + href).second)
+      CheckQtiFileOfPackage(root, href, report, host);
+}
+
+void AddMissingReferences(const std::string& root, const std::string& page,
+                          const std::string& html, ContentReport* report) {
+  const size_t slash = page.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? root : root + "/" + page.substr(0, slash);
+  for (const HtmlReference& reference : HtmlReferences(html)) {
+    if (!IsLocalAddress(reference.address) ||
+        IsExistingFile(PackagePathOf(root, folder, reference.address)))
+      continue;
+    MissingPageReference missing{page, reference.address};
+    if (std::find(report->missingPageReferences.begin(),
+                  report->missingPageReferences.end(),
+                  missing) == report->missingPageReferences.end())
+      report->missingPageReferences.push_back(std::move(missing));
+  }
+}
+
+// The package's HTML files, and the pages the viewer builds from
+// discussion topics and assignments, checked for pictures and links.
+void CheckPages(const CPellmarkDoc& doc, ContentReport* report, Host* host) {
+  const std::string& root = doc.GetContentDirectory();
+  std::set<std::string> done;
+  for (const PackageResource& resource : doc.GetPackage().resources) {
+    std::vector<std::string> pages;
+    if (HasCartridgeResourcePage(resource.type)) {
+      pages.push_back(resource.Href());
+    } else {
+      for (int f = 0; f < resource.FileCount(); ++f)
+        if (resource.FileKind(f) == KindHtmlFile) pages.push_back(resource.FileHref(f));
+    }
+    for (const std::string& page : pages) {
+      if (page.empty() || IsWebAddress(page) || !done.insert(page).second) continue;
+      std::string text, error;
+      if (!ReadTextFile(LocalPathOf(root, page), &text, &error)) continue;
+      const std::string html = HasCartridgeResourcePage(resource.type)
+                                   ? CartridgeResourcePage(resource.type, text, host)
+                                   : text;
+      AddMissingReferences(root, page, html, report);
+    }
   }
 }
 
@@ -108,31 +184,10 @@ void CheckPackage(const CPellmarkDoc& doc, ContentReport* report,
     // The viewer joins folder and href as written.
     std::string path = root + "/" + resource->Href();
     if (!qtiDone.insert(path).second || !IsExistingFile(path)) continue;
-    std::string text, error;
-    if (!ReadTextFile(path, &text, &error)) {
-      report->documents.push_back({resource->Href(), {error}, {}});
-      continue;
-    }
-    XmlDocument qti(host);
-    qti.Parse(std::move(text));
-    report->documents.push_back(
-        CheckQti(qti, path.substr(0, path.rfind('/')), resource->Href(), host));
+    CheckQtiFileOfPackage(root, resource->Href(), report, host);
   }
-}
-
-void CheckLooseQti(const std::string& path, const std::string& shown,
-                   ContentReport* report, CollectingHost* host) {
-  std::string text, error;
-  if (!ReadTextFile(path, &text, &error)) {
-    report->kind = "unusable";
-    report->problems.push_back(error);
-    return;
-  }
-  XmlDocument qti(host);
-  qti.Parse(std::move(text));
-  report->kind = qti.FindNext("questestinterop", -1) == -1 ? "unusable"
-                                                           : "QTI file";
-  report->documents.push_back(CheckQti(qti, FolderOf(path), shown, host));
+  CheckCartridgeQti(doc, &qtiDone, report, host);
+  CheckPages(doc, report, host);
 }
 
 void CheckThroughDocument(const std::string& path, const std::string& shown,
@@ -172,28 +227,6 @@ void CheckThroughDocument(const std::string& path, const std::string& shown,
   host->messages.clear();
 }
 
-// The viewer opens ZIP packages by the extension "zip" only; a cartridge
-// goes in through a link of that name in a private folder.
-void CheckCartridge(const std::string& path, const std::string& shown,
-                    ContentReport* report, CollectingHost* host) {
-  std::string folder = MakeTemporaryDirectory();
-  if (folder.empty()) {
-    report->kind = "unusable";
-    report->problems.push_back(
-        "Unable to create temporary directory. Archive can not be loaded.");
-    return;
-  }
-  std::string link = folder + "/" + FileNameOf(path) + ".zip";
-  if (symlink(path.c_str(), link.c_str()) == 0) {
-    CheckThroughDocument(link, shown, report, host);
-    unlink(link.c_str());
-  } else {
-    report->kind = "unusable";
-    report->problems.push_back("cannot link " + path + " as a ZIP file");
-  }
-  rmdir(folder.c_str());
-}
-
 }  // namespace
 
 ContentReport CheckContent(const std::string& given) {
@@ -202,14 +235,7 @@ ContentReport CheckContent(const std::string& given) {
   CollectingHost host;
   std::string path = AbsolutePath(given);
   if (IsFolder(path)) path += "/imsmanifest.xml";
-  std::string extension = LowerCaseExtension(path);
-  if (extension == "qti") {
-    CheckLooseQti(path, given, &report, &host);
-  } else if (extension == "imscc") {
-    CheckCartridge(path, given, &report, &host);
-  } else {
-    CheckThroughDocument(path, given, &report, &host);
-  }
+  CheckThroughDocument(path, given, &report, &host);
   report.problems.insert(report.problems.end(), host.messages.begin(),
                          host.messages.end());
   return report;
@@ -222,6 +248,8 @@ ReportTotals TotalsOf(const std::vector<ContentReport>& reports) {
     totals.problems += static_cast<int>(report.problems.size());
     totals.missingResourceFiles +=
         static_cast<int>(report.missingResourceFiles.size());
+    totals.missingPageReferences +=
+        static_cast<int>(report.missingPageReferences.size());
     totals.unresolvedItems += static_cast<int>(report.unresolvedItems.size());
     for (const QtiCheck& qti : report.documents) {
       ++totals.documents;
@@ -238,6 +266,7 @@ ReportTotals TotalsOf(const std::vector<ContentReport>& reports) {
         totals.unmatchedFeedback +=
             static_cast<int>(item.unmatchedFeedback.size());
         totals.missingPictures += static_cast<int>(item.missingPictures.size());
+        totals.missingLinks += static_cast<int>(item.missingLinks.size());
       }
     }
   }

@@ -25,6 +25,14 @@ struct MissingResourceFile {
   bool operator==(const MissingResourceFile&) const = default;
 };
 
+// A picture or link of a package's own HTML page (or of a page the viewer
+// builds from a cartridge resource) that names a file the package lacks.
+struct MissingPageReference {
+  std::string page;     // the page's href inside the package
+  std::string address;  // as written in the page
+  bool operator==(const MissingPageReference&) const = default;
+};
+
 // An organization item that names a resource the manifest does not hold:
 // selecting it in the tree shows nothing.
 struct UnresolvedItem {
@@ -44,6 +52,7 @@ struct ContentReport {
   std::vector<std::string> problems;
   std::vector<QtiCheck> documents;
   std::vector<MissingResourceFile> missingResourceFiles;
+  std::vector<MissingPageReference> missingPageReferences;
   std::vector<UnresolvedItem> unresolvedItems;
   bool operator==(const ContentReport&) const = default;
 };
@@ -59,7 +68,9 @@ struct ReportTotals {
   int unevaluable = 0;  // items without resprocessing
   int unmatchedFeedback = 0;
   int missingPictures = 0;
+  int missingLinks = 0;
   int missingResourceFiles = 0;
+  int missingPageReferences = 0;
   int unresolvedItems = 0;
   int problems = 0;  // of files and of QTI texts
   bool operator==(const ReportTotals&) const = default;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "render/element_kind.h"
+#include "render/text_element.h"
+#include "report/html_references.h"
 #include "report/local_reference.h"
 #include "response/form_text.h"
 #include "response/response_processor.h"
@@ -154,15 +156,34 @@ std::vector<std::string> UnmatchedFeedback(const XmlDocument& item) {
 
 // Picture addresses resolve as the renderer writes them: "http:" is left
 // to the web, everything else is a file beside the QTI file or, from "/",
-// an absolute path.
-std::vector<std::string> MissingPictures(const XmlDocument& item,
-                                         const std::string& folder) {
-  std::vector<std::string> missing;
+// an absolute path; a Canvas placeholder names a file of the package.
+// Pictures and links inside HTML texts resolve the same way.
+struct MissingFiles {
+  std::vector<std::string> pictures;
+  std::vector<std::string> links;
+};
+
+MissingFiles FindMissingFiles(const XmlDocument& item, const std::string& root,
+                              const std::string& folder) {
+  MissingFiles missing;
   for (int m = item.FindNext("matimage", -1); m != -1;
        m = item.FindNext("matimage", m)) {
     std::string uri = item.Attribute(m, "uri");
     if (uri.compare(0, 5, "http:") == 0) continue;
-    if (!IsExistingFile(LocalPathOf(folder, uri))) AddOnce(&missing, uri);
+    if (!IsExistingFile(PackagePathOf(root, folder, uri)))
+      AddOnce(&missing.pictures, uri);
+  }
+  for (int t = 0; t < item.BlockCount(); ++t) {
+    const int16_t kind = item.blocks()[static_cast<size_t>(t)].kind;
+    if (kind != StartTag || !HoldsHtmlText(item, t)) continue;
+    const std::string html = ShownElementText(item, t, TextUse::Markup, true);
+    for (const HtmlReference& reference : HtmlReferences(html)) {
+      if (!IsLocalAddress(reference.address) ||
+          IsExistingFile(PackagePathOf(root, folder, reference.address)))
+        continue;
+      AddOnce(reference.picture ? &missing.pictures : &missing.links,
+              reference.address);
+    }
   }
   return missing;
 }
@@ -170,7 +191,7 @@ std::vector<std::string> MissingPictures(const XmlDocument& item,
 }  // namespace
 
 ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
-                    Host* host) {
+                    Host* host, const std::string& packageRoot) {
   ItemCheck check;
   check.ident = qti.Attribute(item, "ident");
   check.title = qti.Attribute(item, "title");
@@ -191,7 +212,10 @@ ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
     check.processingMessages = SplitMessages(inspector.errors);
   }
   check.unmatchedFeedback = UnmatchedFeedback(inspector.Item());
-  check.missingPictures = MissingPictures(inspector.Item(), folder);
+  MissingFiles missing = FindMissingFiles(
+      inspector.Item(), packageRoot.empty() ? folder : packageRoot, folder);
+  check.missingPictures = std::move(missing.pictures);
+  check.missingLinks = std::move(missing.links);
   return check;
 }
 

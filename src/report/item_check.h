@@ -34,16 +34,22 @@ struct ItemCheck {
   std::vector<std::string> processingMessages;
   // linkrefids of displayfeedback actions that no itemfeedback answers.
   std::vector<std::string> unmatchedFeedback;
-  // matimage addresses that point to no file.
+  // matimage addresses, and img addresses in HTML texts, that point to no
+  // file.
   std::vector<std::string> missingPictures;
+  // Link addresses (href) in HTML texts that point to no file of the
+  // content.
+  std::vector<std::string> missingLinks;
   bool operator==(const ItemCheck&) const = default;
 };
 
 // Checks the item element at block `item` of `qti`. `folder` is the folder
 // of the QTI file (no trailing "/"), against which the viewer resolves
-// relative picture addresses. `host` hears the XML reader's debug box.
+// relative picture addresses. `packageRoot` is the folder of the package
+// the file belongs to, in which Canvas placeholders resolve; "" means
+// `folder`. `host` hears the XML reader's debug box.
 ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
-                    Host* host);
+                    Host* host, const std::string& packageRoot = "");
 
 }  // namespace pellmark
 

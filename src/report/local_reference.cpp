@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "package/cartridge_path.h"
+
 namespace pellmark {
 
 namespace {
@@ -13,9 +15,8 @@ int HexValue(char c) {
   return -1;
 }
 
-}  // namespace
-
-std::string LocalPathOf(const std::string& folder, std::string_view address) {
+// The address without its "?" and "#" parts, "%XX" escapes decoded.
+std::string DecodedAddress(std::string_view address) {
   address = address.substr(0, address.find_first_of("?#"));
   std::string decoded;
   for (size_t i = 0; i < address.size(); ++i) {
@@ -28,8 +29,26 @@ std::string LocalPathOf(const std::string& folder, std::string_view address) {
       decoded.push_back(address[i]);
     }
   }
+  return decoded;
+}
+
+std::string Joined(const std::string& folder, const std::string& decoded) {
   if (!decoded.empty() && decoded[0] == '/') return decoded;
   return folder + "/" + decoded;
+}
+
+}  // namespace
+
+std::string LocalPathOf(const std::string& folder, std::string_view address) {
+  return Joined(folder, DecodedAddress(address));
+}
+
+std::string PackagePathOf(const std::string& root, const std::string& folder,
+                          std::string_view address) {
+  const std::string decoded = DecodedAddress(address);
+  const std::string resolved = ResolveCartridgePath(decoded);
+  if (resolved != decoded) return root + "/" + resolved;
+  return Joined(folder, decoded);
 }
 
 bool IsExistingFile(const std::string& path) {

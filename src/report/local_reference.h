@@ -12,6 +12,13 @@ namespace pellmark {
 // with "/" is taken as it stands.
 std::string LocalPathOf(const std::string& folder, std::string_view address);
 
+// The file that `address`, found in a text or page of the folder `folder`
+// inside the package folder `root`, names: as LocalPathOf, except that an
+// address holding a Canvas placeholder ($IMS-CC-FILEBASE$,
+// $WIKI_REFERENCE$/pages/...) resolves inside `root` (ResolveCartridgePath).
+std::string PackagePathOf(const std::string& root, const std::string& folder,
+                          std::string_view address);
+
 // Whether `path` is a regular file (links followed).
 bool IsExistingFile(const std::string& path);
 

@@ -42,7 +42,8 @@ std::string ItemJson(const ItemCheck& item) {
          Field("evaluable", Bool(item.evaluable)) + "," +
          Field("processingMessages", Strings(item.processingMessages)) + "," +
          Field("unmatchedFeedback", Strings(item.unmatchedFeedback)) + "," +
-         Field("missingPictures", Strings(item.missingPictures)) + "}";
+         Field("missingPictures", Strings(item.missingPictures)) + "," +
+         Field("missingLinks", Strings(item.missingLinks)) + "}";
 }
 
 std::string QtiJson(const QtiCheck& qti) {
@@ -60,6 +61,13 @@ std::string ReportJsonOf(const ContentReport& report) {
                      [](const MissingResourceFile& m) {
                        return "{" + Field("resource", JsonString(m.resource)) +
                               "," + Field("href", JsonString(m.href)) + "}";
+                     })) +
+         "," +
+         Field("missingPageReferences",
+               Array(report.missingPageReferences,
+                     [](const MissingPageReference& m) {
+                       return "{" + Field("page", JsonString(m.page)) + "," +
+                              Field("address", JsonString(m.address)) + "}";
                      })) +
          "," +
          Field("unresolvedItems",
@@ -89,7 +97,9 @@ std::string ReportJson(const std::vector<ContentReport>& reports) {
       Count("unevaluable", t.unevaluable) + "," +
       Count("unmatchedFeedback", t.unmatchedFeedback) + "," +
       Count("missingPictures", t.missingPictures) + "," +
+      Count("missingLinks", t.missingLinks) + "," +
       Count("missingResourceFiles", t.missingResourceFiles) + "," +
+      Count("missingPageReferences", t.missingPageReferences) + "," +
       Count("unresolvedItems", t.unresolvedItems) + "," +
       Count("problems", t.problems) + "}";
   return "{" + Field("files", Array(reports, ReportJsonOf)) + "," +

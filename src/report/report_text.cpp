@@ -28,6 +28,8 @@ void ItemText(const ItemCheck& item, std::string* out) {
     Line(out, 3, "displayfeedback " + ident + " has no itemfeedback");
   for (const std::string& uri : item.missingPictures)
     Line(out, 3, "missing picture: " + uri);
+  for (const std::string& uri : item.missingLinks)
+    Line(out, 3, "missing linked file: " + uri);
 }
 
 }  // namespace
@@ -41,6 +43,9 @@ std::string ReportText(const std::vector<ContentReport>& reports) {
     for (const MissingResourceFile& missing : report.missingResourceFiles)
       Line(&out, 1, "missing file of resource " + missing.resource + ": " +
                         missing.href);
+    for (const MissingPageReference& missing : report.missingPageReferences)
+      Line(&out, 1, "page " + missing.page + " refers to a missing file: " +
+                        missing.address);
     for (const UnresolvedItem& u : report.unresolvedItems)
       Line(&out, 1, "item " + u.item + " names resource " + u.identifierref +
                         ", which the manifest does not hold");
@@ -64,8 +69,11 @@ std::string ReportText(const std::vector<ContentReport>& reports) {
            std::to_string(t.unevaluable) + " item(s) without resprocessing, " +
            std::to_string(t.unmatchedFeedback) + " unmatched feedback, " +
            std::to_string(t.missingPictures) + " missing picture(s), " +
+           std::to_string(t.missingLinks) + " missing linked file(s), " +
            std::to_string(t.missingResourceFiles) +
-           " missing resource file(s), " + std::to_string(t.unresolvedItems) +
+           " missing resource file(s), " +
+           std::to_string(t.missingPageReferences) +
+           " missing page reference(s), " + std::to_string(t.unresolvedItems) +
            " unresolved item reference(s), " + std::to_string(t.problems) +
            " problem(s)");
   return out;

@@ -6,19 +6,21 @@
 namespace pellmark {
 
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
-                        unsigned itemNumber, Host* host) {
+                        unsigned itemNumber, Host* host, bool utf8Page) {
   ItemRenderer renderer(host);
   renderer.LoadItem(itemXml);
   renderer.SetBaseLocation(baseLocation);
+  renderer.SetUtf8Page(utf8Page);
   return renderer.Render(itemNumber);
 }
 
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
-                         Host* host) {
+                         Host* host, bool utf8Page) {
   ResponseProcessor processor(host);
   processor.Decode(formBody, itemNumber);
   processor.SetBaseLocation(baseLocation);
+  processor.SetUtf8Page(utf8Page);
   processor.LoadItem(itemXml);
   processor.SetReviewMode(true);
   // Rendering sets the item prefix again; the comparisons below rely on it.

@@ -11,17 +11,19 @@ namespace pellmark {
 // The two ways an item reaches a page. Each call builds its own renderer or
 // processor and drops it before returning; the result carries no page frame.
 // `baseLocation` goes before relative picture addresses. `host` hears the
-// XML reader's debug box; null means DefaultHost().
+// XML reader's debug box; null means DefaultHost(). `utf8Page` says whether
+// the page is served in UTF-8 (ItemRenderer::SetUtf8Page).
 
 // The item's content with enabled, empty inputs.
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
-                        unsigned itemNumber, Host* host = nullptr);
+                        unsigned itemNumber, Host* host = nullptr,
+                        bool utf8Page = true);
 
 // The item again, read-only with the posted answers preset, followed by its
 // feedback, outcome values and any processing errors.
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
-                         Host* host = nullptr);
+                         Host* host = nullptr, bool utf8Page = true);
 
 }  // namespace pellmark
 

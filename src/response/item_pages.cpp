@@ -1,6 +1,7 @@
 #include "response/item_pages.h"
 
 #include "response/form_text.h"
+#include "response/item_address.h"
 #include "response/item_drivers.h"
 
 namespace pellmark {
@@ -40,21 +41,24 @@ int FindItemByIdent(const XmlDocument& qti, std::string_view ident) {
 }
 
 std::string ItemPreviewHtml(const XmlDocument& qti, std::string_view ident,
-                            std::string_view itemBaseUrl, Host* host) {
+                            std::string_view itemBaseUrl, Host* host,
+                            bool utf8Page) {
   std::string html = ItemIdentField(ident);
-  int item = FindItemByIdent(qti, ident);
+  int item = FindItemByAddress(qti, ident);
   if (item == -1) {
     return html + ItemNotFound(ident);
   }
-  html += PreviewItem(qti.ElementXml(item), BaseLocation(itemBaseUrl), 0, host);
+  html += PreviewItem(qti.ElementXml(item), BaseLocation(itemBaseUrl), 0, host,
+                      utf8Page);
   return html;
 }
 
 std::string ItemResultHtml(const XmlDocument& qti, std::string_view formBody,
                            std::string_view ident,
-                           std::string_view itemBaseUrl, Host* host) {
+                           std::string_view itemBaseUrl, Host* host,
+                           bool utf8Page) {
   std::string html = ItemIdentField(ident);
-  int item = FindItemByIdent(qti, ident);
+  int item = FindItemByAddress(qti, ident);
   if (item == -1) {
     return html + ItemNotFound(ident);
   }
@@ -65,7 +69,7 @@ std::string ItemResultHtml(const XmlDocument& qti, std::string_view formBody,
     return html;
   }
   html += EvaluateItem(formBody, qti.ElementXml(item),
-                       BaseLocation(itemBaseUrl), 0, host);
+                       BaseLocation(itemBaseUrl), 0, host, utf8Page);
   return html;
 }
 

@@ -47,6 +47,7 @@ void CCPTreeView::BuildTree() {
   TreeNode resources = InsertNode(root, "resources", PictureResources, 0,
                                   NodeResources);
   AddResources(resources);
+  AddQuestionBanks(root);
 
   pane_.Expand(root);
   pane_.Expand(package.OrganizationCount() > 0 ? organizations : resources);
@@ -71,6 +72,15 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
                  PictureDependency, j, NodeDependency);
     }
   }
+}
+
+void CCPTreeView::AddQuestionBanks(TreeNode root) {
+  const std::vector<CartridgeQtiFile>& banks = document_.GetQuestionBanks();
+  if (banks.empty()) return;
+  TreeNode folder = InsertNode(root, "question banks", PictureResources, 0,
+                               NodeQuestionBanks);
+  for (uint32_t i = 0; i < ShownNodeCount(static_cast<int>(banks.size())); ++i)
+    InsertNode(folder, banks[i].title, KindQti, i, NodeQuestionBank);
 }
 
 bool CCPTreeView::AddChildItems(TreeNode parentNode, const PackageItem& item) {
@@ -119,6 +129,18 @@ std::string CCPTreeView::GetMetadataForNode(TreeNode node) const {
   }
 }
 
+bool CCPTreeView::ShowQtiResourceFile(TreeNode fileNode) {
+  TreeNode resourceNode = pane_.Parent(fileNode);
+  if (resourceNode == NoTreeNode || GetNodeType(resourceNode) < NodeResource ||
+      GetNodeType(resourceNode) > static_cast<uint32_t>(KindQti))
+    return false;
+  const PackageResource* resource = document_.GetPackage().ResourceAt(
+      static_cast<int>(GetNodeIndex(resourceNode)));
+  if (resource == nullptr || resource->Kind() != KindQti) return false;
+  document_.ShowQtiFile(this, resource->FileHref(static_cast<int>(GetNodeIndex(fileNode))));
+  return true;
+}
+
 void CCPTreeView::ShowItemPage(std::string_view kindText,
                                const PackageItem* item) {
   if (item == nullptr) return;
@@ -153,6 +175,14 @@ void CCPTreeView::OnSelchanged(TreeNode node) {
     case NodeMetadata:
       document_.ShowSourceText(this, GetMetadataForNode(node));
       return;
+    case NodeQuestionBank:
+      document_.ShowQuestionBank(this, static_cast<int>(index));
+      return;
+    case NodeFile:
+      // A quiz resource opens its full copy; its own file still shows the
+      // Common Cartridge copy.
+      if (ShowQtiResourceFile(node)) return;
+      break;
     default:
       break;
   }

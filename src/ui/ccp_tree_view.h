@@ -18,6 +18,9 @@ namespace pellmark {
 // their files and dependencies). Selecting a node asks the document for
 // its page.
 //
+// A Canvas cartridge's question banks, which its manifest does not call
+// QTI, get a folder of their own.
+//
 // Nodes keep only their type and their index in the model's lists, so the
 // tree is valid while the model stays as it was; it is rebuilt after every
 // open (OnInitialUpdate) and never changed in between. For anything but a
@@ -76,6 +79,12 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
                       uint32_t index, TreeNodeType type);
   void AddResources(TreeNode resourcesNode);
+  // A "question banks" folder under the root with one node per bank, when
+  // the package has any.
+  void AddQuestionBanks(TreeNode root);
+  // Shows the item list of a file node's file when its resource is QTI;
+  // false for other file nodes.
+  bool ShowQtiResourceFile(TreeNode fileNode);
   void ShowItemPage(std::string_view kindText, const PackageItem* item);
 
   CPellmarkDoc& document_;

@@ -81,6 +81,16 @@ inline constexpr std::string_view ApplicationTitle = "Pellmark";
 inline constexpr std::string_view OpenFilterName =
     "IMS Content packages and QTI files (*.xml *.zip)";
 inline constexpr std::string_view OpenFilterPatterns[] = {"*.xml", "*.zip"};
+// Further rows of the open dialog, after the first: the names LMS exports
+// carry, in any letter case (the dialog's patterns know bracket classes).
+struct OpenFilterRow {
+  std::string_view name;
+  std::string_view pattern;
+};
+inline constexpr OpenFilterRow ExtraOpenFilterRows[] = {
+    {"Common Cartridges (*.imscc)", "*.[iI][mM][sS][cC][cC]"},
+    {"QTI exports (*.qti)", "*.[qQ][tT][iI]"},
+};
 inline constexpr std::string_view AllFilesFilterName = "All Files (*.*)";
 
 // Commands that are never available in this viewer (it writes nothing).

@@ -114,8 +114,16 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       cancel = true;
       ShowItemResultPage(postedData);
       break;
+    case BodyHtml:
+      // Web links on the package pages (a cartridge's web link) go to the
+      // system's browser; the pane stays on the package.
+      if ((url.starts_with("http://") || url.starts_with("https://")) &&
+          host_.OpenInSystemBrowser(url)) {
+        cancel = true;
+      }
+      break;
     default:
-      // ItemResult and the package pages: links work as links.
+      // ItemResult and the other package pages: links work as links.
       break;
   }
 }

@@ -20,6 +20,10 @@ enum TreeNodeType : uint32_t {
   NodeMetadata = 8,
   NodeResource = 10,
   NodeFile = 16,
+  // Past the model's picture numbers: the question banks of a Canvas
+  // cartridge, which its manifest does not list as QTI.
+  NodeQuestionBanks = 23,  // the "question banks" folder
+  NodeQuestionBank = 24,   // index: in CPellmarkDoc::GetQuestionBanks
 };
 
 // Pictures of the nodes that are no model object; the others show the

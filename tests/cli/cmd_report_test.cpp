@@ -54,9 +54,9 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
   std::string totals =
       "Totals: 3 file(s), 2 QTI document(s), 3 item(s), 2 response(s) of "
       "which 1 not rendered, 4 notice(s), 2 processing message(s), 2 item(s) "
-      "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 2 "
-      "missing resource file(s), 2 unresolved item reference(s), 2 "
-      "problem(s)\n";
+      "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 0 "
+      "missing linked file(s), 2 missing resource file(s), 0 missing page "
+      "reference(s), 2 unresolved item reference(s), 2 problem(s)\n";
   ASSERT_GE(run.output.size(), totals.size());
   EXPECT_EQ(run.output.substr(run.output.size() - totals.size()), totals);
 }
@@ -68,19 +68,22 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   EXPECT_EQ(run.output,
             "{\"files\":[{\"path\":\"" + cut +
                 "\",\"kind\":\"QTI file\",\"problems\":[],"
-                "\"missingResourceFiles\":[],\"unresolvedItems\":[],"
+                "\"missingResourceFiles\":[],\"missingPageReferences\":[],"
+                "\"unresolvedItems\":[],"
                 "\"documents\":[{\"path\":\"" +
                 cut +
                 "\",\"problems\":[\"the markup is cut off, or stray text "
                 "follows it, at byte 89\"],\"items\":[{\"ident\":\"caf\\u00e9\","
                 "\"title\":\"tab\\there\",\"responses\":[],\"notices\":[],"
                 "\"evaluable\":false,\"processingMessages\":[],"
-                "\"unmatchedFeedback\":[],\"missingPictures\":[]}]}]}],"
+                "\"unmatchedFeedback\":[],\"missingPictures\":[],"
+                "\"missingLinks\":[]}]}]}],"
                 "\"totals\":{\"files\":1,\"documents\":1,\"items\":1,"
                 "\"responses\":0,\"notRendered\":0,\"notices\":0,"
                 "\"processingMessages\":0,\"unevaluable\":1,"
                 "\"unmatchedFeedback\":0,\"missingPictures\":0,"
-                "\"missingResourceFiles\":0,\"unresolvedItems\":0,"
+                "\"missingLinks\":0,\"missingResourceFiles\":0,"
+                "\"missingPageReferences\":0,\"unresolvedItems\":0,"
                 "\"problems\":1}}\n");
 }
 

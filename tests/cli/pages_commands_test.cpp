@@ -105,8 +105,8 @@ TEST_F(PagesCommandsTest, PrintExactlyWhatTheViewerBuilds) {
     std::string expected;
   };
   const Case cases[] = {
-      {"items: raw ident and title per listed item", {"items", kItems}, "",
-       "q1\tCapital of France\nuntitled\t\nq1\tSecond q1\nnoproc\t\npic\tPicture\n"},
+      {"items: address and raw title per listed item", {"items", kItems}, "",
+       "q1\tCapital of France\nuntitled\t\n~item3\tSecond q1\nnoproc\t\npic\tPicture\n"},
       {"list-html", {"list-html", kItems}, "", doc.GetItemListHtml()},
       {"page list", {"page", "list", kItems}, "", AsCliPage(BuildItemListPage(doc))},
       {"page preview", {"page", "preview", kItems, "q1"}, "",

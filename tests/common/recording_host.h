@@ -27,8 +27,16 @@ class RecordingHost : public Host {
     return answer;
   }
 
+  // Remembers the address; answers `hasBrowser`.
+  bool OpenInSystemBrowser(std::string_view url) override {
+    browserAddresses.emplace_back(url);
+    return hasBrowser;
+  }
+
   std::vector<Message> messages;
   std::deque<MessageAnswer> answers;
+  std::vector<std::string> browserAddresses;
+  bool hasBrowser = true;
 };
 
 }  // namespace pellmark

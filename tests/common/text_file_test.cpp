@@ -60,6 +60,15 @@ TEST_F(TextFileTest, DropsEveryKindOfLineBreak) {
   }
 }
 
+// A UTF-16 file reads as its UTF-8 text. U+0D0A is written 0A 0D in
+// little-endian UTF-16: dropping break bytes before converting would cut it.
+TEST_F(TextFileTest, ReadsUtf16WithMarkAsUtf8) {
+  const std::string bytes("\xFF\xFE<\0r\0>\0\x0A\x0D\r\0\n\0<\0/\0r\0>\0", 22);
+  std::string text, error;
+  EXPECT_TRUE(ReadTextFile(Write("wide.xml", bytes), &text, &error));
+  EXPECT_EQ(text, "<r>\xE0\xB4\x8A</r>");
+}
+
 // Breaks are found sixteen bytes at a time; they must vanish wherever they
 // fall in such a group, alone, doubled or next to each other.
 TEST(DropLineBreaksTest, DropsBreaksAtEveryOffset) {

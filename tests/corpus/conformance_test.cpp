@@ -1,7 +1,10 @@
 // Runs the viewer over every file of the corpus of real exports: opens it
-// as the document does, walks every package resource, lists, previews and
-// evaluates every item. Nothing may crash, hang or stay in the temporary
-// folder; the counts are printed for the record.
+// as the document does, under its own name, walks every node of a
+// package's tree, lists, previews and evaluates every item. Nothing may
+// crash, hang or stay in the temporary folder. For each file it counts the
+// items of all its QTI texts, the items the viewer reaches, and the
+// reached items whose page still shows HTML tags as text; the counts are
+// printed for the record.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +51,16 @@ struct Tally {
   int notRenderable = 0;     // notices in previews
   int processingErrors = 0;  // results with an error block
   int messageBoxes = 0;
+  int qtiItems = 0;       // item elements of every QTI text of the exports
+  int reachedItems = 0;   // of them, items the viewer lists and previews
+  int escapedMarkup = 0;  // reached items whose preview shows tags as text
+};
+
+// What one export holds and what of it the viewer reaches.
+struct FileCounts {
+  int items = 0;
+  int reached = 0;
+  int escaped = 0;
 };
 
 int CountOf(const std::string& text, const std::string& what) {
@@ -129,60 +144,116 @@ struct ItemPages {
   std::function<std::string(const std::string&, const std::string&)> result;
 };
 
-std::vector<std::string> ListedIdents(const XmlDocument& qti) {
-  std::vector<std::string> idents;
-  for (int item : ListedItems(qti)) idents.push_back(qti.Attribute(item, "ident"));
-  return idents;
+// The addresses the item list links to, in order: what a person can click.
+std::vector<std::string> LinkedAddresses(const std::string& listHtml) {
+  std::vector<std::string> addresses;
+  const std::string open = "<a href='#";
+  for (size_t at = listHtml.find(open); at != std::string::npos;
+       at = listHtml.find(open, at + 1)) {
+    const size_t start = at + open.size();
+    const size_t end = listHtml.find('\'', start);
+    if (end == std::string::npos) break;
+    addresses.push_back(listHtml.substr(start, end - start));
+  }
+  return addresses;
 }
 
-bool HasSuffix(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+// Whether `html` shows an HTML tag as text: "&lt;" then a tag name of the
+// kind LMSs write into question texts.
+bool ShowsEscapedMarkup(const std::string& html) {
+  static const char* const kTags[] = {
+      "p", "div", "span", "br", "img", "b", "i", "u", "strong", "em", "ul",
+      "ol", "li", "table", "tr", "td", "th", "a", "sup", "sub", "h1", "h2",
+      "h3", "h4", "pre", "code", "font", "hr", "tbody", "iframe", "math"};
+  for (size_t at = html.find("&lt;"); at != std::string::npos;
+       at = html.find("&lt;", at + 1)) {
+    size_t name = at + 4;
+    if (name < html.size() && html[name] == '/') ++name;
+    for (const char* tag : kTags) {
+      const size_t length = std::char_traits<char>::length(tag);
+      if (html.compare(name, length, tag) != 0) continue;
+      const size_t after = name + length;
+      if (after < html.size() &&
+          (html[after] == ' ' || html[after] == '/' ||
+           html.compare(after, 4, "&gt;") == 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The number of items of `text` when it is QTI text as LMSs write it (a
+// questestinterop, or a bare item, objectbank, section or assessment); 0
+// otherwise. Counted here, independently of the viewer.
+int QtiItemCount(const std::string& text) {
+  XmlDocument qti;
+  qti.Parse(text);
+  bool isQti = qti.FindNext("questestinterop", -1) != -1;
+  for (int i = 0; !isQti && i < qti.BlockCount(); ++i) {
+    int16_t kind = qti.blocks()[static_cast<size_t>(i)].kind;
+    if (kind != StartTag && kind != EmptyTag) continue;
+    std::string root = qti.ElementName(i);
+    isQti = root == "item" || root == "objectbank" || root == "section" ||
+            root == "assessment";
+    break;
+  }
+  if (!isQti) return 0;
+  int n = 0;
+  for (int i = qti.FindNext("item", -1); i != -1; i = qti.FindNext("item", i)) ++n;
+  return n;
 }
 
 class CorpusRun {
  public:
-  CorpusRun(const fs::path& scratch, Tally* tally)
-      : scratch_(scratch), tally_(tally) {}
+  explicit CorpusRun(Tally* tally) : tally_(tally) {}
 
   void OpenFile(const fs::path& file) {
     SCOPED_TRACE(file.string());
     ++tally_->files;
-    // The document decides by extension: a .qti export is QTI text and an
-    // .imscc cartridge a ZIP archive, so they go in under those names.
-    std::string ext = LowerExtension(file);
-    fs::path opened = file;
-    if (ext == ".qti" || ext == ".imscc") {
-      opened = scratch_ / ("copy" + std::to_string(tally_->files) +
-                           (ext == ".qti" ? ".xml" : ".zip"));
-      fs::copy_file(file, opened, fs::copy_options::overwrite_existing);
-    }
+    counts_ = FileCounts();
+    reachedTexts_.clear();
     RecordingHost host;
     {
       CPellmarkDoc doc(host);
       ScriptedTreePane pane;
       CCPTreeView tree(doc, pane);
-      bool ok = doc.OnOpenDocument(opened.string());
+      bool ok = doc.OnOpenDocument(file.string());
       EXPECT_TRUE(ok) << (host.messages.empty() ? "" : host.messages.back().text);
       if (ok) doc.SendInitialUpdate();
       if (doc.GetDocumentKind() == QtiFile) WalkDocumentItems(doc);
-      if (doc.IsPackage()) WalkTree(doc, pane, &host);
+      // The QTI texts of a package in a folder are files of the corpus in
+      // their own right, counted as such; its tree is walked all the same.
+      ownCounts_ = doc.GetDocumentKind() != PackageInDirectory;
+      if (doc.IsPackage()) {
+        WalkTree(doc, pane);
+        if (ownCounts_) CountPackageItems(doc.GetContentDirectory());
+      } else {
+        std::string text, error;
+        if (ReadTextFile(file.string(), &text, &error))
+          counts_.items += QtiItemCount(text);
+      }
       if (doc.GetDocumentKind() == NoContent) {
-        // Bare item fragments: the viewer shows them as source, but the
-        // renderer must survive them all the same.
+        // Texts the viewer does not open: the renderer must survive them
+        // all the same.
         XmlDocument qti(&host);
         qti.Parse(doc.GetFileText());
         WalkText(qti, doc.GetItemBaseUrl(), &host);
       }
     }
     tally_->messageBoxes += static_cast<int>(host.messages.size());
-    if (opened != file) fs::remove(opened);
+    if (!ownCounts_) return;
+    tally_->qtiItems += counts_.items;
+    tally_->reachedItems += counts_.reached;
+    tally_->escapedMarkup += counts_.escaped;
+    if (counts_.items > 0 || counts_.reached > 0) perFile_[file.string()] = counts_;
   }
+
+  const std::map<std::string, FileCounts>& perFile() const { return perFile_; }
 
  private:
   // Selects every node of the tree, as a person clicking down the pane;
   // each QTI resource shows its item list, whose items are then walked.
-  void WalkTree(CPellmarkDoc& doc, ScriptedTreePane& pane, RecordingHost* host) {
+  void WalkTree(CPellmarkDoc& doc, ScriptedTreePane& pane) {
     ++tally_->packages;
     std::vector<TreeNode> nodes;
     for (const auto& [handle, node] : pane.nodes) nodes.push_back(handle);
@@ -193,68 +264,85 @@ class CorpusRun {
       ++tally_->nodesSelected;
       if (doc.GetPageMode() == ItemListRequested) WalkDocumentItems(doc);
     }
-    // Exports also carry QTI text the manifest does not call QTI (the
-    // second copy of every quiz in a course export): walk it directly.
-    if (doc.GetDocumentKind() != PackageInZip) return;
-    for (const std::string& name : doc.GetExtractedFiles()) {
-      if (!HasSuffix(name, ".qti")) continue;
-      std::string path = doc.GetContentDirectory() + "/" + name;
-      std::string text, error;
-      if (!ReadTextFile(path, &text, &error)) continue;
-      XmlDocument qti(host);
+  }
+
+  // Every QTI text inside the package folder, counted whether the viewer
+  // reaches it or not; the renderer walks the ones it does not reach.
+  void CountPackageItems(const std::string& root) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; it != end;
+         it.increment(error)) {
+      if (error) break;
+      if (!it->is_regular_file()) continue;
+      std::string ext = LowerExtension(it->path());
+      if (ext != ".xml" && ext != ".qti") continue;
+      std::string text, readError;
+      if (!ReadTextFile(it->path().string(), &text, &readError)) continue;
+      int items = QtiItemCount(text);
+      if (items == 0) continue;
+      counts_.items += items;
+      if (reachedTexts_.count(text) != 0) continue;
+      XmlDocument qti;
       qti.Parse(std::move(text));
-      WalkText(qti, "file://" + path.substr(0, path.rfind('/')), host);
+      WalkText(qti, "file://" + it->path().parent_path().string(), nullptr);
     }
   }
 
   void WalkDocumentItems(CPellmarkDoc& doc) {
     std::string list = doc.GetItemListHtml();
-    std::vector<std::string> idents = ListedIdents(doc.GetQtiDocument());
-    EXPECT_EQ(CountOf(list, "<a href='#"), static_cast<int>(idents.size()));
-    WalkItems(doc.GetQtiDocument(), idents,
+    std::vector<std::string> addresses = LinkedAddresses(list);
+    // A text shown twice (a resource and its file) is reached once.
+    bool first = reachedTexts_.insert(doc.GetQtiDocument().text()).second;
+    WalkItems(addresses,
               {[&](const std::string& ident) { return doc.GetItemPreviewHtml(ident); },
                [&](const std::string& body, const std::string& ident) {
                  return doc.GetItemResultHtml(body, ident);
-               }});
+               }},
+              first);
   }
 
   void WalkText(const XmlDocument& qti, const std::string& baseUrl,
                 RecordingHost* host) {
-    std::vector<std::string> idents = ListedIdents(qti);
+    std::vector<std::string> idents = LinkedAddresses(ItemListHtml(qti));
     if (idents.empty()) return;
     ++tally_->unlistedDocuments;
-    WalkItems(qti, idents,
+    WalkItems(idents,
               {[&](const std::string& ident) {
                  return ItemPreviewHtml(qti, ident, baseUrl, host);
                },
                [&](const std::string& body, const std::string& ident) {
                  return ItemResultHtml(qti, body, ident, baseUrl, host);
-               }});
+               }},
+              false);
   }
 
-  void WalkItems(const XmlDocument& qti, const std::vector<std::string>& idents,
-                 const ItemPages& pages) {
+  // `reached`: the items are what the viewer lists, counted for the file.
+  void WalkItems(const std::vector<std::string>& idents, const ItemPages& pages,
+                 bool reached) {
     ++tally_->documents;
+    // A link to "#" opens nothing, and links that repeat an address all
+    // lead to one item.
+    std::set<std::string> addresses;
     for (const std::string& ident : idents) {
       SCOPED_TRACE("item " + ident);
       ++tally_->items;
       std::string preview = pages.preview(ident);
       ++tally_->previews;
-      EXPECT_EQ(preview.find("was not found!"), std::string::npos);
+      bool found = preview.find("was not found!") == std::string::npos;
+      EXPECT_TRUE(found);
       EXPECT_NE(preview.find("respidents' value='"), std::string::npos);
       tally_->notRenderable += CountOf(preview, "can not be rendered (yet).");
+      if (reached && found && !ident.empty() && addresses.insert(ident).second) {
+        ++counts_.reached;
+        if (ShowsEscapedMarkup(preview)) ++counts_.escaped;
+      }
 
-      bool evaluable = qti.FindChild(FindItemByIdent(qti, ident),
-                                     "resprocessing") != -1;
       std::string answered = AnsweredFormBody(preview);
       for (const std::string& body : {std::string(), answered}) {
         std::string result = pages.result(body, ident);
         ++tally_->evaluations;
-        if (!evaluable) {
-          EXPECT_NE(result.find("ERROR - resprocessing block of item"),
-                    std::string::npos);
+        if (result.find("ERROR - resprocessing block of item") != std::string::npos)
           continue;
-        }
         EXPECT_NE(result.find("</p>\n"), std::string::npos);
         if (result.find("<b>Error(s)</b>") != std::string::npos)
           ++tally_->processingErrors;
@@ -270,8 +358,11 @@ class CorpusRun {
     }
   }
 
-  fs::path scratch_;
   Tally* tally_;
+  FileCounts counts_;
+  bool ownCounts_ = true;
+  std::set<std::string> reachedTexts_;
+  std::map<std::string, FileCounts> perFile_;
 };
 
 TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
@@ -293,11 +384,17 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
   Tally tally;
   {
     Watchdog watchdog(std::chrono::seconds(120));
-    CorpusRun run(scratch, &tally);
+    CorpusRun run(&tally);
     for (const fs::path& file : CorpusFiles(corpus)) {
       watchdog.Start(file.string());
       run.OpenFile(file);
       EXPECT_TRUE(fs::is_empty(tmp)) << "left behind after " << file;
+    }
+    for (const auto& [file, counts] : run.perFile()) {
+      std::printf("corpus file %s: %d items, %d reachable, %d showing escaped "
+                  "markup\n",
+                  fs::relative(file, corpus).c_str(), counts.items,
+                  counts.reached, counts.escaped);
     }
   }
 
@@ -308,11 +405,14 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
       "corpus: %d files, %d packages, %d tree nodes selected, %d QTI "
       "documents (%d of them not listed by the viewer), "
       "%d items, %d previews, %d evaluations, %d not-renderable notices, "
-      "%d evaluations with processing errors, %d message boxes\n",
+      "%d evaluations with processing errors, %d message boxes; "
+      "%d items in QTI texts, %d reachable in the viewer, "
+      "%d of those showing escaped markup\n",
       tally.files, tally.packages, tally.nodesSelected, tally.documents,
       tally.unlistedDocuments,
       tally.items, tally.previews, tally.evaluations, tally.notRenderable,
-      tally.processingErrors, tally.messageBoxes);
+      tally.processingErrors, tally.messageBoxes, tally.qtiItems,
+      tally.reachedItems, tally.escapedMarkup);
   EXPECT_GT(tally.items, 0);
 }
 

@@ -124,7 +124,8 @@ TEST_F(ContentReportTest, UnusableFilesAreReportedNotFatal) {
        "neither a QTI file nor a package manifest"},
       {"missing file", kFixtures + "/missing.xml", "unusable",
        "Cannot open the file "},
-      {"missing QTI text", kFixtures + "/missing.qti", "unusable", "cannot read"},
+      {"missing QTI text", kFixtures + "/missing.qti", "unusable",
+       "Cannot open the file "},
       {"broken archive", broken, "unusable", "Cannot read the ZIP archive"},
       {"other extension", kFixtures + "/package/pic.gif", "unusable",
        "Pellmark can not display this file."},
@@ -150,6 +151,39 @@ TEST_F(ContentReportTest, CutOffQtiTextIsReportedAndItsItemsStillChecked) {
                 "the markup is cut off, or stray text follows it, at byte 89"});
   ASSERT_EQ(report.documents[0].items.size(), 1u);
   EXPECT_EQ(report.documents[0].items[0].ident, "caf\xE9");
+}
+
+// Pictures and links inside HTML texts, of items and of the package's own
+// pages, with Canvas's placeholders resolved inside the package.
+TEST_F(ContentReportTest, CartridgeTextsAndPagesAreCheckedForMissingFiles) {
+  const std::string cartridge = std::string(PELLMARK_FIXTURES) + "/cartridge";
+  ContentReport report = CheckContent(cartridge);
+  EXPECT_EQ(report.kind, "package in a directory");
+  EXPECT_TRUE(report.missingResourceFiles.empty());
+  std::vector<std::string> paths;
+  for (const QtiCheck& qti : report.documents) paths.push_back(qti.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"q1/assessment_qti.xml",
+                                             "non_cc_assessments/q1.xml.qti",
+                                             "non_cc_assessments/bank1.xml.qti"}));
+  ASSERT_EQ(report.documents.size(), 3u);
+  const std::vector<ItemCheck>& full = report.documents[1].items;
+  ASSERT_EQ(full.size(), 2u);
+  EXPECT_TRUE(full[0].missingPictures.empty());
+  EXPECT_TRUE(full[0].missingLinks.empty());
+  EXPECT_EQ(full[1].missingPictures,
+            std::vector<std::string>{"%24IMS-CC-FILEBASE%24/images/gone.png"});
+  EXPECT_EQ(full[1].missingLinks,
+            std::vector<std::string>{"$WIKI_REFERENCE$/pages/nowhere"});
+  EXPECT_EQ(report.missingPageReferences,
+            (std::vector<MissingPageReference>{
+                {"topics/topic.xml", "../$IMS-CC-FILEBASE$/images/missing.png"},
+                {"wiki_content/front.html", "$WIKI_REFERENCE$/pages/absent"}}));
+  const std::string text = ReportText({report});
+  EXPECT_NE(text.find("missing linked file: $WIKI_REFERENCE$/pages/nowhere"),
+            std::string::npos) << text;
+  EXPECT_NE(text.find("page wiki_content/front.html refers to a missing file: "
+                      "$WIKI_REFERENCE$/pages/absent"),
+            std::string::npos) << text;
 }
 
 TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {

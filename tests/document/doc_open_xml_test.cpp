@@ -54,6 +54,18 @@ TEST_F(DocOpenXmlTest, RoadChosenByExtensionThenByElement) {
        "<questestinterop><x><manifest/></x></questestinterop>",
        PackageInDirectory, NoPage,
        ContentPackage::kOrganizationsMissing},
+      {"LMS export named .qti, any letter case", "export.QtI", kQti, QtiFile,
+       ItemListRequested, ""},
+      {"bare item with leading blanks", "one.qti.xml",
+       "  \n<item ident='a'><presentation/></item>", QtiFile, ItemListRequested, ""},
+      {"objectbank without questestinterop", "bank.xml",
+       "<?xml version='1.0'?><objectbank><item ident='a'/></objectbank>", QtiFile,
+       ItemListRequested, ""},
+      {"section root", "s.xml", "<section><item ident='a'/></section>", QtiFile,
+       ItemListRequested, ""},
+      {"assessment root", "t.xml", "<assessment/>", QtiFile, ItemListRequested, ""},
+      {"item below another root is not QTI", "deep.xml",
+       "<a><item ident='x'/></a>", NoContent, FullHtml, ""},
       {"prefixed root is shown as source", "prefixed.xml",
        "<q:questestinterop/>", NoContent, FullHtml, ""},
       {"other XML is shown as source", "other.xml", "<a>x</a>", NoContent,
@@ -126,6 +138,37 @@ TEST_F(DocOpenXmlTest, ManifestFillsThePackageAndDropsTheText) {
   EXPECT_EQ(doc.GetPackage().ResourceCount(), 2);
   EXPECT_EQ(doc.GetFileText(), "");
   EXPECT_EQ(doc.GetContentDirectory(), scratch.path() + "/pkg");
+}
+
+TEST_F(DocOpenXmlTest, BareItemIsListedPreviewedAndEvaluated) {
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write(
+      "q.xml", "<item ident='only' title='Only'><presentation><material>"
+               "<mattext>Why?</mattext></material></presentation>"
+               "<resprocessing/></item>")));
+  EXPECT_EQ(doc.GetItemListHtml(), "<a href='#only'>Only</a><br>\n");
+  EXPECT_NE(doc.GetItemPreviewHtml("only").find("Why?"), std::string::npos);
+  EXPECT_EQ(doc.GetItemResultHtml("", "only").find("ERROR"), std::string::npos);
+}
+
+// Windows tools save UTF-16 with a byte-order mark: the file opens as its
+// UTF-8 text does, and its pages are UTF-8.
+TEST_F(DocOpenXmlTest, Utf16FileOpensAsItsUtf8Text) {
+  const std::u16string text =
+      u"<?xml version='1.0' encoding='UTF-16'?>\r\n<questestinterop><item "
+      u"ident='q' title='Caf\u00E9'/></questestinterop>";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write("wide.xml", bytes)));
+  EXPECT_EQ(doc.GetDocumentKind(), QtiFile);
+  EXPECT_EQ(doc.GetItemListHtml(), "<a href='#q'>Caf\xC3\xA9</a><br>\n");
+  EXPECT_TRUE(doc.ItemPagesAreUtf8());
+  ASSERT_TRUE(doc.OnOpenDocument(scratch.Write(
+      "pkg/imsmanifest.xml", std::string("\xFE\xFF\0<\0m\0a\0n\0i\0f\0e\0s\0t"
+                                         "\0/\0>", 24))));
+  EXPECT_EQ(doc.GetDocumentKind(), PackageInDirectory);
 }
 
 TEST_F(DocOpenXmlTest, SourceTextOfAnUnknownXmlFile) {

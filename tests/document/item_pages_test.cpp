@@ -33,10 +33,22 @@ class ItemPagesTest : public ::testing::Test {
 TEST_F(ItemPagesTest, ListShowsEveryItemOfTheFile) {
   EXPECT_EQ(doc.GetItemListHtml(),
             "<a href='#q1'>Capital of France</a><br>\n"
-            "<a href='#untitled'>untitled</a><br>\n"
-            "<a href='#q1'>Second q1</a><br>\n"
-            "<a href='#noproc'>noproc</a><br>\n"
+            "<a href='#untitled'>untitled - An item without a title</a><br>\n"
+            "<a href='#~item3'>Second q1</a><br>\n"
+            "<a href='#noproc'>noproc - No processing here</a><br>\n"
             "<a href='#pic'>Picture</a><br>\n");
+}
+
+// The second item named q1 is reached by its position: its preview and
+// result pages are its own, while "q1" still names the first.
+TEST_F(ItemPagesTest, AnItemWithARepeatedIdentIsReachedByPosition) {
+  std::string preview = doc.GetItemPreviewHtml("~item3");
+  EXPECT_EQ(preview.rfind(kHidden + "~item3'>", 0), 0u) << preview;
+  EXPECT_NE(preview.find("Shadowed by the first q1"), std::string::npos) << preview;
+  EXPECT_EQ(doc.GetItemResultHtml("", "~item3"),
+            kHidden + "~item3'>ERROR - resprocessing block of item ~item3 was not found!");
+  EXPECT_EQ(doc.GetItemPreviewHtml("~item1"),
+            kHidden + "~item1'>ERROR - item ~item1 was not found!");
 }
 
 TEST_F(ItemPagesTest, MissingItemsAndProcessingAreReportedInThePage) {

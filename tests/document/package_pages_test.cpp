@@ -21,7 +21,7 @@ using testing_files::ZipEntry;
 const std::string kPackage = std::string(PELLMARK_FIXTURES) + "/pages/package";
 
 const char* kPackageItems =
-    "<a href='#pq1'>Package question</a><br>\n<a href='#pq2'>pq2</a><br>\n";
+    "<a href='#pq1'>Package question</a><br>\n<a href='#pq2'>pq2 - Second</a><br>\n";
 
 std::string Summary(const std::string& title, const std::string& kindText) {
   return "<html><head><link rel='stylesheet' href='res://" +

@@ -65,9 +65,9 @@ TEST_F(PageBuildersTest, ListPage) {
                 "<body><h2>QTI Items in current XML file</h2>"
                 "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>"
                 "<a href='#q1'>Capital of France</a><br>\n"
-                "<a href='#untitled'>untitled</a><br>\n"
-                "<a href='#q1'>Second q1</a><br>\n"
-                "<a href='#noproc'>noproc</a><br>\n"
+                "<a href='#untitled'>untitled - An item without a title</a><br>\n"
+                "<a href='#~item3'>Second q1</a><br>\n"
+                "<a href='#noproc'>noproc - No processing here</a><br>\n"
                 "<a href='#pic'>Picture</a><br>\n"
                 "</td></tr></table></body></html>"));
   EXPECT_EQ(doc.GetPageMode(), ItemList);

@@ -64,7 +64,9 @@ class ContentFilesTest : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/course/items");
     std::filesystem::create_directories(dir_ + "/course/images");
     std::filesystem::create_directories(dir_ + "/other");
+    std::filesystem::create_directories(dir_ + "/course/items/web_resources");
     for (const char* name : {"/course/items/page.html", "/course/items/pic.gif",
+                             "/course/items/web_resources/canvas.png",
                              "/course/images/shared.gif", "/course/images/notes.txt",
                              "/course/images/vector.svg", "/other/secret.gif"}) {
       std::ofstream(dir_ + name) << "x";
@@ -75,6 +77,7 @@ class ContentFilesTest : public ::testing::Test {
 
   // "served" or the error's name.
   std::string Serve(const ContentScope& scope, const std::string& path) {
+    // The address as the browser writes it: "$" percent-encoded.
     ServedFile file = OpenContentFile(scope, "pellmark-file://" + path);
     if (file.fd < 0) return std::strerror(file.error);
     close(file.fd);
@@ -94,6 +97,7 @@ TEST_F(ContentFilesTest, ServesTheFolderAndOnlyMediaBesideIt) {
   const Case cases[] = {
       {"/course/items/page.html", "served text/html"},
       {"/course/items/pic.gif?v=1", "served image/gif"},
+      {"/course/items/sub/%24IMS-CC-FILEBASE%24/canvas.png", "served image/png"},
       {"/course/images/shared.gif", "served image/gif"},
       {"/course/images/notes.txt", missing},   // not a picture: stays unread
       {"/course/images/vector.svg", missing},  // may carry a script

@@ -31,7 +31,7 @@ TEST(MaterialTest, ChildrenByKind) {
        "<mattext texttype='text/html'><![CDATA[<b>x</b>]]></mattext>",
        "<b>x</b>"},
       {"explicit text/plain", "<mattext texttype='text/plain'>x&amp;'</mattext>",
-       "x&amp;amp;&#039;"},
+       "x&amp;&#039;"},
       {"rtf gets the fixed notice",
        "<mattext texttype='text/rtf'>{\\rtf1}</mattext>",
        "rtf encoded text can not be rendered by this system yet..."},
@@ -83,9 +83,9 @@ TEST(MaterialTest, PictureAddressesAndSizes) {
   }
 }
 
-TEST(MaterialTest, EntityReferencesAreShownAsWritten) {
+TEST(MaterialTest, EntityReferencesAreDecodedOnce) {
   EXPECT_EQ(Material("<mattext>Tom &amp; Jerry</mattext>"),
-            Shown("Tom &amp;amp; Jerry"));
+            Shown("Tom &amp; Jerry"));
 }
 
 TEST(MaterialTest, UnknownTextTypeWarnsAheadOfTheWholeChoiceList) {
@@ -100,7 +100,7 @@ TEST(MaterialTest, UnknownTextTypeWarnsAheadOfTheWholeChoiceList) {
       page.find("<b>Warning - unrecognised text MIME type TEXT/HTML</b> ");
   ASSERT_NE(warning, std::string::npos) << page;
   EXPECT_LT(warning, page.find("_shuffle"));
-  EXPECT_NE(page.find("> &amp;lt;a</div>"), std::string::npos) << page;
+  EXPECT_NE(page.find("> &lt;a</div>"), std::string::npos) << page;
 }
 
 TEST(MaterialTest, FlowsIndentByFiveForEachLevel) {

@@ -188,6 +188,7 @@ TEST_F(CCPTreeViewTest, SelectingANodeShowsItsPage) {
       {"QTI resource", "R_QTI", NodeResource, ItemListRequested, quizText},
       {"resources folder", "resources", NodeResources, BodyHtml, stillToCope},
       {"file", "pages/lesson.html", NodeFile, BodyHtml, stillToCope},
+      {"file of a QTI resource", "quiz.xml", NodeFile, ItemListRequested, quizText},
       {"dependency", "R_CSS", NodeDependency, BodyHtml, stillToCope},
   };
   for (const Case& c : cases) {
@@ -334,6 +335,44 @@ TEST(TreeNodeData, ListsLongerThanTheIndexCanCountAreCutShort) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(ShownNodeCount(c.count), c.shown);
   }
+}
+
+// A Canvas cartridge: its question banks, which the manifest does not call
+// QTI, get a folder of their own; a quiz opens its full copy and its own
+// file the Common Cartridge copy.
+TEST_F(CCPTreeViewTest, CartridgeQuestionBanksAndQuizCopies) {
+  const std::string cartridge = std::string(PELLMARK_FIXTURES) + "/cartridge";
+  Open(cartridge + "/imsmanifest.xml");
+  const std::vector<std::string> listing = Listing(pane_);
+  ASSERT_GE(listing.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(listing.end() - 2, listing.end()),
+            (std::vector<std::string>{"  6 23 0 question banks",
+                                      "    15 24 0 Bank & more"}));
+  struct Case {
+    const char* name;
+    std::string text;
+    uint32_t type;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"question bank", "Bank & more", NodeQuestionBank, "/non_cc_assessments/bank1.xml.qti"},
+      {"quiz resource", "q1", NodeResource, "/non_cc_assessments/q1.xml.qti"},
+      {"item linked to the quiz", "Quiz one", NodeLinkedItem, "/non_cc_assessments/q1.xml.qti"},
+      {"the quiz's own file", "q1/assessment_qti.xml", NodeFile, "/q1/assessment_qti.xml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowMarkerPage();
+    tree_.OnSelchanged(Find(c.text, c.type));
+    ASSERT_EQ(document_.GetPageMode(), ItemListRequested);
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(cartridge + c.file, &text, &error)) << error;
+    EXPECT_EQ(document_.GetFileText(), text);
+    EXPECT_EQ(other_.senders.back(), &tree_);
+  }
+  ShowMarkerPage();
+  tree_.OnSelchanged(Find("question banks", NodeQuestionBanks));
+  EXPECT_EQ(document_.GetPageHtml(), "marker");
 }
 
 }  // namespace

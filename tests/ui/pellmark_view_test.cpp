@@ -288,5 +288,38 @@ TEST_F(PellmarkViewTest, ShowHtmlTextStopsFirstAndReportsRefusal) {
   EXPECT_EQ(pane_.shownHtml, "<p>a</p>");
 }
 
+// A cartridge's web link, shown on a package page, opens in the system's
+// browser; the pane stays on the package. Without a system browser the
+// link works as a link.
+TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
+  document_.ShowBodyHtml(nullptr, "<a href='https://example.org/'>x</a>");
+  struct Case {
+    const char* name;
+    std::string url;
+    bool hasBrowser;
+    bool cancelled;
+    size_t handedOver;
+  };
+  const Case cases[] = {
+      {"web address", "https://example.org/", true, true, 1},
+      {"plain http", "http://example.org/a", true, true, 1},
+      {"no system browser", "https://example.org/", false, false, 1},
+      {"file of the package", "file:///pkg/a.html", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.browserAddresses.clear();
+    host_.hasBrowser = c.hasBrowser;
+    EXPECT_EQ(pane_.RaiseBeforeNavigate(c.url), c.cancelled);
+    EXPECT_EQ(host_.browserAddresses.size(), c.handedOver);
+  }
+  // Elsewhere links work as links.
+  OpenQuiz();
+  host_.browserAddresses.clear();
+  document_.SetPageMode(ItemResult);
+  EXPECT_FALSE(pane_.RaiseBeforeNavigate("https://example.org/"));
+  EXPECT_TRUE(host_.browserAddresses.empty());
+}
+
 }  // namespace
 }  // namespace pellmark

@@ -32,4 +32,13 @@ MessageAnswer GtkHost::ShowMessage(std::string_view text,
   return response == GTK_RESPONSE_OK ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
+bool GtkHost::OpenInSystemBrowser(std::string_view url) {
+  const std::string address(url);
+  GError* error = nullptr;
+  const gboolean shown = gtk_show_uri_on_window(parent_, address.c_str(),
+                                                GDK_CURRENT_TIME, &error);
+  if (error != nullptr) g_error_free(error);
+  return shown != FALSE;
+}
+
 }  // namespace pellmark

@@ -7,12 +7,14 @@
 
 namespace pellmark {
 
-// Message boxes as GTK dialogs, modal over the main window once it exists.
+// Message boxes as GTK dialogs, modal over the main window once it exists;
+// web addresses go to the desktop's default browser.
 class GtkHost final : public Host {
  public:
   void SetParent(GtkWindow* parent) { parent_ = parent; }
   MessageAnswer ShowMessage(std::string_view text,
                             MessageButtons buttons) override;
+  bool OpenInSystemBrowser(std::string_view url) override;
 
  private:
   GtkWindow* parent_ = nullptr;

@@ -72,6 +72,12 @@ void MainWindow::OpenWithDialog() {
     gtk_file_filter_add_pattern(packages, std::string(pattern).c_str());
   }
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), packages);
+  for (const OpenFilterRow& row : ExtraOpenFilterRows) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, std::string(row.name).c_str());
+    gtk_file_filter_add_pattern(filter, std::string(row.pattern).c_str());
+    gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), filter);
+  }
   GtkFileFilter* all = gtk_file_filter_new();
   gtk_file_filter_set_name(all, std::string(AllFilesFilterName).c_str());
   gtk_file_filter_add_pattern(all, "*");

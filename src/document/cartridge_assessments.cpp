@@ -1,0 +1,92 @@
+#include "document/cartridge_assessments.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <set>
+
+#include "common/text_file.h"
+#include "render/text_references.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr std::string_view kFullCopySuffix = ".xml.qti";
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> FullCopyNames(const std::string& root) {
+  std::vector<std::string> names;
+  DIR* folder = opendir((root + "/" + kFullCopyFolder).c_str());
+  if (folder == nullptr) return names;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.size() > kFullCopySuffix.size() && name.ends_with(kFullCopySuffix))
+      names.push_back(name);
+  }
+  closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The title of a bank or quiz: the title attribute of its objectbank or
+// assessment, else the bank_title field of its metadata; "" when neither.
+std::string TitleOfQti(const std::string& path) {
+  std::string text, error;
+  if (!ReadTextFile(path, &text, &error)) return "";
+  XmlDocument qti;
+  qti.Parse(std::move(text));
+  for (const char* name : {"objectbank", "assessment"}) {
+    const int element = qti.FindNext(name, -1);
+    if (element == -1) continue;
+    std::string title = qti.Attribute(element, "title");
+    if (title.empty()) {
+      for (int label = qti.FindDescendant(element, element, "fieldlabel"); label != -1;
+           label = qti.FindDescendant(element, label, "fieldlabel")) {
+        if (qti.ElementText(label) != "bank_title") continue;
+        title = qti.ElementText(qti.FindSibling(label, "fieldentry"));
+        break;
+      }
+    }
+    // A tree label is plain text: the file's references are decoded.
+    return DecodeTextReferences(title, TextUse::Markup, true);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string FullQuizCopyHref(const std::string& root,
+                             const PackageResource& resource) {
+  if (resource.Identifier().empty() ||
+      resource.Identifier().find('/') != std::string::npos)
+    return "";
+  const std::string href = std::string(kFullCopyFolder) + "/" +
+                           resource.Identifier() + std::string(kFullCopySuffix);
+  return IsRegularFile(root + "/" + href) ? href : "";
+}
+
+std::vector<CartridgeQtiFile> UnlistedCartridgeQti(const std::string& root,
+                                                   const ContentPackage& package) {
+  std::set<std::string> quizzes;
+  for (const PackageResource& resource : package.resources)
+    if (resource.Kind() == KindQti) quizzes.insert(resource.Identifier());
+  std::vector<CartridgeQtiFile> files;
+  for (const std::string& name : FullCopyNames(root)) {
+    const std::string identifier = name.substr(0, name.size() - kFullCopySuffix.size());
+    if (quizzes.count(identifier) != 0) continue;
+    const std::string href = std::string(kFullCopyFolder) + "/" + name;
+    if (!IsRegularFile(root + "/" + href)) continue;
+    std::string title = TitleOfQti(root + "/" + href);
+    files.push_back({title.empty() ? name : title, href});
+  }
+  return files;
+}
+
+}  // namespace pellmark
