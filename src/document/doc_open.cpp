@@ -19,8 +19,6 @@ namespace pellmark {
 
 namespace {
 
-constexpr const char* kManifestName = "imsmanifest.xml";
-
 // The check the framework makes before a document reads a file: it must
 // open for reading. Only regular files count: a folder cannot be read, and
 // a pipe or a device would block the window or never end.
