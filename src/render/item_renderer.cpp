@@ -1,9 +1,10 @@
 #include "render/item_renderer.h"
 
-#include "render/text_element.h"
-
 #include <ctime>
 #include <utility>
+
+#include "render/html_pictures.h"
+#include "render/text_element.h"
 
 namespace pellmark {
 
@@ -149,7 +150,8 @@ std::string ItemRenderer::RenderMatText(int element) {
     output += "<b>Warning - unrecognised text MIME type " + type + "</b> ";
     return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   }
-  return ShownElementText(document, element, TextUse::Markup, utf8Page_);
+  return PointPicturesAt(ShownElementText(document, element, TextUse::Markup, utf8Page_),
+                         baseLocation);
 }
 
 std::string ItemRenderer::RenderMatExtension(int extension) {
@@ -158,7 +160,8 @@ std::string ItemRenderer::RenderMatExtension(int extension) {
   std::string s;
   for (int child = document.FindChild(extension, "mat_formattedtext"); child != -1;
        child = document.FindSibling(child, "mat_formattedtext")) {
-    s += ShownElementText(document, child, TextUse::Markup, utf8Page_);
+    s += PointPicturesAt(ShownElementText(document, child, TextUse::Markup, utf8Page_),
+                         baseLocation);
   }
   return s;
 }

@@ -1,0 +1,54 @@
+#include "render/html_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "render/render_test_support.h"
+
+namespace pellmark {
+namespace {
+
+TEST(PointPicturesAtTest, RelativePicturesComeFromTheItemsFolder) {
+  struct Case {
+    const char* html;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<p>Red<img src=\"Red_Apple.jpg\" alt=\"apple\"/></p>",
+       "<p>Red<img src=\"file:///q/Red_Apple.jpg\" alt=\"apple\"/></p>"},
+      {"<IMG alt='x' SRC = '../images/a.gif'>", "<IMG alt='x' SRC = 'file:///q/../images/a.gif'>"},
+      {"<img src=a.png width=3>", "<img src=file:///q/a.png width=3>"},
+      {"<img src=\"http://x.org/a.png\"><img src='data:image/png;base64,AA'>",
+       "<img src=\"http://x.org/a.png\"><img src='data:image/png;base64,AA'>"},
+      {"<img src='/abs/a.png'><img src='#x'><img data-src='a.png'>",
+       "<img src='/abs/a.png'><img src='#x'><img data-src='a.png'>"},
+      {"<a href='a.html'>a</a><imgx src='a.png'><p>src='a.png'</p>",
+       "<a href='a.html'>a</a><imgx src='a.png'><p>src='a.png'</p>"},
+      {"<img src='a.png'", "<img src='a.png'"},  // a tag that never closes
+      {"<img\tsrc='%24IMS-CC-FILEBASE%24/p.png'>", "<img\tsrc='file:///q/%24IMS-CC-FILEBASE%24/p.png'>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    EXPECT_EQ(PointPicturesAt(c.html, "file:///q/"), c.expected);
+  }
+  EXPECT_EQ(PointPicturesAt("<img src='a.png'>", ""), "<img src='a.png'>");
+  // A folder name cannot close the attribute.
+  EXPECT_EQ(PointPicturesAt("<img src='a.png'>", "file:///x' onerror='y/"),
+            "<img src='file:///x&#039; onerror=&#039;y/a.png'>");
+}
+
+TEST(PointPicturesAtTest, HtmlItemTextsAndFormattedTextUseTheItemsFolder) {
+  const std::string html = RenderItem(
+      Item("<material><mattext texttype='text/html'>&lt;img src=\"pic.gif\"&gt;</mattext>"
+           "<mattext>&lt;img src=\"plain.gif\"&gt;</mattext>"
+           "<mat_extension><mat_formattedtext type='HTML'>&lt;img src='bb.gif'&gt;"
+           "</mat_formattedtext></mat_extension></material>"),
+      RenderOptions().Base("file:///q/"));
+  EXPECT_NE(html.find("<img src=\"file:///q/pic.gif\">"), std::string::npos) << html;
+  EXPECT_NE(html.find("&lt;img src=&quot;plain.gif&quot;&gt;"), std::string::npos) << html;
+  EXPECT_NE(html.find("<img src='file:///q/bb.gif'>"), std::string::npos) << html;
+}
+
+}  // namespace
+}  // namespace pellmark
