@@ -1,13 +1,17 @@
 #include "response/item_drivers.h"
 
+#include <utility>
+
 #include "render/item_renderer.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
 
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
-                        unsigned itemNumber, Host* host, bool utf8Page) {
+                        unsigned itemNumber, Host* host, bool utf8Page,
+                        ShuffleSeedSource seed) {
   ItemRenderer renderer(host);
+  if (seed) renderer.SetShuffleSeedSource(std::move(seed));
   renderer.LoadItem(itemXml);
   renderer.SetBaseLocation(baseLocation);
   renderer.SetUtf8Page(utf8Page);
@@ -16,8 +20,9 @@ std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
 
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
-                         Host* host, bool utf8Page) {
+                         Host* host, bool utf8Page, ShuffleSeedSource seed) {
   ResponseProcessor processor(host);
+  if (seed) processor.SetShuffleSeedSource(std::move(seed));
   processor.Decode(formBody, itemNumber);
   processor.SetBaseLocation(baseLocation);
   processor.SetUtf8Page(utf8Page);

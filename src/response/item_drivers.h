@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/host.h"
+#include "render/item_renderer.h"
 
 namespace pellmark {
 
@@ -12,18 +13,21 @@ namespace pellmark {
 // processor and drops it before returning; the result carries no page frame.
 // `baseLocation` goes before relative picture addresses. `host` hears the
 // XML reader's debug box; null means DefaultHost(). `utf8Page` says whether
-// the page is served in UTF-8 (ItemRenderer::SetUtf8Page).
+// the page is served in UTF-8 (ItemRenderer::SetUtf8Page). `seed`, when set,
+// replaces the clock as the seed of shuffled choice lists, so that a page
+// can be reproduced.
 
 // The item's content with enabled, empty inputs.
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
                         unsigned itemNumber, Host* host = nullptr,
-                        bool utf8Page = true);
+                        bool utf8Page = true, ShuffleSeedSource seed = nullptr);
 
 // The item again, read-only with the posted answers preset, followed by its
 // feedback, outcome values and any processing errors.
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
-                         Host* host = nullptr, bool utf8Page = true);
+                         Host* host = nullptr, bool utf8Page = true,
+                         ShuffleSeedSource seed = nullptr);
 
 }  // namespace pellmark
 

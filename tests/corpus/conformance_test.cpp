@@ -28,9 +28,13 @@
 #include "platform/scripted_platform.h"
 #include "ui/ccp_tree_view.h"
 #include "common/text_file.h"
+#include "corpus/answer_key.h"
+#include "corpus/corpus_texts.h"
 #include "corpus/preview_form.h"
 #include "document/pellmark_doc.h"
 #include "report/content_report.h"
+#include "response/item_address.h"
+#include "response/item_drivers.h"
 #include "response/item_pages.h"
 #include "xml/xml_document.h"
 
@@ -414,6 +418,92 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
       tally.processingErrors, tally.messageBoxes, tally.qtiItems,
       tally.reachedItems, tally.escapedMarkup);
   EXPECT_GT(tally.items, 0);
+}
+
+// The question type an item's own metadata names (Canvas question_type,
+// Blackboard bbmd_questiontype, qmd_questiontype of D2L and WebCT), else
+// the response shapes of its form.
+std::string QuestionTypeOf(const XmlDocument& item, const std::string& preview) {
+  for (int label = item.FindNext("fieldlabel", -1); label != -1;
+       label = item.FindNext("fieldlabel", label)) {
+    const std::string name = item.ElementText(label);
+    if (name != "question_type" && name != "qmd_questiontype") continue;
+    int entry = item.FindSibling(label, "fieldentry");
+    if (entry != -1) return item.ElementText(entry);
+  }
+  int bb = item.FindNext("bbmd_questiontype", -1);
+  if (bb != -1) return item.ElementText(bb);
+  std::set<std::string> shapes;
+  const std::string code = "_rcode' value='";
+  for (size_t at = preview.find(code); at != std::string::npos;
+       at = preview.find(code, at + 1)) {
+    size_t start = at + code.size();
+    shapes.insert(preview.substr(start, preview.find('\'', start) - start));
+  }
+  std::string type = "QTI";
+  for (const std::string& shape : shapes) type += " " + shape;
+  return shapes.empty() ? "QTI no response" : type;
+}
+
+struct TypeCounts {
+  int items = 0;
+  int noNotice = 0;   // previews with no "can not be rendered" or media notice
+  int ruleKnown = 0;  // results of the key answer with no "Can't process"
+  int keyed = 0;      // items with a key and a declared maximum
+  int keyMax = 0;     // of them, the key answer scores the maximum
+};
+
+TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
+  const fs::path corpus = PELLMARK_CORPUS;
+  if (!fs::is_directory(corpus))
+    GTEST_SKIP() << "no corpus of real exports at " << corpus;
+  // LMS (the corpus folder) and question type -> counts.
+  std::map<std::pair<std::string, std::string>, TypeCounts> table;
+  const auto seed = [] { return 7u; };
+  ForEachQtiText(corpus, [&](const std::string& name, std::string text) {
+    XmlDocument qti;
+    qti.Parse(std::move(text));
+    const std::string lms = name.substr(0, name.find('/'));
+    const std::string base = "file:///corpus/";
+    for (const ItemAddress& address : ItemAddresses(qti)) {
+      const std::string itemXml = qti.ElementXml(address.block);
+      XmlDocument item;
+      item.Parse(itemXml);
+      const std::string preview = PreviewItem(itemXml, base, 0, nullptr, true, seed);
+      TypeCounts& counts = table[{lms, QuestionTypeOf(item, preview)}];
+      ++counts.items;
+      if (preview.find("can not be rendered") == std::string::npos &&
+          preview.find("still to be added") == std::string::npos)
+        ++counts.noNotice;
+      const AnswerKey key = KeyOf(itemXml);
+      const std::string result =
+          EvaluateItem(KeyedFormBody(preview, itemXml, key), itemXml, base, 0, nullptr, true, seed);
+      if (result.find("Can't process") == std::string::npos) ++counts.ruleKnown;
+      if (key.empty() || key.maxValue.empty()) continue;
+      ++counts.keyed;
+      const std::string shown = ShownValue(result, key.scoreVariable);
+      if (!shown.empty() && std::atof(shown.c_str()) >= std::atof(key.maxValue.c_str()) - 1e-6)
+        ++counts.keyMax;
+      else
+        std::printf("key short of %s: %s %s scores %s\n", key.maxValue.c_str(), name.c_str(),
+                    address.ident.c_str(), shown.c_str());
+    }
+  });
+  std::printf("| LMS | question type | items | no notice | rule known | with key | key scores max |\n"
+              "|---|---|---|---|---|---|---|\n");
+  TypeCounts total;
+  for (const auto& [where, c] : table) {
+    std::printf("| %s | %s | %d | %d | %d | %d | %d |\n", where.first.c_str(),
+                where.second.c_str(), c.items, c.noNotice, c.ruleKnown, c.keyed, c.keyMax);
+    total.items += c.items;
+    total.noNotice += c.noNotice;
+    total.ruleKnown += c.ruleKnown;
+    total.keyed += c.keyed;
+    total.keyMax += c.keyMax;
+  }
+  std::printf("| all | | %d | %d | %d | %d | %d |\n", total.items, total.noNotice,
+              total.ruleKnown, total.keyed, total.keyMax);
+  EXPECT_GT(total.items, 0);
 }
 
 // Whether `text` is well-formed UTF-8 without raw control characters, as

@@ -145,11 +145,35 @@ std::vector<FormField> ReadFormFields(std::string_view html) {
     bool input = HasWordAt(html, at + 1, "input") && IsNameEnd(html, at + 6);
     bool textarea =
         HasWordAt(html, at + 1, "textarea") && IsNameEnd(html, at + 9);
-    if (!input && !textarea) {
+    bool select = HasWordAt(html, at + 1, "select") && IsNameEnd(html, at + 7);
+    if (!input && !textarea && !select) {
       ++at;
       continue;
     }
     std::map<std::string, std::string> attributes;
+    if (select) {
+      at = ReadAttributes(html, at + 7, &attributes);
+      FormField field;
+      field.tag = field.type = "select";
+      field.name = attributes["name"];
+      field.disabled = attributes.count("disabled") != 0;
+      std::string chosen;
+      while ((at = html.find('<', at)) != std::string_view::npos &&
+             !HasWordAt(html, at + 1, "/select")) {
+        if (!(HasWordAt(html, at + 1, "option") && IsNameEnd(html, at + 7))) {
+          ++at;
+          continue;
+        }
+        std::map<std::string, std::string> option;
+        at = ReadAttributes(html, at + 7, &option);
+        field.options.push_back(option["value"]);
+        if (option.count("selected") != 0 && chosen.empty()) chosen = option["value"];
+      }
+      if (at == std::string_view::npos) at = html.size();
+      field.value = !chosen.empty() || field.options.empty() ? chosen : field.options.front();
+      fields.push_back(std::move(field));
+      continue;
+    }
     at = ReadAttributes(html, at + (input ? 6 : 9), &attributes);
     FormField field;
     field.tag = input ? "input" : "textarea";
@@ -219,7 +243,7 @@ std::string AnsweredFormBody(std::string_view html) {
   };
   for (const FormField& f : fields) {
     if (f.disabled || f.name.empty()) continue;
-    if (f.type == "hidden") {
+    if (f.type == "hidden" || f.type == "select" || f.type == "range") {
       post(f.name, f.value);
     } else if (f.type == "radio") {
       if (radioGroupsDone.insert(f.name).second) post(f.name, f.value);

@@ -9,21 +9,26 @@ namespace pellmark::corpus {
 
 // One form field as a browser sees it in a page.
 struct FormField {
-  std::string tag;    // "input" or "textarea", lower case
+  std::string tag;    // "input", "textarea" or "select", lower case
   std::string type;   // lower case; "text" when an input names none
   std::string name;   // entities decoded
-  std::string value;  // entities decoded; a textarea's content
+  // Entities decoded; a textarea's content; a select's selected option (its
+  // first when none is marked).
+  std::string value;
   bool disabled = false;
   int maxLength = -1;  // -1 when the page sets none
+  std::vector<std::string> options;  // a select's option values
   bool operator==(const FormField&) const = default;
 };
 
-// The input and textarea fields of an HTML fragment, in document order.
+// The input, textarea and select fields of an HTML fragment, in document
+// order.
 std::vector<FormField> ReadFormFields(std::string_view html);
 
 // The body a browser posts when a person answers the item form in `html`
 // the simplest way: the first radio button of every group and the first
-// check box of every response is picked, "1" is typed into every text
+// check box of every response is picked, every drop-down keeps its shown
+// option, "1" is typed into every text
 // field and text area (as far as its maxlength lets it), hidden fields keep
 // their values, disabled and nameless fields are left out, and the
 // submit button adds "Submit=Submit" last. URL-encoded as

@@ -12,11 +12,11 @@ TEST(PreviewFormTest, ReadsFieldsAsABrowserDoes) {
       "<textarea name='area' cols='3'>old &lt;text&gt;</TEXTAREA>"
       "<input type='checkbox' name='c'>");
   ASSERT_EQ(fields.size(), 4u);
-  EXPECT_EQ(fields[0], (FormField{"input", "radio", "a&b", "x", true, -1}));
-  EXPECT_EQ(fields[1], (FormField{"input", "text", "t", "", false, 0}));
+  EXPECT_EQ(fields[0], (FormField{"input", "radio", "a&b", "x", true, -1, {}}));
+  EXPECT_EQ(fields[1], (FormField{"input", "text", "t", "", false, 0, {}}));
   EXPECT_EQ(fields[2],
-            (FormField{"textarea", "textarea", "area", "old <text>", false, -1}));
-  EXPECT_EQ(fields[3], (FormField{"input", "checkbox", "c", "on", false, -1}));
+            (FormField{"textarea", "textarea", "area", "old <text>", false, -1, {}}));
+  EXPECT_EQ(fields[3], (FormField{"input", "checkbox", "c", "on", false, -1, {}}));
 }
 
 TEST(PreviewFormTest, AnswersTheSimplestWay) {
@@ -26,6 +26,11 @@ TEST(PreviewFormTest, AnswersTheSimplestWay) {
     const char* body;
   };
   const Case cases[] = {
+      {"a drop-down posts its marked option, else its first",
+       "<select name='s'><option value='a'>A</option><option value='b' selected>B"
+       "</option></select><select name='t'><option value='c'>C</option></select>"
+       "<select name='u' disabled><option value='d'></select>",
+       "s=b&t=c&Submit=Submit"},
       {"first radio of each group",
        "<input type='radio' name='g1' value='A'> <input type='radio' "
        "name='g1' value='B'><input type='radio' name='g2' value='C'>",

@@ -1,0 +1,161 @@
+#include "corpus/answer_key.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "corpus/preview_form.h"
+#include "response/form_text.h"
+#include "xml/xml_document.h"
+
+namespace pellmark::corpus {
+
+namespace {
+
+std::string Trimmed(std::string text) {
+  const char* blanks = " \t\r\n";
+  size_t start = text.find_first_not_of(blanks);
+  if (start == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(blanks);
+  return text.substr(start, end - start + 1);
+}
+
+// varequal elements below `element`, skipping what sits inside a not.
+void CollectVarequals(const XmlDocument& doc, int element,
+                      std::vector<std::pair<std::string, std::string>>* out) {
+  for (int child = doc.FindChild(element, ""); child != -1;
+       child = doc.FindSibling(child, "")) {
+    const std::string name = doc.ElementName(child);
+    if (name == "not") continue;
+    if (name == "varequal") {
+      out->emplace_back(doc.Attribute(child, "respident"), Trimmed(doc.ElementText(child)));
+    } else {
+      CollectVarequals(doc, child, out);
+    }
+  }
+}
+
+std::string LabelText(const XmlDocument& doc, const std::string& respident,
+                      const std::string& labelIdent) {
+  for (int r = doc.FindNext("", -1); r != -1; r = doc.FindNext("", r)) {
+    if (!doc.ElementName(r).starts_with("response_") ||
+        doc.ElementName(r) == "response_label" || doc.Attribute(r, "ident") != respident)
+      continue;
+    for (int l = doc.FindDescendant(r, r, "response_label"); l != -1;
+         l = doc.FindDescendant(r, l, "response_label")) {
+      if (doc.Attribute(l, "ident") != labelIdent) continue;
+      int text = doc.FindDescendant(l, l, "mattext");
+      return text == -1 ? std::string() : Trimmed(doc.ElementText(text));
+    }
+  }
+  return std::string();
+}
+
+}  // namespace
+
+AnswerKey KeyOf(std::string_view itemXml) {
+  XmlDocument doc;
+  doc.Parse(std::string(itemXml));
+  AnswerKey key;
+  int decvar = doc.FindNext("decvar", -1);
+  key.scoreVariable = decvar == -1 ? "" : doc.Attribute(decvar, "varname");
+  if (key.scoreVariable.empty()) key.scoreVariable = "SCORE";
+  if (decvar != -1) key.maxValue = doc.Attribute(decvar, "maxvalue");
+
+  // Respconditions that raise the score, the highest raise first.
+  std::vector<std::pair<double, int>> scoring;
+  for (int rc = doc.FindNext("respcondition", -1); rc != -1;
+       rc = doc.FindNext("respcondition", rc)) {
+    for (int set = doc.FindChild(rc, "setvar"); set != -1; set = doc.FindSibling(set, "setvar")) {
+      std::string variable = doc.Attribute(set, "varname");
+      if (variable.empty()) variable = "SCORE";
+      const std::string action = doc.Attribute(set, "action");
+      const double amount = std::atof(doc.ElementText(set).c_str());
+      if (variable == key.scoreVariable && amount > 0 &&
+          (action.empty() || action == "Set" || action == "Add")) {
+        scoring.emplace_back(amount, rc);
+        break;
+      }
+    }
+  }
+  std::stable_sort(scoring.begin(), scoring.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [amount, rc] : scoring) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    CollectVarequals(doc, doc.FindChild(rc, "conditionvar"), &pairs);
+    for (auto& [respident, value] : pairs) {
+      auto& values = key.values[respident];
+      if (std::find(values.begin(), values.end(), value) == values.end())
+        values.push_back(value);
+    }
+  }
+  // Canvas keeps a calculated question's answers in its variable sets.
+  int answer = doc.FindNext("var_set", -1);
+  answer = answer == -1 ? -1 : doc.FindChild(answer, "answer");
+  int entry = doc.FindNext("response_str", -1);
+  if (answer != -1 && entry != -1)
+    key.values[doc.Attribute(entry, "ident")] = {Trimmed(doc.ElementText(answer))};
+  return key;
+}
+
+std::string KeyedFormBody(std::string_view html, std::string_view itemXml,
+                          const AnswerKey& key) {
+  XmlDocument doc;
+  doc.Parse(std::string(itemXml));
+  // Field name -> response ident, as the renderer names item 0's fields.
+  std::map<std::string, std::string> responseOf;
+  for (const auto& [respident, values] : key.values)
+    responseOf["itm0_" + EncodeIdentifier(respident)] = respident;
+  auto keyFor = [&](const std::string& field) -> const std::vector<std::string>* {
+    auto found = responseOf.find(field);
+    return found == responseOf.end() ? nullptr : &key.values.at(found->second);
+  };
+
+  std::string body;
+  auto post = [&body](const std::string& name, const std::string& value) {
+    if (!body.empty()) body.push_back('&');
+    body += FormUrlEncode(name) + "=" + FormUrlEncode(value);
+  };
+  for (const FormField& f : ReadFormFields(html)) {
+    if (f.disabled || f.name.empty()) continue;
+    const std::vector<std::string>* values = keyFor(f.name);
+    if (f.type == "hidden") {
+      post(f.name, values != nullptr && !values->empty() ? values->front() : f.value);
+    } else if (f.type == "radio") {
+      if (values != nullptr && !values->empty() && values->front() == f.value) post(f.name, f.value);
+    } else if (f.type == "checkbox") {
+      const std::string response = f.name.substr(0, f.name.size() - f.value.size() - 1);
+      const std::vector<std::string>* boxes = keyFor(response);
+      if (boxes != nullptr && std::find(boxes->begin(), boxes->end(), f.value) != boxes->end())
+        post(f.name, f.value);
+    } else if (f.type == "select") {
+      std::string chosen = f.value;
+      if (values != nullptr)
+        for (const std::string& v : *values)
+          if (std::find(f.options.begin(), f.options.end(), v) != f.options.end()) {
+            chosen = v;
+            break;
+          }
+      post(f.name, chosen);
+    } else if (values != nullptr && !values->empty()) {
+      const std::string label = LabelText(doc, responseOf[f.name], values->front());
+      post(f.name, label.empty() ? values->front() : label);
+    } else if (f.type == "text" || f.type == "textarea" || f.type == "range") {
+      post(f.name, f.value);
+    }
+  }
+  post("Submit", "Submit");
+  return body;
+}
+
+std::string ShownValue(std::string_view html, const std::string& variable) {
+  const std::string line = variable + " = ";
+  size_t at = html.rfind("<p>" + line);
+  if (at == std::string_view::npos) at = html.rfind("\n" + line);
+  if (at == std::string_view::npos) return std::string();
+  at = html.find(line, at) + line.size();
+  const size_t end = html.find("<br>", at);
+  return std::string(html.substr(at, end == std::string_view::npos ? 0 : end - at));
+}
+
+}  // namespace pellmark::corpus

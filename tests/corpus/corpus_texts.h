@@ -1,0 +1,20 @@
+#ifndef PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
+#define PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace pellmark::corpus {
+
+// Calls visit(name, text) for every QTI text in the files below `root`, in
+// name order: loose .xml/.qti files and those inside .zip/.imscc packages.
+// `name` is the path relative to `root`, for a packaged text
+// "package!/entry". Texts that are no QTI (manifests, pages) are skipped.
+void ForEachQtiText(const std::filesystem::path& root,
+                    const std::function<void(const std::string& name,
+                                             std::string text)>& visit);
+
+}  // namespace pellmark::corpus
+
+#endif  // PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
