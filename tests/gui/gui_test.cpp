@@ -1,5 +1,5 @@
 // Runs the real program under the test's X server and drives it with a
-// script of steps (see src/platform/gtk/test_script.h).
+// script of steps (see src/gtk/test_script.h).
 #include <gtest/gtest.h>
 #include <zip.h>
 

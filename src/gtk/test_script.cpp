@@ -1,4 +1,4 @@
-#include "platform/gtk/test_script.h"
+#include "gtk/test_script.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 
 #include <gdk/gdkx.h>
 
-#include "platform/gtk/gobject_ptr.h"
+#include "gtk/gobject_ptr.h"
 
 namespace pellmark {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gtk/gtk_host.h"
-#include "platform/gtk/gtk_panes.h"
+#include "gtk/gtk_host.h"
+#include "gtk/gtk_panes.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "ui/frame_commands.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/gtk_panes.h"
-#include "platform/gtk/uri_launcher.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/gtk_panes.h"
+#include "gtk/uri_launcher.h"
 #include "platform/content_files.h"
 
 namespace pellmark {

@@ -1,4 +1,4 @@
-#include "platform/gtk/gtk_host.h"
+#include "gtk/gtk_host.h"
 
 #include <cstdio>
 #include <cstdlib>

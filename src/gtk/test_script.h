@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gtk/main_window.h"
+#include "gtk/main_window.h"
 
 namespace pellmark {
 

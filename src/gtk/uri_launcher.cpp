@@ -1,9 +1,9 @@
-#include "platform/gtk/uri_launcher.h"
+#include "gtk/uri_launcher.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gtk/gobject_ptr.h"
+#include "gtk/gobject_ptr.h"
 
 namespace pellmark {
 
