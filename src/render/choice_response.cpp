@@ -17,12 +17,33 @@ constexpr int kFollowsPrevious = -2;  // material that travels with the piece be
 
 }  // namespace
 
-void ItemRenderer::RenderResponse(int response) {
+std::string ItemRenderer::OpenResponse(int response, std::string_view typeString) {
   const std::string name = FieldName(document.Attribute(response, "ident"));
   responseIdents += name + " ";
+  output += "<input type='hidden' name='" + name + "_rcode' value='";
+  output += typeString;
+  output += "'>\n";
+  return name;
+}
+
+void ItemRenderer::CloseResponse(const std::string& name, std::string_view inputs) {
+  output += "<input type='hidden' name='" + name + "_rinputs' value='" +
+            EscapeApostrophes(inputs) + "'>\n";
+}
+
+bool ItemRenderer::ReplaceShown(std::string_view placeholder, std::string_view html) {
+  const size_t at = output.find(placeholder);
+  if (at == std::string::npos) return false;
+  output.replace(at, placeholder.size(), html);
+  return true;
+}
+
+void ItemRenderer::RenderResponse(int response) {
+  if (lmsItem_.rule != nullptr &&
+      lmsItem_.rule->RenderResponse(*this, lmsItem_.type, response))
+    return;
   const std::string type = ResponseTypeString(response);
-  output += "<input type='hidden' name='" + name + "_rcode' value='" + type +
-            "'>\n";
+  const std::string name = OpenResponse(response, type);
   responseInputs.clear();
   const int32_t code = ResponseTypeCode(type);
   if (code == ResponseCodeLidSingleChoice ||
@@ -37,8 +58,7 @@ void ItemRenderer::RenderResponse(int response) {
     output += "<a href='" + EscapeApostrophes(ResponseInfoAddress()) +
               "/QTI/respview.php?name=" + type + "' target='_new'>Details and discussion</a><br>";
   }
-  output += "<input type='hidden' name='" + name + "_rinputs' value='" +
-            EscapeApostrophes(responseInputs) + "'>\n";
+  CloseResponse(name, responseInputs);
 }
 
 std::string ItemRenderer::ResponseTypeString(int response) {

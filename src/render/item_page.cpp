@@ -1,11 +1,14 @@
 #include "render/item_renderer.h"
 
+#include "lms/lms_registry.h"
+
 namespace pellmark {
 
 void ItemRenderer::LoadItem(std::string_view itemXml) {
   document.Parse(std::string(itemXml));
   presentationBlock = document.FindNext("presentation", -1);
   resprocessingBlock = document.FindNext("resprocessing", -1);
+  lmsItem_ = RecogniseLmsItem(document, document.FindNext("item", -1));
   output.clear();
   feedbackBlocks_.clear();
   feedbackIndexed_ = false;
@@ -23,6 +26,7 @@ std::string ItemRenderer::Render(unsigned itemNumber) {
       output += "</p>";
     });
   }
+  if (lmsItem_.rule != nullptr) lmsItem_.rule->FinishForm(*this, lmsItem_.type);
   output += "<input type='hidden' name='" + itemPrefix + "respidents' value='" +
             responseIdents + "'/>";
   return output;

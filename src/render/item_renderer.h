@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/host.h"
+#include "lms/lms_rule.h"
 #include "render/element_kind.h"
 #include "response/submitted_form.h"
 #include "xml/xml_document.h"
@@ -56,6 +57,23 @@ class ItemRenderer : public SubmittedForm {
   // first one and its siblings) whose ident is exactly `ident`; "" if none.
   // The first call indexes the feedback, so each later one costs a lookup.
   std::string ItemFeedback(std::string_view ident);
+
+  // For LMS rules (src/lms), which render the responses of the question
+  // types they know with these pieces.
+  const XmlDocument& Document() const { return document; }
+  bool InReview() const { return reviewMode; }
+  const LmsItem& RecognisedLmsItem() const { return lmsItem_; }
+  std::string MaterialHtml(int material) { return RenderMaterial(material); }
+  void Append(std::string_view html) { output += html; }
+  // Lists the response in "respidents" and writes its "_rcode" field with
+  // `typeString`, which says how a posted form is decoded. Returns the
+  // response's field name.
+  std::string OpenResponse(int response, std::string_view typeString);
+  // Writes the "_rinputs" field of the response `name`: the input names.
+  void CloseResponse(const std::string& name, std::string_view inputs);
+  // Replaces the first `placeholder` in the HTML made so far by `html`;
+  // false when the placeholder is not there.
+  bool ReplaceShown(std::string_view placeholder, std::string_view html);
 
   // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
   // are left out, so hostile nesting cannot exhaust the stack.
@@ -112,6 +130,8 @@ class ItemRenderer : public SubmittedForm {
   void LeaveNesting();
 
   int nestingDepth_ = 0;
+  // The LMS rule that answers this item's question type, if any.
+  LmsItem lmsItem_;
   bool utf8Page_ = true;
   ShuffleSeedSource seedSource_;
   // Ident -> block of the itemfeedback ItemFeedback shows, built on its

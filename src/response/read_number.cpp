@@ -68,4 +68,34 @@ float ReadSingle(std::string_view text) {
   return strtof_l(prefix.c_str(), nullptr, CLocale());
 }
 
+std::optional<double> ReadWholeNumber(std::string_view text) {
+  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t at = 0;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  const size_t start = at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  size_t digits = 0;
+  while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    size_t exponentDigits = 0;
+    while (at < text.size() && isDigit(text[at])) ++at, ++exponentDigits;
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  const size_t end = at;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  if (at != text.size()) return std::nullopt;
+  std::string_view number = text.substr(start, end - start);
+  // ReadNumber knows no leading plus.
+  if (number.front() == '+') number.remove_prefix(1);
+  return ReadNumber(number);
+}
+
 }  // namespace pellmark

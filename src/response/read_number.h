@@ -1,6 +1,7 @@
 #ifndef PELLMARK_RESPONSE_READ_NUMBER_H_
 #define PELLMARK_RESPONSE_READ_NUMBER_H_
 
+#include <optional>
 #include <string_view>
 
 namespace pellmark {
@@ -15,6 +16,12 @@ double ReadNumber(std::string_view text);
 // answers: the same prefix rule, but only e and E introduce an exponent.
 // Text without a numeric prefix reads as 0.
 float ReadSingle(std::string_view text);
+
+// The number that the whole of `text` spells, white space around it
+// allowed: sign, digits with an optional decimal point, optional e/E
+// exponent ("4", "4.0", "04", "+4", "4e0", ".5"). nullopt for anything else,
+// an empty text included.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 }  // namespace pellmark
 

@@ -1,5 +1,6 @@
 #include "response/response_processor.h"
 
+#include <optional>
 #include <utility>
 
 #include "response/comparison_operator.h"
@@ -39,6 +40,16 @@ ResponseProcessor::ResponseProcessor(Host* host) : ItemRenderer(host) {}
 ResponseProcessor::~ResponseProcessor() = default;
 
 bool ResponseProcessor::ProcessResponses() {
+  RunResprocessing();
+  const LmsItem& lms = RecognisedLmsItem();
+  if (lms.rule != nullptr && lms.rule->Score(*this, lms.type))
+    scoredAs = lms.rule->ScoredAsLine(lms.type);
+  return errors.empty();
+}
+
+void ResponseProcessor::RunResprocessing() {
+  variables.clear();
+  feedbackIds.clear();
   errors.clear();
   conditionMatched = false;
   bool goOn = true;
@@ -55,7 +66,6 @@ bool ResponseProcessor::ProcessResponses() {
       goOn = EvaluateRespcondition(child);
     }
   }
-  return errors.empty();
 }
 
 bool ResponseProcessor::EvaluateRespcondition(int respcondition) {
@@ -115,9 +125,15 @@ bool ResponseProcessor::EvaluateComparison(int comparison,
   std::string name = FieldName(document.Attribute(comparison, "respident"));
   for (const SubmittedResponse& response : responses) {
     if (response.ident != name) continue;
+    const std::string text = document.ElementText(comparison);
+    if (numericComparisons_) {
+      std::optional<bool> numeric =
+          response.MatchesAsNumbers(OperatorOf(comparisonKind), text);
+      if (numeric) return *numeric;
+    }
     bool caseSensitive = document.Attribute(comparison, "case") == "Yes";
     return response.Matches(OperatorOf(comparisonKind),
-                            document.ElementText(comparison), caseSensitive);
+                            text, caseSensitive);
   }
   return false;
 }
@@ -174,6 +190,7 @@ std::string ResponseProcessor::ResultSection() {
     section += "<br>\n";
   }
   section += "</p>\n";
+  if (!scoredAs.empty()) section += "<p><i>" + scoredAs + "</i></p>\n";
   if (!errors.empty()) {
     section += "<p><font color='red'><b>Error(s)</b><br/>";
     section += errors;

@@ -29,7 +29,17 @@ class ResponseProcessor : public ItemRenderer {
   // outcomes element and evaluates respconditions in document order until
   // one matches without continue="Yes". Call after Render, which sets the
   // item prefix the comparisons use. Returns whether `errors` is empty.
+  // An item whose question type an LMS rule answers is then scored by that
+  // rule, which says so in the result section.
   bool ProcessResponses();
+
+  // The literal walk of ProcessResponses, from fresh variables, feedback and
+  // errors; LMS rules run it again when they read comparisons otherwise.
+  void RunResprocessing();
+
+  // When set, comparisons whose submitted value and text both read as
+  // whole numbers compare as numbers ("4.0" equals 4); others as before.
+  void SetNumericComparisons(bool numeric) { numericComparisons_ = numeric; }
 
   // Evaluates one respcondition and, when its conditionvar holds, runs the
   // setvar and displayfeedback actions that follow the conditionvar.
@@ -68,10 +78,14 @@ class ResponseProcessor : public ItemRenderer {
   std::string feedbackIds;
   std::string errors;
   bool conditionMatched = false;
+  // The line under the score of an item an LMS rule scored; "" otherwise.
+  std::string scoredAs;
 
  private:
   bool EvaluateGroupAt(int group, int groupKind, int nesting);
   void ReportUnsupported(int element);
+
+  bool numericComparisons_ = false;
 };
 
 }  // namespace pellmark

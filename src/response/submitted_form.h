@@ -2,6 +2,7 @@
 #define PELLMARK_RESPONSE_SUBMITTED_FORM_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,10 @@ struct SubmittedResponse {
   // False when `index` is past the values or the kind is another.
   bool MatchesValue(ComparisonOperator op, std::string_view text,
                     bool caseSensitive, std::size_t index) const;
+
+  // The first value and `text` compared as numbers when both read as whole
+  // numbers (ReadWholeNumber); nullopt when either does not.
+  std::optional<bool> MatchesAsNumbers(ComparisonOperator op, std::string_view text) const;
 
   bool operator==(const SubmittedResponse&) const = default;
 };

@@ -93,4 +93,20 @@ bool SubmittedResponse::MatchesValue(ComparisonOperator op,
   }
 }
 
+std::optional<bool> SubmittedResponse::MatchesAsNumbers(ComparisonOperator op,
+                                                       std::string_view text) const {
+  if (values.empty()) return std::nullopt;
+  const std::optional<double> v = ReadWholeNumber(values.front());
+  const std::optional<double> t = ReadWholeNumber(text);
+  if (!v || !t) return std::nullopt;
+  switch (op) {
+    case ComparisonOperator::Equal: return *v == *t;
+    case ComparisonOperator::Greater: return *v > *t;
+    case ComparisonOperator::GreaterOrEqual: return *v >= *t;
+    case ComparisonOperator::Less: return *v < *t;
+    case ComparisonOperator::LessOrEqual: return *v <= *t;
+  }
+  return std::nullopt;
+}
+
 }  // namespace pellmark

@@ -37,10 +37,9 @@ void CollectVarequals(const XmlDocument& doc, int element,
 
 std::string LabelText(const XmlDocument& doc, const std::string& respident,
                       const std::string& labelIdent) {
-  for (int r = doc.FindNext("", -1); r != -1; r = doc.FindNext("", r)) {
-    if (!doc.ElementName(r).starts_with("response_") ||
-        doc.ElementName(r) == "response_label" || doc.Attribute(r, "ident") != respident)
-      continue;
+  for (const char* kind : {"response_lid", "response_str", "response_num", "response_grp"})
+  for (int r = doc.FindNext(kind, -1); r != -1; r = doc.FindNext(kind, r)) {
+    if (doc.Attribute(r, "ident") != respident) continue;
     for (int l = doc.FindDescendant(r, r, "response_label"); l != -1;
          l = doc.FindDescendant(r, l, "response_label")) {
       if (doc.Attribute(l, "ident") != labelIdent) continue;

@@ -1,0 +1,36 @@
+#ifndef PELLMARK_LMS_CANVAS_H_
+#define PELLMARK_LMS_CANVAS_H_
+
+#include "lms/lms_rule.h"
+
+namespace pellmark {
+
+// Canvas classic quizzes, recognised by the question_type of the item's
+// qtimetadata. Choice and true/false types read literally and are left
+// alone; the types below are answered and scored as Canvas does:
+//   fill_in_multiple_blanks_question  a text field at each [blank] of the
+//       text; each blank right when its typed text equals one of its
+//       answers (letter case and surrounding blanks ignored); points add up
+//   multiple_dropdowns_question  a drop-down at each [blank]; likewise
+//   matching_question  a drop-down beside each left-hand text; likewise
+//   short_answer_question  typed text equals any accepted answer as above
+//   numerical_question  compared as numbers ("4.0" equals 4)
+//   calculated_question  the first variable set put into the text; right
+//       within the answer tolerance of that set's answer
+//   essay_question  a text area; graded by hand, no score
+//   file_upload_question  a notice: no files can be handed in here
+//   text_only_question  the text alone
+class CanvasRule final : public LmsRule {
+ public:
+  std::string_view Name() const override { return "Canvas"; }
+  std::string QuestionType(const XmlDocument& document, int item) const override;
+  bool RenderResponse(ItemRenderer& form, const std::string& type,
+                      int response) const override;
+  void FinishForm(ItemRenderer& form, const std::string& type) const override;
+  bool Score(ResponseProcessor& processor, const std::string& type) const override;
+  std::string ScoredAsLine(const std::string& type) const override;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_LMS_CANVAS_H_

@@ -1,0 +1,22 @@
+#include "lms/lms_registry.h"
+
+#include "lms/canvas.h"
+
+namespace pellmark {
+
+const std::vector<const LmsRule*>& LmsRules() {
+  static const CanvasRule canvas;
+  static const std::vector<const LmsRule*> rules = {&canvas};
+  return rules;
+}
+
+LmsItem RecogniseLmsItem(const XmlDocument& document, int item) {
+  if (item == -1) return LmsItem();
+  for (const LmsRule* rule : LmsRules()) {
+    std::string type = rule->QuestionType(document, item);
+    if (!type.empty()) return LmsItem{rule, std::move(type)};
+  }
+  return LmsItem();
+}
+
+}  // namespace pellmark

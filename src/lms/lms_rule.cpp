@@ -1,0 +1,22 @@
+#include "lms/lms_rule.h"
+
+namespace pellmark {
+
+bool LmsRule::RenderResponse(ItemRenderer&, const std::string&, int) const {
+  return false;
+}
+
+void LmsRule::FinishForm(ItemRenderer&, const std::string&) const {}
+
+bool LmsRule::Score(ResponseProcessor&, const std::string&) const { return false; }
+
+std::string LmsRule::ScoredAsLine(const std::string& type) const {
+  // fill_in_multiple_blanks_question reads as fill-in-multiple-blanks.
+  std::string shown = type;
+  if (shown.ends_with("_question")) shown.resize(shown.size() - 9);
+  for (char& c : shown)
+    if (c == '_') c = '-';
+  return "Scored as " + std::string(Name()) + " scores " + shown;
+}
+
+}  // namespace pellmark

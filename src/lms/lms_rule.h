@@ -1,0 +1,55 @@
+#ifndef PELLMARK_LMS_LMS_RULE_H_
+#define PELLMARK_LMS_LMS_RULE_H_
+
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+class ItemRenderer;
+class ResponseProcessor;
+class XmlDocument;
+
+// How one LMS means its own question types where a literal reading of the
+// QTI it writes gives the wrong form or score. One subclass per LMS, kept in
+// its own file and listed in the registry (lms_registry.cpp); the renderer
+// and the processor ask it only about items it recognised.
+class LmsRule {
+ public:
+  virtual ~LmsRule() = default;
+
+  // The LMS as a reviewer knows it ("Canvas").
+  virtual std::string_view Name() const = 0;
+
+  // The question type the item's own metadata names, when this LMS wrote
+  // the item and this rule answers that type; "" otherwise. `item` is the
+  // item element of `document`.
+  virtual std::string QuestionType(const XmlDocument& document, int item) const = 0;
+
+  // Renders `response` (a response element) of an item of `type` through
+  // the renderer's LMS interface and returns true, or returns false to
+  // leave it to the standard rendering.
+  virtual bool RenderResponse(ItemRenderer& form, const std::string& type,
+                              int response) const;
+
+  // Appends what the form needs after the presentation (a notice, say).
+  virtual void FinishForm(ItemRenderer& form, const std::string& type) const;
+
+  // Called after the literal processing has run: sets the outcome as the
+  // LMS scores `type` and returns true, or returns false to let the
+  // literal outcome stand.
+  virtual bool Score(ResponseProcessor& processor, const std::string& type) const;
+
+  // The line under the score of an item this rule scored.
+  virtual std::string ScoredAsLine(const std::string& type) const;
+};
+
+// An item that some LMS rule recognised; rule is null for all others.
+struct LmsItem {
+  const LmsRule* rule = nullptr;
+  std::string type;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_LMS_LMS_RULE_H_

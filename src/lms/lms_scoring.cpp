@@ -1,0 +1,118 @@
+#include "lms/lms_scoring.h"
+
+#include "response/number_format.h"
+#include "response/read_number.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+std::string ScoreVariable(const ResponseProcessor& processor) {
+  return processor.variables.empty() ? "SCORE" : processor.variables.front().name;
+}
+
+// The amount a respcondition's setvar raises `variable` by; 0 for none.
+double Raise(const XmlDocument& document, int respcondition, const std::string& variable) {
+  for (int set = document.FindChild(respcondition, "setvar"); set != -1;
+       set = document.FindSibling(set, "setvar")) {
+    std::string name = document.Attribute(set, "varname");
+    if (name.empty()) name = "SCORE";
+    const std::string action = document.Attribute(set, "action");
+    if (name != variable || !(action.empty() || action == "Set" || action == "Add")) continue;
+    const double amount = ReadNumber(document.ElementText(set));
+    if (amount > 0) return amount;
+  }
+  return 0;
+}
+
+void CollectVarequals(const XmlDocument& document, int element, double points,
+                      std::map<std::string, std::vector<ScoredValue>>* out) {
+  for (int child = document.FindChild(element, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string name = document.ElementName(child);
+    if (name == "not") continue;
+    if (name == "varequal") {
+      std::string text = document.ElementText(child);
+      const size_t start = text.find_first_not_of(" \t\r\n");
+      const size_t end = text.find_last_not_of(" \t\r\n");
+      text = start == std::string::npos ? "" : text.substr(start, end - start + 1);
+      (*out)[document.Attribute(child, "respident")].push_back({text, points});
+    } else {
+      CollectVarequals(document, child, points, out);
+    }
+  }
+}
+
+}  // namespace
+
+std::map<std::string, std::vector<ScoredValue>> ScoringValues(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const std::string variable = ScoreVariable(processor);
+  std::map<std::string, std::vector<ScoredValue>> values;
+  int resprocessing = document.FindNext("resprocessing", -1);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition")) {
+    const double points = Raise(document, rc, variable);
+    if (points > 0)
+      CollectVarequals(document, document.FindChild(rc, "conditionvar"), points, &values);
+  }
+  return values;
+}
+
+double LargestRaise(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const std::string variable = ScoreVariable(processor);
+  double largest = 0;
+  int resprocessing = document.FindNext("resprocessing", -1);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition")) {
+    const double points = Raise(document, rc, variable);
+    if (points > largest) largest = points;
+  }
+  return largest;
+}
+
+std::string NormalisedAnswer(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return std::string();
+  const size_t end = text.find_last_not_of(" \t\r\n");
+  std::string out(text.substr(start, end - start + 1));
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::optional<std::string> PostedValue(const ResponseProcessor& processor,
+                                       std::string_view respident) {
+  const std::string name = processor.FieldName(respident);
+  for (const SubmittedResponse& response : processor.responses)
+    if (response.ident == name)
+      return response.values.empty() ? std::string() : response.values.front();
+  return std::nullopt;
+}
+
+std::optional<double> MaxScore(const ResponseProcessor& processor) {
+  if (processor.variables.empty() || processor.variables.front().maxValue.empty())
+    return std::nullopt;
+  return ReadNumber(processor.variables.front().maxValue);
+}
+
+void SetScore(ResponseProcessor& processor, double points) {
+  if (processor.variables.empty()) return;
+  processor.variables.front().ApplyOperation("Set", FormatFixed(points));
+}
+
+std::vector<int> ResponseElements(const XmlDocument& document, int presentation) {
+  std::vector<int> responses;
+  for (int e = document.FindDescendant(presentation, presentation, ""); e != -1;
+       e = document.FindDescendant(presentation, e, "")) {
+    const std::string name = document.ElementName(e);
+    if (name == "response_lid" || name == "response_str" || name == "response_num" ||
+        name == "response_xy" || name == "response_grp")
+      responses.push_back(e);
+  }
+  return responses;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,114 @@
+// Canvas question types, answered as a person would, scored as Canvas
+// scores them (fixtures/lms/canvas_items.xml).
+#include <gtest/gtest.h>
+
+#include "lms/lms_table.h"
+#include "response/item_drivers.h"
+
+namespace pellmark::lms_test {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* item;
+  std::vector<std::pair<std::string, std::string>> answers;
+  const char* score;     // as listed ("0" when never set), "" for none
+  const char* scoredAs;  // the line under the score, "" for none
+};
+
+const char kBlanks[] = "Scored as Canvas scores fill-in-multiple-blanks";
+const char kDropdowns[] = "Scored as Canvas scores multiple-dropdowns";
+const char kMatching[] = "Scored as Canvas scores matching";
+const char kShort[] = "Scored as Canvas scores short-answer";
+const char kNumerical[] = "Scored as Canvas scores numerical";
+const char kCalculated[] = "Scored as Canvas scores calculated";
+
+TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
+  const Case cases[] = {
+      {"blanks both right", "fimb", {{"response_5fcolor0", "Red"}, {"response_5fcolor1", "Blue"}}, "100.000000", kBlanks},
+      {"blanks in other letter case and blanks around", "fimb", {{"response_5fcolor0", " rED "}, {"response_5fcolor1", "BLUE"}}, "100.000000", kBlanks},
+      {"blank with its second accepted answer", "fimb", {{"response_5fcolor0", "Crimson"}, {"response_5fcolor1", "blue"}}, "100.000000", kBlanks},
+      {"one blank right", "fimb", {{"response_5fcolor0", "green"}, {"response_5fcolor1", "Blue"}}, "50.000000", kBlanks},
+      {"blanks wrong", "fimb", {{"response_5fcolor0", "green"}, {"response_5fcolor1", "red"}}, "0.000000", kBlanks},
+      {"blanks empty", "fimb", {}, "0.000000", kBlanks},
+      {"label idents are no answers", "fimb", {{"response_5fcolor0", "11"}, {"response_5fcolor1", "21"}}, "0.000000", kBlanks},
+      {"drop-downs right", "dropdowns", {{"response_5fsky", "32"}, {"response_5fgrass", "41"}}, "100.000000", kDropdowns},
+      {"drop-downs half", "dropdowns", {{"response_5fsky", "31"}, {"response_5fgrass", "41"}}, "50.000000", kDropdowns},
+      {"drop-downs not chosen", "dropdowns", {{"response_5fsky", ""}, {"response_5fgrass", ""}}, "0.000000", kDropdowns},
+      {"matching all pairs", "matching", {{"response_5f1", "71"}, {"response_5f2", "72"}, {"response_5f3", "73"}}, "100.000000", kMatching},
+      {"matching one pair", "matching", {{"response_5f1", "71"}, {"response_5f2", "73"}, {"response_5f3", "72"}}, "33.330000", kMatching},
+      {"matching all but one", "matching", {{"response_5f1", "71"}, {"response_5f2", "72"}, {"response_5f3", "71"}}, "66.660000", kMatching},
+      {"matching none", "matching", {{"response_5f1", "72"}, {"response_5f2", "71"}}, "0.000000", kMatching},
+      {"short answer", "short", {{"response1", "Oslo"}}, "100.000000", kShort},
+      {"short answer second accepted, letter case", "short", {{"response1", " christiania"}}, "100.000000", kShort},
+      {"short answer wrong", "short", {{"response1", "Bergen"}}, "0.000000", kShort},
+      {"short answer empty", "short", {{"response1", ""}}, "0.000000", kShort},
+      {"numerical 4", "numerical", {{"response1", "4"}}, "100.000000", kNumerical},
+      {"numerical 4.0", "numerical", {{"response1", "4.0"}}, "100.000000", kNumerical},
+      {"numerical 04", "numerical", {{"response1", "04"}}, "100.000000", kNumerical},
+      {"numerical 4e0", "numerical", {{"response1", "4e0"}}, "100.000000", kNumerical},
+      {"numerical in the range", "numerical", {{"response1", "10.25"}}, "50.000000", kNumerical},
+      {"numerical wrong", "numerical", {{"response1", "5"}}, "0", kNumerical},
+      {"numerical not a number", "numerical", {{"response1", "four"}}, "0", kNumerical},
+      {"calculated first set", "calculated", {{"response1", "8"}}, "100.000000", kCalculated},
+      {"calculated within tolerance", "calculated", {{"response1", "8.4"}}, "100.000000", kCalculated},
+      {"calculated outside tolerance", "calculated", {{"response1", "8.6"}}, "0.000000", kCalculated},
+      {"calculated other set's answer", "calculated", {{"response1", "11"}}, "0.000000", kCalculated},
+      {"calculated empty", "calculated", {}, "0.000000", kCalculated},
+      {"essay graded by hand", "essay", {{"response1", "Warm days."}}, "", "Not scored here: Canvas essays are graded by hand"},
+      {"multiple choice as written", "mc", {{"response1", "2"}}, "100.000000", ""},
+      {"multiple choice wrong", "mc", {{"response1", "1"}}, "0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string item = FixtureItem("lms/canvas_items.xml", c.item);
+    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
+    EXPECT_EQ(outcome.score, c.score) << outcome.page;
+    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
+  }
+}
+
+TEST(CanvasRule, BlanksAreFieldsInTheTextAndShowTheAnswersInReview) {
+  const std::string item = FixtureItem("lms/canvas_items.xml", "fimb");
+  const std::string preview = PreviewItem(item, "", 0);
+  EXPECT_NE(preview.find("Roses are <input type='text' name='itm0_response_5fcolor0' value=''/>, "
+                         "violets are <input type='text' name='itm0_response_5fcolor1' value=''/>"),
+            std::string::npos)
+      << preview;
+  // The accepted answers do not leak into the form.
+  EXPECT_EQ(preview.find("crimson"), std::string::npos);
+  EXPECT_EQ(preview.find("type='radio'"), std::string::npos);
+  const Outcome outcome =
+      Evaluate(item, PostedBody(item, {{"response_5fcolor0", "it's red"}}));
+  EXPECT_NE(outcome.page.find("value='it&#039;s red' disabled/>"), std::string::npos) << outcome.page;
+}
+
+TEST(CanvasRule, FormsOfTheOtherTypes) {
+  struct FormCase {
+    const char* item;
+    const char* shows;
+  };
+  const FormCase cases[] = {
+      {"dropdowns", "The sky is <select name='itm0_response_5fsky'><option value=''>[ Select ]</option>"
+                    "<option value='31'>green</option><option value='32'>blue</option></select> and"},
+      {"matching", "<div>Toyota <select name='itm0_response_5f1'><option value=''>[ Select ]</option>"
+                   "<option value='71'>Corolla</option>"},
+      {"calculated", "What is 5 plus 3?"},
+      {"essay", "<textarea name='itm0_response1' cols='60' rows='8' wrap='hard'></textarea>"},
+      {"upload", "Files cannot be handed in here."},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.item);
+    const std::string preview = PreviewItem(FixtureItem("lms/canvas_items.xml", c.item), "", 0);
+    EXPECT_NE(preview.find(c.shows), std::string::npos) << preview;
+  }
+  const std::string review = Evaluate(FixtureItem("lms/canvas_items.xml", "dropdowns"),
+                                      PostedBody(FixtureItem("lms/canvas_items.xml", "dropdowns"),
+                                                 {{"response_5fsky", "31"}}))
+                                 .page;
+  EXPECT_NE(review.find("<select name='itm0_response_5fsky' disabled>"), std::string::npos);
+  EXPECT_NE(review.find("<option value='31' selected>green</option>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellmark::lms_test
