@@ -1,9 +1,11 @@
-#include "gtk/test_script.h"
+#include "gtk/scripted/test_script.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,152 +58,245 @@ class TestScript {
     std::exit(3);
   }
 
+  using Verb = void (TestScript::*)(const std::string& argument);
+  static const std::map<std::string, Verb, std::less<>>& Verbs() {
+    static const std::map<std::string, Verb, std::less<>> verbs = {
+        {"wait", &TestScript::WaitForText},
+        {"wait-url", &TestScript::WaitForUrl},
+        {"wait-status", &TestScript::WaitForStatus},
+        {"wait-message", &TestScript::WaitForMessage},
+        {"js", &TestScript::RunJs},
+        {"print", &TestScript::PrintText},
+        {"print-js", &TestScript::PrintJs},
+        {"print-state", &TestScript::PrintState},
+        {"print-commands", &TestScript::PrintCommands},
+        {"print-time", &TestScript::PrintTimeStep},
+        {"print-window", &TestScript::PrintWindow},
+        {"highlight", &TestScript::Highlight},
+        {"point", &TestScript::Point},
+        {"command", &TestScript::Command},
+        {"open", &TestScript::Open},
+        {"open-later", &TestScript::OpenLater},
+        {"close", &TestScript::Close},
+        {"spawn", &TestScript::Spawn},
+        {"select", &TestScript::Select},
+        {"about", &TestScript::About},
+        {"screenshot", &TestScript::ScreenshotStep},
+        {"cancel-open", &TestScript::CancelOpen},
+        {"sleep", &TestScript::Sleep},
+        {"quit", &TestScript::Quit},
+        {"quit-timed", &TestScript::QuitTimed},
+    };
+    return verbs;
+  }
+
   void Step() {
     if (current_ >= steps_.size()) return;
     const std::string& line = steps_[current_];
     size_t space = line.find(' ');
     std::string verb = line.substr(0, space);
     std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
-
     if (verb.empty() || verb[0] == '#') {
       Next();
-    } else if (verb == "wait") {
-      window_.browser().RunScript(kPageText, [this, argument](std::string text) {
-        if (text.find(argument) != std::string::npos) {
-          Next();
-        } else if (!TimedOut()) {
-          Schedule(kPollMilliseconds);
-        }
-      });
-    } else if (verb == "wait-url") {
-      if (window_.browser().CurrentUrl().find(argument) != std::string::npos) {
-        Next();
-      } else if (!TimedOut()) {
-        Schedule(kPollMilliseconds);
-      }
-    } else if (verb == "js") {
-      window_.browser().RunScript(argument, [this](std::string) { Next(); });
-    } else if (verb == "print") {
-      window_.browser().RunScript(kPageText, [this](std::string text) {
-        Print("text: ", text);
-        Next();
-      });
-    } else if (verb == "print-js") {
-      window_.browser().RunScript(argument, [this](std::string text) {
-        Print("js: ", text);
-        Next();
-      });
-    } else if (verb == "print-state") {
-      CMainFrame& frame = window_.app().frame();
-      Print("title: ", gtk_window_get_title(window_.window()));
-      Print("tree: ", frame.treeShown() ? "shown" : "hidden");
-      Print("tree-width: ",
-            std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
-      Print("url: ", window_.browser().CurrentUrl());
-      Print("focus: ", std::to_string(frame.splitter().pane().FocusedColumn()));
-      Print("status: ", window_.statusText());
-      Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
-                          (window_.statusBarVisible() ? "statusbar" : ""));
-      Print("content: ", window_.app().document().GetContentDirectory());
-      Next();
-    } else if (verb == "print-commands") {
-      window_.UpdateEditCommands([this] {
-        std::string names;
-        for (const CommandInfo& command : CommandTable()) {
-          if (window_.IsCommandEnabled(command.id)) names += std::string(command.actionName) + " ";
-        }
-        Print("enabled: ", names);
-        Next();
-      });
-    } else if (verb == "highlight") {
-      bool leave = !argument.empty() && argument[0] == '-';
-      std::string name = leave ? argument.substr(1) : argument;
-      for (const CommandInfo& command : CommandTable()) {
-        if (name == command.actionName) window_.HighlightMenuItem(command.id, !leave);
-      }
-      Next();
-    } else if (verb == "point") {
-      CommandId id = CommandNone;
-      for (const CommandInfo& command : CommandTable()) {
-        if (argument == command.actionName) id = command.id;
-      }
-      if ((argument == "-" || id != CommandNone) && window_.PointAt(id)) {
-        Next();
-      } else {
-        Print("cannot point at: ", argument);
-        std::exit(3);
-      }
-    } else if (verb == "command") {
-      for (const CommandInfo& command : CommandTable()) {
-        if (argument == command.actionName) window_.RunCommand(command.id);
-      }
-      Next();
-    } else if (verb == "open") {
-      window_.OpenFile(argument);
-      Next();
-    } else if (verb == "open-later") {
-      using Request = std::pair<MainWindow*, std::string>;
-      g_idle_add(
-          [](gpointer data) -> gboolean {
-            std::unique_ptr<Request> request(static_cast<Request*>(data));
-            request->first->OpenFile(request->second);
-            return G_SOURCE_REMOVE;
-          },
-          new Request(&window_, argument));
-      Next();
-    } else if (verb == "wait-status") {
-      if (window_.statusText().find(argument) != std::string::npos) {
-        Next();
-      } else if (!TimedOut()) {
-        Schedule(kPollMilliseconds);
-      }
-    } else if (verb == "close") {
-      gtk_window_close(window_.window());
-      Next();
-    } else if (verb == "spawn") {
-      std::string command = argument;
-      for (size_t at; (at = command.find("{pid}")) != std::string::npos;)
-        command.replace(at, 5, std::to_string(getpid()));
-      if (!g_spawn_command_line_async(command.c_str(), nullptr)) Print("spawn failed: ", command);
-      Next();
-    } else if (verb == "select") {
-      TreeNode node = window_.tree().FindNodeByText(argument);
-      if (node == NoTreeNode) Print("no tree node: ", argument);
-      window_.tree().Select(node);
-      Next();
-    } else if (verb == "about") {
-      g_timeout_add(300, describe_about_cb, this);
-      window_.RunCommand(CommandAbout);  // returns once the box is closed
-      Print("about: closed", "");
-      Next();
-    } else if (verb == "screenshot") {
-      Screenshot(argument);
-      Next();
-    } else if (verb == "cancel-open") {
-      window_.CancelOpen();
-      Next();
-    } else if (verb == "sleep") {
-      ++current_;
-      waitStarted_ = 0;
-      Schedule(static_cast<guint>(std::atoi(argument.c_str())));
-    } else if (verb == "print-time") {
-      PrintTime(argument);
-      Next();
-    } else if (verb == "quit") {
-      window_.Exit();
-    } else if (verb == "print-window") {
-      // For a caller that watches the window from outside.
-      GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
-      bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
-      Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
-      Next();
-    } else if (verb == "quit-timed") {
-      PrintTime("quit");
-      window_.Exit();
-    } else {
+      return;
+    }
+    auto found = Verbs().find(verb);
+    if (found == Verbs().end()) {
       Print("unknown step: ", line);
       std::exit(3);
     }
+    (this->*found->second)(argument);
+  }
+
+  // Goes on when `done`, polls again while the wait lasts.
+  void NextOrPoll(bool done) {
+    if (done) {
+      Next();
+    } else if (!TimedOut()) {
+      Schedule(kPollMilliseconds);
+    }
+  }
+
+  void WaitForText(const std::string& argument) {
+    window_.browser().RunScript(kPageText, [this, argument](std::string text) {
+      NextOrPoll(text.find(argument) != std::string::npos);
+    });
+  }
+
+  void WaitForUrl(const std::string& argument) {
+    NextOrPoll(window_.browser().CurrentUrl().find(argument) != std::string::npos);
+  }
+
+  void WaitForStatus(const std::string& argument) {
+    NextOrPoll(window_.statusText().find(argument) != std::string::npos);
+  }
+
+  // Until a message box shown since the last wait-message step contains
+  // the text; the messages before it count once only.
+  void WaitForMessage(const std::string& argument) {
+    const std::vector<std::string>& shown = window_.host().shownMessages();
+    for (; messagesSeen_ < shown.size(); ++messagesSeen_) {
+      if (shown[messagesSeen_].find(argument) != std::string::npos) {
+        ++messagesSeen_;
+        Next();
+        return;
+      }
+    }
+    NextOrPoll(false);
+  }
+
+  void RunJs(const std::string& argument) {
+    window_.browser().RunScript(argument, [this](std::string) { Next(); });
+  }
+
+  void PrintText(const std::string&) {
+    window_.browser().RunScript(kPageText, [this](std::string text) {
+      Print("text: ", text);
+      Next();
+    });
+  }
+
+  void PrintJs(const std::string& argument) {
+    window_.browser().RunScript(argument, [this](std::string text) {
+      Print("js: ", text);
+      Next();
+    });
+  }
+
+  void PrintState(const std::string&) {
+    CMainFrame& frame = window_.app().frame();
+    Print("title: ", gtk_window_get_title(window_.window()));
+    Print("tree: ", frame.treeShown() ? "shown" : "hidden");
+    Print("tree-width: ",
+          std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
+    Print("url: ", window_.browser().CurrentUrl());
+    Print("focus: ", std::to_string(frame.splitter().pane().FocusedColumn()));
+    Print("status: ", window_.statusText());
+    Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
+                        (window_.statusBarVisible() ? "statusbar" : ""));
+    Print("content: ", window_.app().document().GetContentDirectory());
+    Next();
+  }
+
+  void PrintCommands(const std::string&) {
+    window_.UpdateEditCommands([this] {
+      std::string names;
+      for (const CommandInfo& command : CommandTable()) {
+        if (window_.IsCommandEnabled(command.id)) names += std::string(command.actionName) + " ";
+      }
+      Print("enabled: ", names);
+      Next();
+    });
+  }
+
+  void PrintTimeStep(const std::string& argument) {
+    PrintTime(argument);
+    Next();
+  }
+
+  // For a caller that watches the window from outside.
+  void PrintWindow(const std::string&) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
+    bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
+    Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
+    Next();
+  }
+
+  static CommandId CommandNamed(const std::string& name) {
+    for (const CommandInfo& command : CommandTable()) {
+      if (name == command.actionName) return command.id;
+    }
+    return CommandNone;
+  }
+
+  void Highlight(const std::string& argument) {
+    bool leave = !argument.empty() && argument[0] == '-';
+    CommandId id = CommandNamed(leave ? argument.substr(1) : argument);
+    if (id != CommandNone) window_.HighlightMenuItem(id, !leave);
+    Next();
+  }
+
+  void Point(const std::string& argument) {
+    CommandId id = CommandNamed(argument);
+    if ((argument == "-" || id != CommandNone) && window_.PointAt(id)) {
+      Next();
+    } else {
+      Print("cannot point at: ", argument);
+      std::exit(3);
+    }
+  }
+
+  void Command(const std::string& argument) {
+    CommandId id = CommandNamed(argument);
+    if (id != CommandNone) window_.RunCommand(id);
+    Next();
+  }
+
+  void Open(const std::string& argument) {
+    window_.OpenFile(argument);
+    Next();
+  }
+
+  void OpenLater(const std::string& argument) {
+    using Request = std::pair<MainWindow*, std::string>;
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+          std::unique_ptr<Request> request(static_cast<Request*>(data));
+          request->first->OpenFile(request->second);
+          return G_SOURCE_REMOVE;
+        },
+        new Request(&window_, argument));
+    Next();
+  }
+
+  void Close(const std::string&) {
+    gtk_window_close(window_.window());
+    Next();
+  }
+
+  void Spawn(const std::string& argument) {
+    std::string command = argument;
+    for (size_t at; (at = command.find("{pid}")) != std::string::npos;)
+      command.replace(at, 5, std::to_string(getpid()));
+    if (!g_spawn_command_line_async(command.c_str(), nullptr)) Print("spawn failed: ", command);
+    Next();
+  }
+
+  void Select(const std::string& argument) {
+    TreeNode node = window_.tree().FindNodeByText(argument);
+    if (node == NoTreeNode) Print("no tree node: ", argument);
+    window_.tree().Select(node);
+    Next();
+  }
+
+  void About(const std::string&) {
+    g_timeout_add(300, describe_about_cb, this);
+    window_.RunCommand(CommandAbout);  // returns once the box is closed
+    Print("about: closed", "");
+    Next();
+  }
+
+  void ScreenshotStep(const std::string& argument) {
+    Screenshot(argument);
+    Next();
+  }
+
+  void CancelOpen(const std::string&) {
+    window_.CancelOpen();
+    Next();
+  }
+
+  void Sleep(const std::string& argument) {
+    ++current_;
+    waitStarted_ = 0;
+    Schedule(static_cast<guint>(std::atoi(argument.c_str())));
+  }
+
+  void Quit(const std::string&) { window_.Exit(); }
+
+  void QuitTimed(const std::string&) {
+    PrintTime("quit");
+    window_.Exit();
   }
 
   // Describes the open About box and closes it with its default button, as
@@ -254,6 +349,7 @@ class TestScript {
   std::vector<std::string> steps_;
   size_t current_ = 0;
   gint64 waitStarted_ = 0;
+  size_t messagesSeen_ = 0;  // of the host's shown messages
 };
 
 }  // namespace
