@@ -34,6 +34,7 @@ class MainWindow {
   bool Start(const CommandLine& commandLine);
 
   GtkWindow* window() const { return GTK_WINDOW(window_); }
+  const GtkHost& host() const { return host_; }
   GtkBrowserPane& browser() { return *browser_; }
   GtkTreePane& tree() { return *tree_; }
   CPellmarkApp& app() { return *app_; }

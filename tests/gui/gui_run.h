@@ -1,5 +1,5 @@
 // The end-to-end tests' fixture: runs the real program under the test's X
-// server, driven by a script of steps (see src/gtk/test_script.h).
+// server, driven by a script of steps (see src/gtk/scripted/test_script.h).
 #ifndef PELLMARK_TESTS_GUI_GUI_RUN_H_
 #define PELLMARK_TESTS_GUI_GUI_RUN_H_
 

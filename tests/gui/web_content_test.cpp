@@ -205,13 +205,13 @@ class LinkedPackageTest : public GuiTest {
 TEST_F(LinkedPackageTest, LinksLeadingOutShowNothingAndLinksInsideWork) {
   ProgramRun run = RunPellmark(folder_ + "/pkg/imsmanifest.xml", R"(wait IMS Content Package
 select LINKED_FILE
-sleep 1500
+wait-message Error navigating to
 print
 select LINKED_FOLDER
-sleep 1500
+wait-message Error navigating to
 print
 select JUMP
-sleep 2500
+wait-message Error navigating to
 print
 select INSIDE_LINK
 wait Real page

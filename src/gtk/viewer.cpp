@@ -1,0 +1,78 @@
+#include "gtk/viewer.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/file_url.h"
+#include "document/pellmark_doc.h"
+#include "document/temp_directory.h"
+#include "platform/content_files.h"
+#include "gtk/gresource_resources.h"
+#include "gtk/gtk_host.h"
+#include "gtk/main_window.h"
+#include "platform/settings_file.h"
+#include "ui/command_line.h"
+
+namespace pellmark {
+
+int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine commandLine = ParseCommandLine(args);
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "pellmark: %s\n%s\n", commandLine.error.c_str(), CommandLineUsage);
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "pellmark: cannot open the display %s; Pellmark needs a graphical "
+                 "session (set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run)\n",
+                 display != nullptr && *display != '\0' ? display : "(none set)");
+    return 1;
+  }
+
+  GtkHost host;
+  if (hooks.configureHost) hooks.configureHost(host);
+  SetDefaultHost(&host);
+  // Item pages point at their pictures where the browser pane serves them.
+  SetFileUrlScheme(ContentScheme);
+  // Packages extracted by viewers that were killed take space until removed.
+  RemoveAbandonedTemporaryDirectories();
+  std::unique_ptr<Resources> resources = CreateBuiltInResources();
+  SettingsFile settings(SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  int status = 0;
+  {
+    MainWindow window(host, *resources, settings, CPellmarkDoc::GetModulePath());
+    if (!window.Start(commandLine)) {
+      status = 1;
+    } else {
+      if (hooks.started) hooks.started(window);
+      // Asked to end (logout, kill, Ctrl+C in a terminal), the viewer ends in
+      // order, so that its extracted packages are removed.
+      std::vector<guint> signalSources;
+      for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        signalSources.push_back(g_unix_signal_add(
+            signalNumber,
+            [](gpointer target) -> gboolean {
+              static_cast<MainWindow*>(target)->QuitWhenAsked();
+              return G_SOURCE_CONTINUE;
+            },
+            &window));
+      }
+      gtk_main();
+      for (guint source : signalSources) g_source_remove(source);
+    }
+  }
+  SetDefaultHost(nullptr);
+  return status;
+}
+
+}  // namespace pellmark
