@@ -353,7 +353,8 @@ class CorpusRun {
         if (body.empty()) continue;
         // The answers a person gave come back preset on the result page.
         if (preview.find("_rcode' value='lidscm'") != std::string::npos) {
-          EXPECT_NE(result.find(" checked disabled>"), std::string::npos);
+          EXPECT_TRUE(result.find(" checked disabled>") != std::string::npos ||
+                      result.find("' selected>") != std::string::npos);
         }
         if (preview.find("<input type='text'") != std::string::npos) {
           EXPECT_NE(result.find("value='1'"), std::string::npos);

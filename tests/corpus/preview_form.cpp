@@ -170,7 +170,9 @@ std::vector<FormField> ReadFormFields(std::string_view html) {
         if (option.count("selected") != 0 && chosen.empty()) chosen = option["value"];
       }
       if (at == std::string_view::npos) at = html.size();
-      field.value = !chosen.empty() || field.options.empty() ? chosen : field.options.front();
+      // A person answering picks a real choice over an empty "[ Select ]".
+      for (size_t i = 0; chosen.empty() && i < field.options.size(); ++i) chosen = field.options[i];
+      field.value = chosen;
       fields.push_back(std::move(field));
       continue;
     }

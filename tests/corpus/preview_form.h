@@ -13,7 +13,7 @@ struct FormField {
   std::string type;   // lower case; "text" when an input names none
   std::string name;   // entities decoded
   // Entities decoded; a textarea's content; a select's selected option (its
-  // first when none is marked).
+  // first with a value when none is marked).
   std::string value;
   bool disabled = false;
   int maxLength = -1;  // -1 when the page sets none
@@ -27,8 +27,8 @@ std::vector<FormField> ReadFormFields(std::string_view html);
 
 // The body a browser posts when a person answers the item form in `html`
 // the simplest way: the first radio button of every group and the first
-// check box of every response is picked, every drop-down keeps its shown
-// option, "1" is typed into every text
+// check box of every response is picked, every drop-down its first real
+// choice, "1" is typed into every text
 // field and text area (as far as its maxlength lets it), hidden fields keep
 // their values, disabled and nameless fields are left out, and the
 // submit button adds "Submit=Submit" last. URL-encoded as

@@ -26,9 +26,10 @@ TEST(PreviewFormTest, AnswersTheSimplestWay) {
     const char* body;
   };
   const Case cases[] = {
-      {"a drop-down posts its marked option, else its first",
+      {"a drop-down posts its marked option, else its first with a value",
        "<select name='s'><option value='a'>A</option><option value='b' selected>B"
-       "</option></select><select name='t'><option value='c'>C</option></select>"
+       "</option></select><select name='t'><option value=''>[ Select ]</option>"
+       "<option value='c'>C</option></select>"
        "<select name='u' disabled><option value='d'></select>",
        "s=b&t=c&Submit=Submit"},
       {"first radio of each group",
