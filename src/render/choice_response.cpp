@@ -52,7 +52,7 @@ void ItemRenderer::RenderResponse(int response) {
   } else if (code == ResponseCodeStrSingleFib ||
              code == ResponseCodeNumSingleFib) {
     RenderEntryResponse(response, code);
-  } else {
+  } else if (!RenderFurtherShape(response, code, name)) {
     output += "This response type (code " + type +
               ") can not be rendered (yet).<br>";
     output += "<a href='" + EscapeApostrophes(ResponseInfoAddress()) +

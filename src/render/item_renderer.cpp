@@ -124,11 +124,13 @@ std::string ItemRenderer::RenderMaterial(int material) {
       case ElementMatExtension:
         s += RenderMatExtension(child);
         break;
+      case ElementMataudio:
+      case ElementMatvideo:
+        s += RenderMedia(child);
+        break;
       case ElementAltmaterial:
       case ElementMatapplet:
       case ElementMatapplication:
-      case ElementMataudio:
-      case ElementMatvideo:
         s += " <i>Support for <b>" + document.ElementName(child) +
              "</b> still to be added.</i> ";
         break;

@@ -98,6 +98,26 @@ class ItemRenderer : public SubmittedForm {
   std::string RenderChoice(int list, const std::string& name, int32_t code,
                            bool shuffle, bool* fixedOut);
 
+  // The shapes beyond choice lists and single entry fields, each in a file
+  // of its own; false when `code` is none of them.
+  bool RenderFurtherShape(int response, int32_t code, const std::string& name);
+  // A picture that answers with the point clicked (hotspot_response.cpp).
+  void RenderXyHotspot(int response, const std::string& name);
+  // A picture with its areas to choose from (hotspot_response.cpp).
+  void RenderHotspotChoice(int response, int32_t code, const std::string& name);
+  // A range input within its bounds (slider_response.cpp).
+  void RenderSlider(int response, const std::string& name);
+  // One drop-down of the labels per place in the order (ordered_response.cpp).
+  void RenderOrdered(int response, const std::string& name);
+  // A drop-down of targets beside each source label (group_response.cpp).
+  void RenderGroup(int response, const std::string& name);
+  // A render_fib without a label: one text field (lone_responses.cpp).
+  void RenderBareFib(int response, const std::string& name);
+  // A render_choice with one label: a box to tick (lone_responses.cpp).
+  void RenderLoneLabel(int response, const std::string& name);
+  // mataudio and matvideo as HTML5 players of their file (media_material.cpp).
+  std::string RenderMedia(int element);
+
   void RenderEntryResponse(int response, int32_t code);
   std::string RenderFib(int list, const std::string& name, int32_t code,
                         int32_t maxChars, int32_t rows);

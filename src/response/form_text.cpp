@@ -25,9 +25,21 @@ void AppendEscapedByte(std::string& out, char c) {
 }  // namespace
 
 bool IsSupportedResponseCode(int32_t code) {
-  return code == ResponseCodeLidSingleChoice ||
-         code == ResponseCodeLidMultipleChoice ||
-         code == ResponseCodeStrSingleFib || code == ResponseCodeNumSingleFib;
+  switch (code) {
+    case ResponseCodeLidSingleChoice: case ResponseCodeLidMultipleChoice:
+    case ResponseCodeStrSingleFib: case ResponseCodeNumSingleFib:
+    case ResponseCodeXyHotspot: case ResponseCodeXyHotspotAreas:
+    case ResponseCodeXyHotspotBare: case ResponseCodeLidSingleHotspot:
+    case ResponseCodeLidMultipleHotspot: case ResponseCodeNumSlider:
+    case ResponseCodeNumSliderBare: case ResponseCodeLidOrdered:
+    case ResponseCodeStrOrdered: case ResponseCodeGrpMultiple:
+    case ResponseCodeGrpSingle: case ResponseCodeStrBareFib:
+    case ResponseCodeNumBareFib: case ResponseCodeLidSingleLabel:
+    case ResponseCodeLidMultipleOneLabel:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string EncodeIdentifier(std::string_view identifier) {

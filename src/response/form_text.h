@@ -7,18 +7,35 @@
 
 namespace pellmark {
 
-// Response type codes that the item form can carry. Only these four are
-// rendered as inputs and decoded from a posted form.
+// Response type codes that the item form can carry: the four shapes every
+// item page has known, then the further ones.
 inline constexpr int32_t ResponseCodeLidSingleChoice = 0x1113;    // lidscm
 inline constexpr int32_t ResponseCodeLidMultipleChoice = 0x1213;  // lidmcm
 inline constexpr int32_t ResponseCodeStrSingleFib = 0x3142;       // strsfs
 inline constexpr int32_t ResponseCodeNumSingleFib = 0x4142;       // numsfs
 
+// The further shapes, rendered by their own functions (further_shapes.cpp).
+inline constexpr int32_t ResponseCodeXyHotspot = 0x2122;          // xyshs
+inline constexpr int32_t ResponseCodeXyHotspotAreas = 0x2123;     // xyshm
+inline constexpr int32_t ResponseCodeXyHotspotBare = 0x2121;      // xyshz
+inline constexpr int32_t ResponseCodeLidSingleHotspot = 0x1123;   // lidshm
+inline constexpr int32_t ResponseCodeLidMultipleHotspot = 0x1223; // lidmhm
+inline constexpr int32_t ResponseCodeNumSlider = 0x4132;          // numsss
+inline constexpr int32_t ResponseCodeNumSliderBare = 0x4131;      // numssz
+inline constexpr int32_t ResponseCodeLidOrdered = 0x1313;         // lidocm
+inline constexpr int32_t ResponseCodeStrOrdered = 0x3343;         // strofm
+inline constexpr int32_t ResponseCodeGrpMultiple = 0x5213;        // grpmcm
+inline constexpr int32_t ResponseCodeGrpSingle = 0x5113;          // grpscm
+inline constexpr int32_t ResponseCodeStrBareFib = 0x3141;         // strsfz
+inline constexpr int32_t ResponseCodeNumBareFib = 0x4141;         // numsfz
+inline constexpr int32_t ResponseCodeLidSingleLabel = 0x1112;     // lidscs
+inline constexpr int32_t ResponseCodeLidMultipleOneLabel = 0x1212;  // lidmcs
+
 // Masks over a response type code.
 inline constexpr int32_t ResponseCardinalityMask = 0xF00;
 inline constexpr int32_t ResponseKindMask = 0xF000;
 
-// True for the four codes above.
+// True for the codes above.
 bool IsSupportedResponseCode(int32_t code);
 
 // Makes an identifier safe to use in a field name: every byte that is not

@@ -106,6 +106,8 @@ bool ResponseProcessor::EvaluateGroupAt(int group, int groupKind,
       last = EvaluateGroupAt(child, kind, nesting + 1);
     } else if (kind == ProcessingOther) {
       last = !conditionMatched;
+    } else if (std::optional<bool> further = EvaluateFurtherCondition(child, kind)) {
+      last = *further;
     } else {
       ReportUnsupported(child);
     }

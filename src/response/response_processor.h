@@ -1,6 +1,7 @@
 #ifndef PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
 #define PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ class ResponseProcessor : public ItemRenderer {
   // One varequal/vargt/vargte/varlt/varlte against the submitted response
   // named by its respident; false when the form carried no such response.
   bool EvaluateComparison(int comparison, int comparisonKind);
+
+  // varinside (the posted point inside the area), varsubset (all chosen
+  // values among the listed ones, something chosen) and unanswered (nothing
+  // posted for the response); nullopt for any other kind.
+  std::optional<bool> EvaluateFurtherCondition(int condition, int kind);
 
   // Appends the variable a decvar declares, also when the name is taken.
   void DeclareVariable(int decvar);

@@ -9,9 +9,11 @@ namespace {
 
 constexpr int32_t kCardinalitySingle = 0x100;
 constexpr int32_t kCardinalityMultiple = 0x200;
+constexpr int32_t kCardinalityOrdered = 0x300;
 constexpr int32_t kKindLid = 0x1000;
 constexpr int32_t kKindStr = 0x3000;
 constexpr int32_t kKindNum = 0x4000;
+constexpr int32_t kKindGrp = 0x5000;
 
 unsigned char FoldAscii(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
@@ -64,6 +66,7 @@ bool SubmittedResponse::Matches(ComparisonOperator op, std::string_view text,
     case kCardinalitySingle:
       return MatchesValue(op, text, caseSensitive, 0);
     case kCardinalityMultiple:
+    case kCardinalityOrdered:  // a varequal asks whether the item is among them
       for (std::size_t i = 0; i < values.size(); ++i) {
         if (MatchesValue(op, text, caseSensitive, i)) return true;
       }
@@ -81,6 +84,7 @@ bool SubmittedResponse::MatchesValue(ComparisonOperator op,
   const std::string& v = values[index];
   switch (ResponseKind()) {
     case kKindLid:
+    case kKindGrp:  // a pair "source target" as the form posts it
       return op == ComparisonOperator::Equal && v == text;
     case kKindStr:
       return OrderHolds(op, CompareText(v, text, caseSensitive));

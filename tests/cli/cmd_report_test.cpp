@@ -44,7 +44,7 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "  QTI quiz.xml: 2 item(s)\n"
       "    item A \"Everything at once\"\n"
       "      response Q 1: lidscm, rendered\n"
-      "      response SPOT: xyshs, NOT rendered\n";
+      "      response SPOT: xysss, NOT rendered\n";
   EXPECT_EQ(run.output.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(run.output.find("      processing: Action Add failed on NOTE\n"
                          "      displayfeedback FB_GONE has no itemfeedback\n"

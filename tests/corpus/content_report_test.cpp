@@ -62,14 +62,14 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   ItemCheck a;
   a.ident = "A";
   a.title = "Everything at once";
-  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xyshs", false}};
+  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", false}};
   // In page order: the text-type warning goes ahead of its material.
   a.notices = {"Warning - unrecognised text MIME type TEXT/HTML",
-               "Support for mataudio still to be added.",
+               "Support for matapplet still to be added.",
                "rtf encoded text can not be rendered by this system yet...",
-               "This response type (code xyshs) can not be rendered (yet)."};
+               "This response type (code xysss) can not be rendered (yet)."};
   a.evaluable = true;
-  a.processingMessages = {"Can't process unanswered yet...",
+  a.processingMessages = {"Can't process durlt yet...",
                           "Action Add failed on NOTE"};
   a.unmatchedFeedback = {"FB_GONE"};
   a.missingPictures = {"gone.gif"};

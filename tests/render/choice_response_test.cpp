@@ -151,16 +151,12 @@ TEST(ChoiceResponseTest, TypeStrings) {
 
 TEST(ChoiceResponseTest, UnrenderableResponsesGetTheNoticeAndEmptyInputs) {
   const char* responses[] = {
-      "<response_lid ident='Q1'><render_choice><response_label ident='A'/>"
-      "</render_choice></response_lid>",
-      "<response_lid ident='Q1' rcardinality='Ordered'><render_choice>"
-      "<response_label/><response_label/></render_choice></response_lid>",
-      "<response_xy ident='Q1'><render_hotspot><response_label/>"
-      "<response_label/></render_hotspot></response_xy>",
       "<response_lid ident='Q1'><render_slider><response_label/>"
       "<response_label/></render_slider></response_lid>",
-      "<response_grp ident='Q1'><render_choice><response_label/>"
-      "<response_label/></render_choice></response_grp>",
+      "<response_str ident='Q1'><render_fib><response_label/>"
+      "<response_label/></render_fib></response_str>",
+      "<response_xy ident='Q1'><render_choice><response_label/>"
+      "<response_label/></render_choice></response_xy>",
       "<response_lid ident='Q1'/>",
       "<response_lid ident='Q1'><material/></response_lid>",
       "<response_lid ident='Q1'><render_><response_label/><response_label/>"

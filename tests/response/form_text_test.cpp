@@ -57,8 +57,11 @@ TEST(FormTextTest, ResponseTypeCode) {
   const Case cases[] = {
       {"lidscm", 0x1113, true},  {"lidmcm", 0x1213, true},
       {"strsfs", 0x3142, true},  {"numsfs", 0x4142, true},
-      {"lidocm", 0x1313, false}, {"lidscz", 0x1111, false},
-      {"xyshs", 0x2122, false},  {"grpscm", 0x5113, false},
+      {"lidocm", 0x1313, true},  {"lidscz", 0x1111, false},
+      {"xyshs", 0x2122, true},   {"grpscm", 0x5113, true},
+      {"numsss", 0x4132, true},  {"strsfz", 0x3141, true},
+      {"lidscs", 0x1112, true},  {"lidshm", 0x1123, true},
+      {"strsfm", 0x3143, false}, {"xysss", 0x2132, false},
       {"lid_cm", 0x1013, false}, {"lidsc", 0x1110, false},
       {"lid", 0x1000, false},    {"lidsz", 0x1100, false},
       {"", 0, false},            {"qscm", 0, false},

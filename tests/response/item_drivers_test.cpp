@@ -60,10 +60,6 @@ TEST_F(ItemDriversTest, EvaluateItemRendersReadOnlyThenResultSection) {
     std::string body;
     std::string section;
   };
-  const std::string errorBlock =
-      "<p><font color='red'><b>Error(s)</b><br/>"
-      "Can't process unanswered yet...<br>Can't process unanswered yet...<br>"
-      "</font></p>\n";
   const Case cases[] = {
       {"right choice", "q1", ChoiceBody("B"), "Yes!<p>SCORE = 1<br>\n</p>\n"},
       {"wrong choice", "q1", ChoiceBody("A"), "No.<p>SCORE = 0<br>\n</p>\n"},
@@ -75,8 +71,8 @@ TEST_F(ItemDriversTest, EvaluateItemRendersReadOnlyThenResultSection) {
        "No.<p>SCORE = 0<br>\n</p>\n"},
       {"feedback in the order run, unknown id adds nothing", "fb", "",
        "secondfirst<p></p>\n"},
-      {"errors after the outcome paragraph, variables as stored", "unans", "",
-       "<p>D = 1.5<br>\nD = 0<br>\n</p>\n" + errorBlock},
+      {"unanswered holds when nothing was posted; variables as stored", "unans", "",
+       "<p>D = 2.000000<br>\nD = 0<br>\n</p>\n"},
       {"no resprocessing", "noproc", "", "<p></p>\n"},
   };
   for (const Case& c : cases) {

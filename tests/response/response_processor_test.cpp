@@ -143,7 +143,7 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
     std::string score;
     std::string errors;
   };
-  const std::string unsupported = "<unanswered respident='Q'/>";
+  const std::string unsupported = "<durlt respident='Q'/>";
   const Case cases[] = {
       {"first match stops; later unsupported child unseen",
        Cond(Eq("B"), kAdd1) + Cond(Eq("B") + unsupported, kAdd1), {kChoseB},
@@ -166,12 +166,49 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
        "<respcondition>" + kAdd1 + "</respcondition>" + Cond(Eq("B"), kAdd1),
        {kChoseB}, "1", ""},
       {"empty conditionvar: no match", Cond("", kAdd1), {kChoseB}, "0", ""},
-      {"unanswered is false with a message", Cond(unsupported, kAdd1),
-       {kChoseB}, "0", "Can't process unanswered yet...<br>"},
+      {"unsupported is false with a message", Cond(unsupported, kAdd1),
+       {kChoseB}, "0", "Can't process durlt yet...<br>"},
       {"unsupported child keeps the previous value",
-       Cond("<or>" + Eq("B") + "<varsubset respident='Q'>B</varsubset></or>",
-            kAdd1),
-       {kChoseB}, "1", "Can't process varsubset yet...<br>"},
+       Cond("<or>" + Eq("B") + "<durgt respident='Q'>B</durgt></or>", kAdd1),
+       {kChoseB}, "1", "Can't process durgt yet...<br>"},
+      {"unanswered: an answer was given", Cond("<unanswered respident='Q'/>", kAdd1),
+       {kChoseB}, "0", ""},
+      {"unanswered: nothing chosen", Cond("<unanswered respident='Q'/>", kAdd1),
+       {{"Q", "lidscm", {""}}}, "1", ""},
+      {"unanswered: not on the form", Cond("<unanswered respident='R'/>", kAdd1),
+       {kChoseB}, "1", ""},
+      {"varsubset: all chosen are listed",
+       Cond("<varsubset respident='M'>A, C,D</varsubset>", kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
+      {"varsubset: one chosen is not listed",
+       Cond("<varsubset respident='M'>A,B</varsubset>", kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "0", ""},
+      {"varsubset: nothing chosen", Cond("<varsubset respident='M'>A,B</varsubset>", kAdd1),
+       {{"M", "lidmcm", {"", "", ""}}}, "0", ""},
+      {"varinside a rectangle, edge included",
+       Cond("<varinside respident='P' areatype='Rectangle'>10,10,40,30</varinside>", kAdd1),
+       {{"P", "xyshs", {"50", "40"}}}, "1", ""},
+      {"varinside: outside the rectangle",
+       Cond("<varinside respident='P' areatype='Rectangle'>10,10,40,30</varinside>", kAdd1),
+       {{"P", "xyshs", {"51", "20"}}}, "0", ""},
+      {"varinside an ellipse by its width and height",
+       Cond("<varinside respident='P' areatype='Ellipse'>100,50,40,20</varinside>", kAdd1),
+       {{"P", "xyshs", {"119", "50"}}}, "1", ""},
+      {"varinside: outside the ellipse",
+       Cond("<varinside respident='P' areatype='Ellipse'>100,50,40,20</varinside>", kAdd1),
+       {{"P", "xyshs", {"115", "58"}}}, "0", ""},
+      {"varinside a bounded area",
+       Cond("<varinside respident='P' areatype='Bounded'>0,0 100,0 0,100</varinside>", kAdd1),
+       {{"P", "xyshs", {"20", "20"}}}, "1", ""},
+      {"varinside: outside the bounded area",
+       Cond("<varinside respident='P' areatype='Bounded'>0,0 100,0 0,100</varinside>", kAdd1),
+       {{"P", "xyshs", {"60", "60"}}}, "0", ""},
+      {"varinside: not clicked", Cond("<varinside respident='P' areatype='Rectangle'>0,0,9,9</varinside>", kAdd1),
+       {{"P", "xyshs", {"", ""}}}, "0", ""},
+      {"ordered: varequal asks whether the label is placed",
+       Cond(Eq("V", "O"), kAdd1), {{"O", "lidocm", {"M", "V", "E"}}}, "1", ""},
+      {"group: varequal names a pair", Cond(Eq("NO C1", "G"), kAdd1),
+       {{"G", "grpmcm", {"NO C1", "SE C2"}}}, "1", ""},
       {"and is false when one child is",
        Cond("<and>" + Eq("B") + Eq("A") + "</and>", kAdd1), {kChoseB}, "0",
        ""},
@@ -183,9 +220,9 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
       {"not of all false", Cond("<not>" + Eq("A") + Eq("C") + "</not>", kAdd1),
        {kChoseB}, "1", ""},
       {"no early exit: every message written",
-       Cond("<and>" + Eq("A") + "<varinside/></and><durlt/>", kAdd1),
+       Cond("<and>" + Eq("A") + "<durgte/></and><durlt/>", kAdd1),
        {kChoseB}, "0",
-       "Can't process varinside yet...<br>Can't process durlt yet...<br>"},
+       "Can't process durgte yet...<br>Can't process durlt yet...<br>"},
       {"nested conditionvar is unsupported",
        Cond("<conditionvar>" + Eq("B") + "</conditionvar>", kAdd1), {kChoseB},
        "0", "Can't process conditionvar yet...<br>"},
@@ -194,7 +231,7 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
       {"respident is encoded like a field name",
        Cond(Eq("x", "a b"), kAdd1), {{"a_20b", "strsfs", {"x"}}}, "1", ""},
       {"unsupported response type is never decoded",
-       Cond(Eq("1"), kAdd1), {{"Q", "xyshs", {"1"}}}, "0", ""},
+       Cond(Eq("1"), kAdd1), {{"Q", "lidscz", {"1"}}}, "0", ""},
       {"multiple choice: ticked", Cond(Eq("C", "M"), kAdd1),
        {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
       {"multiple choice: not ticked", Cond(Eq("B", "M"), kAdd1),
@@ -250,12 +287,12 @@ TEST(ResponseProcessorTest, FeedbackIdsInOrderOfRunning) {
 TEST(ResponseProcessorTest, ErrorsAreResetForEachRun) {
   RecordingHost host;
   ResponseProcessor p(&host);
-  p.LoadItem("<item><resprocessing>" + Cond("<unanswered/>", "") +
+  p.LoadItem("<item><resprocessing>" + Cond("<durlt/>", "") +
              "</resprocessing></item>");
   p.errors = "stale<br>";
   p.conditionMatched = true;
   EXPECT_FALSE(p.ProcessResponses());
-  EXPECT_EQ(p.errors, "Can't process unanswered yet...<br>");
+  EXPECT_EQ(p.errors, "Can't process durlt yet...<br>");
   EXPECT_FALSE(p.conditionMatched);
 }
 

@@ -112,7 +112,7 @@ TEST(SubmittedFormTest, DecodeResponses) {
        "itm0_N=3.5",
        {{"itm0_N", 0x4142, {"3.5"}}}},
       {"missing or unsupported codes and empty inputs give no record",
-       "itm0_respidents=itm0_A+itm0_B+itm0_C+&itm0_B_rcode=lidocm&"
+       "itm0_respidents=itm0_A+itm0_B+itm0_C+&itm0_B_rcode=lidscz&"
        "itm0_B_rinputs=itm0_B&itm0_C_rcode=lidscm&itm0_C_rinputs=&"
        "itm0_A_rinputs=itm0_A",
        {}},
