@@ -15,13 +15,13 @@ std::string CPellmarkDoc::GetItemListHtml() const {
 }
 
 std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& ident) const {
-  return ItemPreviewHtml(qtiDocument, ident, itemBaseUrl, &host,
+  return ItemPreviewHtml(qtiDocument, ident, itemBaseUrl, &host_,
                          ItemPagesAreUtf8());
 }
 
 std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
                                             const std::string& ident) const {
-  return ItemResultHtml(qtiDocument, formBody, ident, itemBaseUrl, &host,
+  return ItemResultHtml(qtiDocument, formBody, ident, itemBaseUrl, &host_,
                         ItemPagesAreUtf8());
 }
 
