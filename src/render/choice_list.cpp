@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "common/scan_integer.h"
+#include "common/white_space.h"
 #include "render/free_slots.h"
-#include "render/scan_integer.h"
 #include "response/form_text.h"
 
 namespace pellmark {
@@ -18,8 +19,7 @@ void RestoreSubmittedOrder(std::string_view value, std::vector<int>& order) {
     // number; that number is read once, so a long hostile value costs
     // linear time.
     if (!numberRead || readFrom > numberAt) {
-      numberAt = value.find_first_not_of(" \f\n\r\t\v", readFrom);
-      if (numberAt == std::string_view::npos) numberAt = value.size();
+      numberAt = SkipWhiteSpace(value, readFrom);
       number = ScanInteger(value, numberAt);
       numberRead = true;
     }
