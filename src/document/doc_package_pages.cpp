@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "document/cartridge_resource_page.h"
 #include "document/file_url.h"
+#include "document/page_head.h"
 #include "document/pellmark_doc.h"
 #include "response/form_text.h"
 
@@ -47,9 +48,7 @@ std::string FailurePage(const std::string& text) {
 }  // namespace
 
 std::string CPellmarkDoc::GetSummaryHtml() const {
-  std::string html = "<html><head><link rel='stylesheet' href='res://";
-  html += EscapeApostrophes(GetModulePath());
-  html += "/STYLE.CSS'></head><body>\n";
+  std::string html = PageHead(GetModulePath()) + "<body>\n";
   html += "<table width='95%' align='center' border='1'><tr><td>";
   html += "<h2 align='center'>" + title + "</h2>";
   // The counts are written as "%u" writes them: unsigned decimal.

@@ -111,14 +111,25 @@ class CPellmarkDoc {
   void ShowSourceText(DocumentView* sender, const std::string& text);
 
   // --- Item pages (doc_item_pages.cpp) ---
+  //
+  // The middle part of the item pages of the current QTI text, which the
+  // page builders frame. `address` is an ItemAddress::address (an ident,
+  // or the position of an item without an ident of its own); it goes into
+  // the page as the browser handed it back, apostrophes escaped.
 
+  // The list of item links (ItemListHtml).
   std::string GetItemListHtml() const;
   // Whether the item pages are served in UTF-8 (the charset the view
   // serves the current QTI text's pages in).
   bool ItemPagesAreUtf8() const;
-  std::string GetItemPreviewHtml(const std::string& ident) const;
+  // The hidden "itemident" field, then the item's form (PreviewItem), or
+  // the "ERROR - item ... was not found!" text.
+  std::string GetItemPreviewHtml(const std::string& address) const;
+  // The hidden "itemident" field, then the evaluation of `formBody` against
+  // the item (EvaluateItem); or an error text when the item, or its direct
+  // resprocessing child, is missing.
   std::string GetItemResultHtml(const std::string& formBody,
-                                const std::string& ident) const;
+                                const std::string& address) const;
 
   // --- Package pages (doc_package_pages.cpp) ---
 
@@ -169,6 +180,8 @@ class CPellmarkDoc {
   void ShowMessage(std::string_view text);
   // Reads the question banks of the package just opened.
   void FindQuestionBanks();
+  // itemBaseUrl + "/": what relative picture addresses of items follow.
+  std::string ItemBaseLocation() const;
 
   Host& host_;
   std::vector<DocumentView*> views_;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/host.h"
+#include "render/choice_list.h"
 #include "render/element_kind.h"
 #include "response/submitted_form.h"
 #include "xml/xml_document.h"
@@ -72,14 +73,31 @@ class ItemRenderer : public SubmittedForm {
   std::string RenderMatExtension(int extension);
   std::string IndentOpen() const;
 
+  // A response's hidden fields around the shape its type code names
+  // (response.cpp); a code without a shape renders a notice.
   void RenderResponse(int response);
   std::string ResponseTypeString(int response);
+
+  // Response shapes, one per file, each called as (response, code).
+
+  // Choice responses (choice_response.cpp).
   void RenderResponseLid(int response, int32_t code);
+  // The HTML of a render_choice or flow_label list: its pieces collected,
+  // then ordered by the submitted order or shuffled, then printed.
   // `fixedOut`, when given, is set true if the list holds a label that
   // must not move.
   std::string RenderChoice(int list, const std::string& name, int32_t code,
                            bool shuffle, bool* fixedOut);
+  ChoicePieces CollectChoicePieces(int list, const std::string& name, int32_t code,
+                                   bool shuffle, bool* fixedOut);
+  // A flow_label inside a choice list: its own list, indented one step.
+  std::string RenderChoiceGroup(int flowLabel, const std::string& name, int32_t code,
+                                bool shuffle, bool* holdsFixed);
+  // A response_label's input (radio button or check box) and its content.
+  std::string RenderChoiceLabel(int label, const std::string& ident,
+                                const std::string& name, int32_t code);
 
+  // Text entry responses (entry_response.cpp).
   void RenderEntryResponse(int response, int32_t code);
   std::string RenderFib(int list, const std::string& name, int32_t code,
                         int32_t maxChars, int32_t rows);

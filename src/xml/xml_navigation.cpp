@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "xml/xml_chars.h"
+#include "common/white_space.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -13,7 +13,7 @@ bool IsElement(int32_t kind) { return kind == StartTag || kind == EmptyTag; }
 // name and may start a search; only elements are ever found.
 bool IsTagLike(int32_t kind) { return kind <= EmptyTag; }
 
-bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
+bool EndsName(char c) { return IsWhiteSpace(c) || c == '/' || c == '>'; }
 
 // Finds the name of the tag-like block starting at `start`: the first
 // character after the "<" that is neither white space nor "/", up to the
@@ -22,7 +22,7 @@ bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
 // delimiter the name is "".
 std::string_view LookUpName(std::string_view text, size_t start) {
   size_t first = start + 1;
-  while (first < text.size() && (IsXmlSpace(text[first]) || text[first] == '/'))
+  while (first < text.size() && (IsWhiteSpace(text[first]) || text[first] == '/'))
     ++first;
   size_t end = first + 1;
   while (end < text.size() && !EndsName(text[end])) ++end;

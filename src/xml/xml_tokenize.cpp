@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "xml/xml_chars.h"
+#include "common/white_space.h"
 #include "xml/xml_document.h"
 #include "xml/xml_scan.h"
 
@@ -48,10 +48,10 @@ bool HasAt(std::string_view text, size_t pos, std::string_view word) {
 // are not white space.
 int32_t TagKind(std::string_view text, size_t lt, size_t gt) {
   size_t first = lt + 1;
-  while (IsXmlSpace(text[first])) ++first;
+  while (IsWhiteSpace(text[first])) ++first;
   if (text[first] == '/') return EndTag;
   size_t last = gt - 1;
-  while (IsXmlSpace(text[last])) --last;
+  while (IsWhiteSpace(text[last])) --last;
   return text[last] == '/' ? EmptyTag : StartTag;
 }
 
