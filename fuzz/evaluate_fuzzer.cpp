@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/host.h"
-#include "response/item_drivers.h"
-#include "response/item_pages.h"
+#include "response/preview_and_evaluate.h"
+#include "response/item_address.h"
 #include "xml/xml_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   pellmark::EvaluateItem(body, item, "file:///fuzz/", 0, &host);
 
-  // The same text as a whole QTI file, through the item page lookup.
+  // The same text as a whole QTI file, through the item pages' lookup.
   pellmark::XmlDocument qti(&host);
   qti.Parse(std::string(item));
   int first = qti.FindNext("item", -1);
   if (first != -1) {
-    pellmark::ItemResultHtml(qti, body, qti.Attribute(first, "ident"),
-                             "file:///fuzz", &host);
+    int found = pellmark::FindItemByAddress(qti, qti.Attribute(first, "ident"));
+    if (found != -1) {
+      pellmark::EvaluateItem(body, qti.ElementXml(found), "file:///fuzz/", 0, &host);
+    }
   }
   return 0;
 }

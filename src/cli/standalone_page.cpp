@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cli/embedded_resources.h"
-#include "document/page_builders.h"
+#include "document/page_head.h"
 
 namespace pellmark::cli {
 
@@ -56,13 +56,10 @@ std::string Base64Encode(std::string_view bytes) {
 std::string MakeStandalonePage(std::string page, std::string_view modulePath,
                                std::string_view styleSheet,
                                std::string_view logoGif) {
-  std::string link = "<link rel='stylesheet' href='res://";
-  link += modulePath;
-  link += "/STYLE.CSS'>";
   std::string style = "<style>\n";
   style += styleSheet;
   style += "</style>";
-  ReplaceAll(page, link, style);
+  ReplaceAll(page, StyleSheetLink(modulePath), style);
   if (!logoGif.empty()) {
     ReplaceAll(page, LogoAddress(modulePath),
                "data:image/gif;base64," + Base64Encode(logoGif));

@@ -2,27 +2,64 @@
 #include "document/pellmark_doc.h"
 #include "document/text_encoding.h"
 #include "render/text_references.h"
-#include "response/item_pages.h"
+#include "response/form_text.h"
+#include "response/item_address.h"
+#include "response/preview_and_evaluate.h"
 
 namespace pellmark {
+
+namespace {
+
+// The item form is posted, not this field's value; it only names the item.
+std::string ItemAddressField(std::string_view address) {
+  std::string html = "<input type='hidden' name='itemident' value='";
+  html += EscapeApostrophes(address);
+  html += "'>";
+  return html;
+}
+
+std::string ItemNotFound(std::string_view address) {
+  std::string text = "ERROR - item ";
+  text += address;
+  text += " was not found!";
+  return text;
+}
+
+}  // namespace
 
 bool CPellmarkDoc::ItemPagesAreUtf8() const {
   return IsUtf8Charset(PageCharsetForText(fileText));
 }
 
+std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }
+
 std::string CPellmarkDoc::GetItemListHtml() const {
   return ItemListHtml(qtiDocument, ItemPagesAreUtf8());
 }
 
-std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& ident) const {
-  return ItemPreviewHtml(qtiDocument, ident, itemBaseUrl, &host,
-                         ItemPagesAreUtf8());
+std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
+  std::string html = ItemAddressField(address);
+  const int item = FindItemByAddress(qtiDocument, address);
+  if (item == -1) return html + ItemNotFound(address);
+  html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
+                      ItemPagesAreUtf8());
+  return html;
 }
 
 std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
-                                            const std::string& ident) const {
-  return ItemResultHtml(qtiDocument, formBody, ident, itemBaseUrl, &host,
-                        ItemPagesAreUtf8());
+                                            const std::string& address) const {
+  std::string html = ItemAddressField(address);
+  const int item = FindItemByAddress(qtiDocument, address);
+  if (item == -1) return html + ItemNotFound(address);
+  if (qtiDocument.FindChild(item, "resprocessing") == -1) {
+    html += "ERROR - resprocessing block of item ";
+    html += address;
+    html += " was not found!";
+    return html;
+  }
+  html += EvaluateItem(formBody, qtiDocument.ElementXml(item), ItemBaseLocation(),
+                       0, &host_, ItemPagesAreUtf8());
+  return html;
 }
 
 }  // namespace pellmark

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "document/cartridge_resource_page.h"
 #include "document/file_url.h"
+#include "document/page_head.h"
 #include "document/pellmark_doc.h"
 #include "response/form_text.h"
 
@@ -47,9 +48,7 @@ std::string FailurePage(const std::string& text) {
 }  // namespace
 
 std::string CPellmarkDoc::GetSummaryHtml() const {
-  std::string html = "<html><head><link rel='stylesheet' href='res://";
-  html += EscapeApostrophes(GetModulePath());
-  html += "/STYLE.CSS'></head><body>\n";
+  std::string html = PageHead(GetModulePath()) + "<body>\n";
   html += "<table width='95%' align='center' border='1'><tr><td>";
   html += "<h2 align='center'>" + title + "</h2>";
   // The counts are written as "%u" writes them: unsigned decimal.
@@ -85,7 +84,7 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
     if (HasCartridgeResourcePage(resource->type) &&
         ReadResourceFile(contentDirectory, address, &text, &error)) {
       // Shown from its fields: the raw XML would read as words run together.
-      pageHtml = CartridgeResourcePage(resource->type, text, &host);
+      pageHtml = CartridgeResourcePage(resource->type, text, &host_);
       pageMode = BodyHtml;
     } else if (kind >= KindWebContent && kind <= KindAccessibility) {
       pageUrl = "file://" + address;
@@ -124,12 +123,12 @@ void CPellmarkDoc::ShowResourceById(DocumentView* sender,
 }
 
 void CPellmarkDoc::FindQuestionBanks() {
-  questionBanks = UnlistedCartridgeQti(contentDirectory, package);
+  questionBanks_ = UnlistedCartridgeQti(contentDirectory, package);
 }
 
 void CPellmarkDoc::ShowQuestionBank(DocumentView* sender, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= questionBanks.size()) return;
-  ShowQtiFile(sender, questionBanks[static_cast<size_t>(index)].href);
+  if (index < 0 || static_cast<size_t>(index) >= questionBanks_.size()) return;
+  ShowQtiFile(sender, questionBanks_[static_cast<size_t>(index)].href);
 }
 
 void CPellmarkDoc::ShowQtiFile(DocumentView* sender, const std::string& href) {

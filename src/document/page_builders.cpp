@@ -1,28 +1,20 @@
 #include "document/page_builders.h"
 
+#include "document/page_head.h"
 #include "document/pellmark_doc.h"
-#include "response/form_text.h"
 
 namespace pellmark {
 
 namespace {
+
 constexpr std::string_view kFrameOpen =
     "<table width='90%' border='2' align='center'><tr><td bgcolor='white'>";
-}  // namespace
 
 std::string ItemPageHead(std::string_view modulePath) {
-  std::string head = "<html><head><link rel='stylesheet' href='res://";
-  head += EscapeApostrophes(modulePath);
-  head += "/STYLE.CSS'></head>\n";
-  return head;
+  return PageHead(modulePath) + "\n";
 }
 
-std::string LogoAddress(std::string_view modulePath) {
-  std::string address = "res://";
-  address += EscapeApostrophes(modulePath);
-  address += "/lorvane_c_logo.gif";
-  return address;
-}
+}  // namespace
 
 std::string BuildItemListPage(CPellmarkDoc& doc) {
   doc.SetPageMode(ItemList);

@@ -12,14 +12,8 @@ class CPellmarkDoc;
 // The item pages of the HTML view, built without a window so that the view
 // only hands the returned text to its browser pane. Each builder sets the
 // document's page mode for the page it returns. The ident of the item last
-// previewed (currentItemIdent) is the view's to keep.
-
-// "<html><head><link rel='stylesheet' href='res://" + modulePath +
-// "/STYLE.CSS'></head>\n": the head of every item page.
-std::string ItemPageHead(std::string_view modulePath);
-
-// The address of the built-in logo under the preview and result pages.
-std::string LogoAddress(std::string_view modulePath);
+// previewed (currentItemIdent) is the view's to keep. Every page starts
+// with PageHead and a line break.
 
 // Page mode ItemList; the list of the document's items.
 std::string BuildItemListPage(CPellmarkDoc& doc);

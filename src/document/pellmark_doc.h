@@ -90,7 +90,7 @@ class CPellmarkDoc {
   // The opened file's name, as the window caption shows it.
   const std::string& GetTitle() const { return title; }
   // The opened file's absolute path; "" before the first open.
-  const std::string& GetPathName() const { return pathName; }
+  const std::string& GetPathName() const { return pathName_; }
   const std::string& GetContentDirectory() const { return contentDirectory; }
   const std::vector<std::string>& GetExtractedFiles() const {
     return extractedFiles;
@@ -98,7 +98,7 @@ class CPellmarkDoc {
   // The text of the opened XML file or QTI resource; a QTI text that has
   // been parsed lives in the QTI document alone.
   const std::string& GetFileText() const {
-    return fileTextIsQtiText ? qtiDocument.text() : fileText;
+    return fileTextIsQtiText_ ? qtiDocument.text() : fileText;
   }
   const XmlDocument& GetQtiDocument() const { return qtiDocument; }
   const std::string& GetItemBaseUrl() const { return itemBaseUrl; }
@@ -111,14 +111,25 @@ class CPellmarkDoc {
   void ShowSourceText(DocumentView* sender, const std::string& text);
 
   // --- Item pages (doc_item_pages.cpp) ---
+  //
+  // The middle part of the item pages of the current QTI text, which the
+  // page builders frame. `address` is an ItemAddress::address (an ident,
+  // or the position of an item without an ident of its own); it goes into
+  // the page as the browser handed it back, apostrophes escaped.
 
+  // The list of item links (ItemListHtml).
   std::string GetItemListHtml() const;
   // Whether the item pages are served in UTF-8 (the charset the view
   // serves the current QTI text's pages in).
   bool ItemPagesAreUtf8() const;
-  std::string GetItemPreviewHtml(const std::string& ident) const;
+  // The hidden "itemident" field, then the item's form (PreviewItem), or
+  // the "ERROR - item ... was not found!" text.
+  std::string GetItemPreviewHtml(const std::string& address) const;
+  // The hidden "itemident" field, then the evaluation of `formBody` against
+  // the item (EvaluateItem); or an error text when the item, or its direct
+  // resprocessing child, is missing.
   std::string GetItemResultHtml(const std::string& formBody,
-                                const std::string& ident) const;
+                                const std::string& address) const;
 
   // --- Package pages (doc_package_pages.cpp) ---
 
@@ -137,7 +148,7 @@ class CPellmarkDoc {
   // leaves out: QTI texts of its full-copy folder (UnlistedCartridgeQti).
   // Read when a package opens; empty otherwise.
   const std::vector<CartridgeQtiFile>& GetQuestionBanks() const {
-    return questionBanks;
+    return questionBanks_;
   }
   // Shows the item list of question bank `index`; nothing new out of range.
   void ShowQuestionBank(DocumentView* sender, int index);
@@ -169,15 +180,17 @@ class CPellmarkDoc {
   void ShowMessage(std::string_view text);
   // Reads the question banks of the package just opened.
   void FindQuestionBanks();
+  // itemBaseUrl + "/": what relative picture addresses of items follow.
+  std::string ItemBaseLocation() const;
 
-  Host& host;
-  std::vector<DocumentView*> views;
-  ExtractProgressCallback extractProgress;
-  std::string pathName;
+  Host& host_;
+  std::vector<DocumentView*> views_;
+  ExtractProgressCallback extractProgress_;
+  std::string pathName_;
   std::string title;
   // contentDirectory names a directory that the ZIP road made and that
   // is ours to remove.
-  bool ownsContentDirectory = false;
+  bool ownsContentDirectory_ = false;
 
   DocKind documentKind = NoContent;
   std::string contentDirectory;  // never ends in "/"
@@ -185,14 +198,14 @@ class CPellmarkDoc {
   std::string fileText;
   // fileText has moved into qtiDocument (ShowItemList, opening a QTI file)
   // and GetFileText answers from there.
-  bool fileTextIsQtiText = false;
+  bool fileTextIsQtiText_ = false;
   ContentPackage package;
   PageMode pageMode = NoPage;
   std::string pageUrl;
   std::string pageHtml;
   XmlDocument qtiDocument;
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
-  std::vector<CartridgeQtiFile> questionBanks;
+  std::vector<CartridgeQtiFile> questionBanks_;
 };
 
 }  // namespace pellmark

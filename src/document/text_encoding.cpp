@@ -11,7 +11,7 @@ constexpr std::string_view kDefaultEncoding = "UTF-8";
 // Longer than any registered charset name; a longer value is not a name.
 constexpr size_t kMaxEncodingName = 40;
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -39,7 +39,7 @@ std::string_view ByteOrderMarkEncoding(std::string_view text) {
 }
 
 void SkipSpace(std::string_view text, size_t& at) {
-  while (at < text.size() && IsXmlSpace(text[at])) ++at;
+  while (at < text.size() && IsWhiteSpace(text[at])) ++at;
 }
 
 // The value of the declaration's encoding pseudo-attribute, "" when the
@@ -48,7 +48,7 @@ std::string_view DeclarationEncoding(std::string_view text) {
   size_t at = 0;
   SkipSpace(text, at);
   if (!StartsWith(text.substr(at), "<?xml") || at + 5 >= text.size() ||
-      !IsXmlSpace(text[at + 5])) {
+      !IsWhiteSpace(text[at + 5])) {
     return {};
   }
   const size_t end = text.find("?>", at);
@@ -60,7 +60,7 @@ std::string_view DeclarationEncoding(std::string_view text) {
     // Only a whole pseudo-attribute counts, not the tail of another word.
     // A quote may stand right before it: joining the file's lines drops the
     // line break that separated it from the version.
-    const bool whole = key > 0 && (IsXmlSpace(declaration[key - 1]) ||
+    const bool whole = key > 0 && (IsWhiteSpace(declaration[key - 1]) ||
                                    declaration[key - 1] == '"' || declaration[key - 1] == '\'');
     SkipSpace(declaration, pos);
     if (whole && pos < declaration.size() && declaration[pos] == '=') {

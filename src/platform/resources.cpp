@@ -10,14 +10,6 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 
 }  // namespace
 
-std::string ResourceUrl(std::string_view modulePath, std::string_view name) {
-  std::string url = "res://";
-  url += modulePath;
-  url += '/';
-  url += name;
-  return url;
-}
-
 std::string ResourceNameFromUrl(std::string_view url) {
   constexpr std::string_view prefix = "res:";
   if (url.size() < prefix.size() ||

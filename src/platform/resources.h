@@ -5,16 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/resource_names.h"
+
 namespace pellmark {
 
 // The files compiled into the executable (start page, style sheet,
-// pictures). Names compare without regard to letter case, since pages ask
-// for "callanish.jpg" while the resource is CALLANISH.JPG.
-inline constexpr std::string_view ResourceStartPage = "130";
-inline constexpr std::string_view ResourceStyleSheet = "STYLE.CSS";
-inline constexpr std::string_view ResourceLogo = "LORVANE_C_LOGO.GIF";
-inline constexpr std::string_view ResourcePhoto = "CALLANISH.JPG";
-inline constexpr std::string_view ResourceScheme = "res";
+// pictures), named in common/resource_names.h. Names compare without regard
+// to letter case, since pages ask for "callanish.jpg" while the resource is
+// CALLANISH.JPG.
 
 struct Resource {
   std::string name;      // as stored
@@ -28,10 +26,6 @@ class Resources {
   // The resource called `name` in any letter case, or nothing.
   virtual std::optional<Resource> Find(std::string_view name) const = 0;
 };
-
-// "res://" + modulePath + "/" + name: the address the browser pane serves
-// `name` under.
-std::string ResourceUrl(std::string_view modulePath, std::string_view name);
 
 // The resource name a "res:" address asks for: the text after its last "/",
 // without any "?" or "#" part. "" for other schemes.

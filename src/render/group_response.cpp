@@ -24,7 +24,8 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 }  // namespace
 
-void ItemRenderer::RenderGroup(int response, const std::string& name) {
+void ItemRenderer::RenderGroup(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   // Labels with a match_group are sources; each is paired with one of the
   // labels its group names. The form posts the pair as "source target",
   // the text a varequal of the response names.

@@ -11,7 +11,8 @@ int HotspotOf(const XmlDocument& document, int response) {
 
 }  // namespace
 
-void ItemRenderer::RenderXyHotspot(int response, const std::string& name) {
+void ItemRenderer::RenderXyHotspot(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   const int hotspot = HotspotOf(document, response);
   int picture = -1;
   ForEachChild(response, [&](int kind, int child) {
@@ -60,7 +61,8 @@ void ItemRenderer::RenderXyHotspot(int response, const std::string& name) {
   responseInputs = name + ".x " + name + ".y";
 }
 
-void ItemRenderer::RenderHotspotChoice(int response, int32_t code, const std::string& name) {
+void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   // The picture with its areas, then one button per area, named by the
   // area's own material or else by its ident.
   const bool multiple = code == ResponseCodeLidMultipleHotspot;

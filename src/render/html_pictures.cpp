@@ -1,12 +1,12 @@
 #include "render/html_pictures.h"
 
+#include "common/white_space.h"
+
 namespace pellmark {
 
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 bool IsLetter(char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
 
@@ -46,12 +46,12 @@ std::string QuotedBase(std::string_view base) {
 // and ends; false when the tag has none. `tagEnd` is the tag's closing ">".
 bool FindSource(std::string_view html, size_t tag, size_t tagEnd, size_t* begin, size_t* end) {
   for (size_t at = tag; at + 3 < tagEnd; ++at) {
-    if (!IsSpace(html[at]) || !StartsWithNoCase(html, at + 1, "src")) continue;
+    if (!IsHtmlSpace(html[at]) || !StartsWithNoCase(html, at + 1, "src")) continue;
     size_t next = at + 4;
-    while (next < tagEnd && IsSpace(html[next])) ++next;
+    while (next < tagEnd && IsHtmlSpace(html[next])) ++next;
     if (next >= tagEnd || html[next] != '=') continue;
     ++next;
-    while (next < tagEnd && IsSpace(html[next])) ++next;
+    while (next < tagEnd && IsHtmlSpace(html[next])) ++next;
     if (next >= tagEnd) return false;
     if (html[next] == '"' || html[next] == '\'') {
       const size_t close = html.find(html[next], next + 1);
@@ -61,7 +61,7 @@ bool FindSource(std::string_view html, size_t tag, size_t tagEnd, size_t* begin,
     } else {
       *begin = next;
       *end = next;
-      while (*end < tagEnd && !IsSpace(html[*end])) ++*end;
+      while (*end < tagEnd && !IsHtmlSpace(html[*end])) ++*end;
     }
     return true;
   }
@@ -78,7 +78,7 @@ std::string PointPicturesAt(std::string_view html, std::string_view baseLocation
   size_t copied = 0;
   for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
     if (!StartsWithNoCase(html, at + 1, "img") || at + 4 >= html.size() ||
-        !(IsSpace(html[at + 4]) || html[at + 4] == '/'))
+        !(IsHtmlSpace(html[at + 4]) || html[at + 4] == '/'))
       continue;
     const size_t tagEnd = html.find('>', at);
     if (tagEnd == std::string_view::npos) break;

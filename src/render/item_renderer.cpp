@@ -1,10 +1,9 @@
 #include "render/item_renderer.h"
 
+#include "lms/lms_registry.h"
+
 #include <ctime>
 #include <utility>
-
-#include "render/html_pictures.h"
-#include "render/text_element.h"
 
 namespace pellmark {
 
@@ -41,130 +40,67 @@ bool ItemRenderer::EnterNesting() {
 
 void ItemRenderer::LeaveNesting() { --nestingDepth_; }
 
-std::string ItemRenderer::IndentOpen() const {
-  const unsigned margin = static_cast<unsigned>(indentDepth) * 5u;
-  return "<div style=\"margin-left:" + std::to_string(margin) + "\">";
+void ItemRenderer::LoadItem(std::string_view itemXml) {
+  document.Parse(std::string(itemXml));
+  presentationBlock = document.FindNext("presentation", -1);
+  resprocessingBlock = document.FindNext("resprocessing", -1);
+  lmsItem_ = RecogniseLmsItem(document, document.FindNext("item", -1));
+  output.clear();
+  feedbackBlocks_.clear();
+  feedbackIndexed_ = false;
 }
 
-void ItemRenderer::RenderFlowChild(int kind, int child) {
-  switch (kind) {
-    case ElementFlow:
-      RenderFlow(child);
-      break;
-    case ElementMaterial:
-      output += RenderMaterial(child);
-      break;
-    case ElementResponseGrp:
-    case ElementResponseLid:
-    case ElementResponseNum:
-    case ElementResponseStr:
-    case ElementResponseXy:
-      RenderResponse(child);
-      break;
-    default:
-      break;
+std::string ItemRenderer::Render(unsigned itemNumber) {
+  RenderRubric();
+  indentDepth = 0;
+  SetItemNumber(itemNumber);
+  responseIdents.clear();
+  if (presentationBlock != -1) {
+    ForEachChild(presentationBlock, [&](int kind, int child) {
+      output += "<p>";
+      RenderFlowChild(kind, child);
+      output += "</p>";
+    });
+  }
+  if (lmsItem_.rule != nullptr) lmsItem_.rule->FinishForm(*this, lmsItem_.type);
+  output += "<input type='hidden' name='" + itemPrefix + "respidents' value='" +
+            responseIdents + "'/>";
+  return output;
+}
+
+void ItemRenderer::RenderRubric() {
+  for (int rubric = document.FindNext("rubric", -1); rubric != -1;
+       rubric = document.FindSibling(rubric, "rubric")) {
+    const std::string view = document.Attribute(rubric, "view");
+    if (!view.empty() && view != "Candidate" && view != "All") continue;
+    output += "<table border='1'><tr><td>";
+    ForEachChild(rubric,
+                 [&](int kind, int child) { RenderFlowChild(kind, child); });
+    output += "</td></tr></table>";
   }
 }
 
-void ItemRenderer::RenderFlow(int flow) {
-  if (!EnterNesting()) return;
-  ++indentDepth;
-  output += IndentOpen();
-  ForEachChild(flow, [&](int kind, int child) { RenderFlowChild(kind, child); });
-  output += "</div>\n";
-  --indentDepth;
-  LeaveNesting();
-}
-
-std::string ItemRenderer::RenderFlowMat(int flowMat) {
-  if (!EnterNesting()) return std::string();
-  ++indentDepth;
-  std::string s = IndentOpen();
-  ForEachChild(flowMat, [&](int kind, int child) {
+std::string ItemRenderer::ItemFeedback(std::string_view ident) {
+  if (!feedbackIndexed_) {
+    feedbackIndexed_ = true;
+    // Searching from the item's start for every shown feedback made an
+    // item with thousands of displayfeedback actions quadratic.
+    for (int f = document.FindNext("itemfeedback", -1); f != -1;
+         f = document.FindSibling(f, "itemfeedback")) {
+      feedbackBlocks_.try_emplace(document.Attribute(f, "ident"), f);
+    }
+  }
+  std::string s;
+  auto found = feedbackBlocks_.find(std::string(ident));
+  if (found == feedbackBlocks_.end()) return s;
+  int feedback = found->second;
+  ForEachChild(feedback, [&](int kind, int child) {
     if (kind == ElementFlowMat) {
       s += RenderFlowMat(child);
     } else if (kind == ElementMaterial) {
       s += RenderMaterial(child);
     }
   });
-  s += "</div>\n";
-  --indentDepth;
-  LeaveNesting();
-  return s;
-}
-
-std::string ItemRenderer::RenderMaterial(int material) {
-  std::string s;
-  ForEachChild(material, [&](int kind, int child) {
-    switch (kind) {
-      case ElementMattext:
-        s += RenderMatText(child);
-        break;
-      case ElementMatemtext:
-        s += "<strong>";
-        s += RenderMatText(child);
-        s += "</strong>";
-        break;
-      case ElementMatimage: {
-        std::string address = document.Attribute(child, "uri");
-        if (!address.starts_with("/") && !address.starts_with("http:")) {
-          address = baseLocation + address;
-        }
-        const std::string width = document.Attribute(child, "width");
-        const std::string height = document.Attribute(child, "height");
-        s += "<img src='" + EscapeApostrophes(address) + "'";
-        if (!width.empty()) s += " width='" + EscapeApostrophes(width) + "'";
-        if (!height.empty()) s += " height='" + EscapeApostrophes(height) + "'";
-        s += ">";
-        break;
-      }
-      case ElementMatbreak:
-        s += "<br>\n";
-        break;
-      case ElementMatExtension:
-        s += RenderMatExtension(child);
-        break;
-      case ElementMataudio:
-      case ElementMatvideo:
-        s += RenderMedia(child);
-        break;
-      case ElementAltmaterial:
-      case ElementMatapplet:
-      case ElementMatapplication:
-        s += " <i>Support for <b>" + document.ElementName(child) +
-             "</b> still to be added.</i> ";
-        break;
-      default:
-        break;
-    }
-  });
-  return s;
-}
-
-std::string ItemRenderer::RenderMatText(int element) {
-  const std::string type = document.Attribute(element, "texttype");
-  if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
-  if (type == "text/rtf") {
-    return "rtf encoded text can not be rendered by this system yet...";
-  }
-  if (type != "text/html") {
-    // Straight to the page, ahead of the material that holds the text.
-    output += "<b>Warning - unrecognised text MIME type " + type + "</b> ";
-    return ShownElementText(document, element, TextUse::Plain, utf8Page_);
-  }
-  return PointPicturesAt(ShownElementText(document, element, TextUse::Markup, utf8Page_),
-                         baseLocation);
-}
-
-std::string ItemRenderer::RenderMatExtension(int extension) {
-  // Only the extension itself: material_ref shares its kind and stays silent.
-  if (document.ElementName(extension) != "mat_extension") return std::string();
-  std::string s;
-  for (int child = document.FindChild(extension, "mat_formattedtext"); child != -1;
-       child = document.FindSibling(child, "mat_formattedtext")) {
-    s += PointPicturesAt(ShownElementText(document, child, TextUse::Markup, utf8Page_),
-                         baseLocation);
-  }
   return s;
 }
 

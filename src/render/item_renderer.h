@@ -9,6 +9,7 @@
 
 #include "common/host.h"
 #include "lms/lms_rule.h"
+#include "render/choice_list.h"
 #include "render/element_kind.h"
 #include "response/submitted_form.h"
 #include "xml/xml_document.h"
@@ -90,34 +91,50 @@ class ItemRenderer : public SubmittedForm {
   std::string RenderMatExtension(int extension);
   std::string IndentOpen() const;
 
+  // A response's hidden fields around the shape its type code names
+  // (response.cpp); a code without a shape renders a notice.
   void RenderResponse(int response);
   std::string ResponseTypeString(int response);
+
+  // Response shapes, one per file, each called as (response, code).
+
+  // Choice responses (choice_response.cpp).
   void RenderResponseLid(int response, int32_t code);
+  // The HTML of a render_choice or flow_label list: its pieces collected,
+  // then ordered by the submitted order or shuffled, then printed.
   // `fixedOut`, when given, is set true if the list holds a label that
   // must not move.
   std::string RenderChoice(int list, const std::string& name, int32_t code,
                            bool shuffle, bool* fixedOut);
+  ChoicePieces CollectChoicePieces(int list, const std::string& name, int32_t code,
+                                   bool shuffle, bool* fixedOut);
+  // A flow_label inside a choice list: its own list, indented one step.
+  std::string RenderChoiceGroup(int flowLabel, const std::string& name, int32_t code,
+                                bool shuffle, bool* holdsFixed);
+  // A response_label's input (radio button or check box) and its content.
+  std::string RenderChoiceLabel(int label, const std::string& ident,
+                                const std::string& name, int32_t code);
 
   // The shapes beyond choice lists and single entry fields, each in a file
-  // of its own; false when `code` is none of them.
-  bool RenderFurtherShape(int response, int32_t code, const std::string& name);
+  // of its own, listed in RenderResponse's table.
   // A picture that answers with the point clicked (hotspot_response.cpp).
-  void RenderXyHotspot(int response, const std::string& name);
+  void RenderXyHotspot(int response, int32_t code);
   // A picture with its areas to choose from (hotspot_response.cpp).
-  void RenderHotspotChoice(int response, int32_t code, const std::string& name);
+  void RenderHotspotChoice(int response, int32_t code);
   // A range input within its bounds (slider_response.cpp).
-  void RenderSlider(int response, const std::string& name);
+  void RenderSlider(int response, int32_t code);
   // One drop-down of the labels per place in the order (ordered_response.cpp).
-  void RenderOrdered(int response, const std::string& name);
+  void RenderOrdered(int response, int32_t code);
   // A drop-down of targets beside each source label (group_response.cpp).
-  void RenderGroup(int response, const std::string& name);
+  void RenderGroup(int response, int32_t code);
   // A render_fib without a label: one text field (lone_responses.cpp).
-  void RenderBareFib(int response, const std::string& name);
+  void RenderBareFib(int response, int32_t code);
   // A render_choice with one label: a box to tick (lone_responses.cpp).
-  void RenderLoneLabel(int response, const std::string& name);
+  void RenderLoneLabel(int response, int32_t code);
   // mataudio and matvideo as HTML5 players of their file (media_material.cpp).
   std::string RenderMedia(int element);
 
+  // Text entry responses (entry_response.cpp).
   void RenderEntryResponse(int response, int32_t code);
   std::string RenderFib(int list, const std::string& name, int32_t code,
                         int32_t maxChars, int32_t rows);

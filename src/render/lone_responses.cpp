@@ -3,7 +3,8 @@
 
 namespace pellmark {
 
-void ItemRenderer::RenderBareFib(int response, const std::string& name) {
+void ItemRenderer::RenderBareFib(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
     if (kind != ElementRenderFib) return;
@@ -20,7 +21,8 @@ void ItemRenderer::RenderBareFib(int response, const std::string& name) {
   responseInputs = name;
 }
 
-void ItemRenderer::RenderLoneLabel(int response, const std::string& name) {
+void ItemRenderer::RenderLoneLabel(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   // One choice cannot be a radio group: a box that may be left unticked.
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);

@@ -6,7 +6,8 @@
 
 namespace pellmark {
 
-void ItemRenderer::RenderOrdered(int response, const std::string& name) {
+void ItemRenderer::RenderOrdered(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   // Each label may be put at any place: one drop-down of all labels per
   // place, the first place first.
   std::vector<std::pair<std::string, std::string>> labels;

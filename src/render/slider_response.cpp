@@ -2,7 +2,8 @@
 
 namespace pellmark {
 
-void ItemRenderer::RenderSlider(int response, const std::string& name) {
+void ItemRenderer::RenderSlider(int response, int32_t) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
   const int slider = document.FindChild(response, "render_slider");
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);

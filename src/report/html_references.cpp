@@ -1,12 +1,11 @@
 #include "report/html_references.h"
 
+#include "common/white_space.h"
 #include "render/text_references.h"
 
 namespace pellmark {
 
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -23,17 +22,17 @@ template <typename Visit>
 void ForEachAttribute(std::string_view tag, Visit visit) {
   size_t at = 0;
   while (at < tag.size()) {
-    while (at < tag.size() && (IsSpace(tag[at]) || tag[at] == '/')) ++at;
+    while (at < tag.size() && (IsHtmlSpace(tag[at]) || tag[at] == '/')) ++at;
     const size_t nameStart = at;
-    while (at < tag.size() && !IsSpace(tag[at]) && tag[at] != '=' && tag[at] != '/') ++at;
+    while (at < tag.size() && !IsHtmlSpace(tag[at]) && tag[at] != '=' && tag[at] != '/') ++at;
     const std::string_view name = tag.substr(nameStart, at - nameStart);
-    while (at < tag.size() && IsSpace(tag[at])) ++at;
+    while (at < tag.size() && IsHtmlSpace(tag[at])) ++at;
     if (at >= tag.size() || tag[at] != '=') {
       if (name.empty()) ++at;
       continue;
     }
     ++at;
-    while (at < tag.size() && IsSpace(tag[at])) ++at;
+    while (at < tag.size() && IsHtmlSpace(tag[at])) ++at;
     std::string_view value;
     if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
       const size_t close = tag.find(tag[at], at + 1);
@@ -42,7 +41,7 @@ void ForEachAttribute(std::string_view tag, Visit visit) {
       at = end + 1;
     } else {
       const size_t start = at;
-      while (at < tag.size() && !IsSpace(tag[at])) ++at;
+      while (at < tag.size() && !IsHtmlSpace(tag[at])) ++at;
       value = tag.substr(start, at - start);
     }
     visit(name, value);
@@ -65,7 +64,7 @@ size_t TagEnd(std::string_view html, size_t open) {
     } else if (c == '>') {
       return at;
     }
-    if (!IsSpace(c)) lastSign = c;
+    if (!IsHtmlSpace(c)) lastSign = c;
   }
   return std::string_view::npos;
 }
@@ -80,7 +79,7 @@ std::vector<HtmlReference> HtmlReferences(std::string_view html) {
     if (close == std::string_view::npos) break;
     const std::string_view tag = html.substr(open + 1, close - open - 1);
     size_t nameEnd = 0;
-    while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]) && tag[nameEnd] != '/') ++nameEnd;
+    while (nameEnd < tag.size() && !IsHtmlSpace(tag[nameEnd]) && tag[nameEnd] != '/') ++nameEnd;
     const bool image = SameName(tag.substr(0, nameEnd), "img");
     ForEachAttribute(tag.substr(nameEnd), [&](std::string_view name, std::string_view value) {
       const bool source = image && SameName(name, "src");

@@ -5,14 +5,11 @@
 
 #include <string>
 
+#include "common/white_space.h"
+
 namespace pellmark {
 
 namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -20,8 +17,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // "" when there is none. Digits are counted so that "." or "-" alone and an
 // exponent letter without digits stay outside the prefix.
 std::string NumericPrefix(std::string_view text, bool dExponent) {
-  std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
+  std::size_t i = SkipWhiteSpace(text, 0);
   std::string out;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
   std::size_t digits = 0;

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/resource_names.h"
 #include "document/page_builders.h"
+#include "document/page_head.h"
 #include "document/text_encoding.h"
-#include "platform/resources.h"
-#include "response/form_text.h"
 
 namespace pellmark {
 
@@ -62,7 +62,7 @@ void CPellmarkView::OnInitialUpdate() {
 
 void CPellmarkView::OnUpdate(DocumentView* sender) {
   if (sender == this) return;
-  frame_.ShowTreePane(document_.GetDocumentKind() > 16);
+  frame_.ShowTreePane(document_.IsPackage());
   // Scripts in opened content must not read the user's other files.
   pane_.ConfineFileAccess(PageFileScope());
   switch (document_.GetPageMode()) {
@@ -72,9 +72,7 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
       pane_.Navigate(document_.GetPageUrl());
       break;
     case BodyHtml:
-      ShowHtmlText("<html><head><link rel='stylesheet' href='" +
-                   EscapeApostrophes(ResourceAddress(ResourceStyleSheet)) + "'></head>" +
-                   document_.GetPageHtml() + "</body></html>");
+      ShowHtmlText(PageHead(modulePath_) + document_.GetPageHtml() + "</body></html>");
       break;
     case FullHtml:
       ShowHtmlText(document_.GetPageHtml());

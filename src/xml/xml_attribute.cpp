@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "xml/scanf_integer.h"
-#include "xml/xml_chars.h"
+#include "common/scan_integer.h"
+#include "common/white_space.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -15,22 +15,22 @@ constexpr size_t npos = std::string_view::npos;
 // becomes that attribute's name, and an unquoted value ends the scan.
 std::string_view FindAttributeValue(std::string_view inner,
                                     std::string_view name) {
-  const size_t name_start = SkipXmlSpace(inner, 0);
-  if (name_start == inner.size()) return {};
-  const size_t after_name = FindXmlSpace(inner, name_start);
-  if (after_name == inner.size()) return {};
-  const std::string_view rest = inner.substr(after_name);
+  const size_t nameStart = SkipWhiteSpace(inner, 0);
+  if (nameStart == inner.size()) return {};
+  const size_t afterName = FindWhiteSpace(inner, nameStart);
+  if (afterName == inner.size()) return {};
+  const std::string_view rest = inner.substr(afterName);
 
   size_t p = 0;
   for (;;) {
     const size_t equals = rest.find('=', p);
     if (equals == npos) return {};
     // "=" is not white space, so the name starts at or before it.
-    const size_t attr_start = SkipXmlSpace(rest, p);
-    const size_t attr_end = std::min(FindXmlSpace(rest, attr_start), equals);
-    const std::string_view attr = rest.substr(attr_start, attr_end - attr_start);
+    const size_t attributeStart = SkipWhiteSpace(rest, p);
+    const size_t attributeEnd = std::min(FindWhiteSpace(rest, attributeStart), equals);
+    const std::string_view attr = rest.substr(attributeStart, attributeEnd - attributeStart);
 
-    const size_t open = SkipXmlSpace(rest, equals + 1);
+    const size_t open = SkipWhiteSpace(rest, equals + 1);
     if (open == rest.size() || (rest[open] != '"' && rest[open] != '\''))
       return {};
     const size_t close = rest.find(rest[open], open + 1);
@@ -56,7 +56,7 @@ int32_t XmlDocument::AttributeInt(int index, std::string_view name,
                                   int32_t fallback) const {
   const std::string value = Attribute(index, name);
   if (value.empty()) return fallback;
-  return ReadScanfInteger(value).value_or(fallback);
+  return ScanInteger(value).value_or(fallback);
 }
 
 }  // namespace pellmark

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "xml/xml_chars.h"
+#include "common/white_space.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -13,7 +13,7 @@ bool IsElement(int32_t kind) { return kind == StartTag || kind == EmptyTag; }
 // name and may start a search; only elements are ever found.
 bool IsTagLike(int32_t kind) { return kind <= EmptyTag; }
 
-bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
+bool EndsName(char c) { return IsWhiteSpace(c) || c == '/' || c == '>'; }
 
 // Finds the name of the tag-like block starting at `start`: the first
 // character after the "<" that is neither white space nor "/", up to the
@@ -22,7 +22,7 @@ bool EndsName(char c) { return IsXmlSpace(c) || c == '/' || c == '>'; }
 // delimiter the name is "".
 std::string_view LookUpName(std::string_view text, size_t start) {
   size_t first = start + 1;
-  while (first < text.size() && (IsXmlSpace(text[first]) || text[first] == '/'))
+  while (first < text.size() && (IsWhiteSpace(text[first]) || text[first] == '/'))
     ++first;
   size_t end = first + 1;
   while (end < text.size() && !EndsName(text[end])) ++end;
@@ -65,15 +65,15 @@ std::string XmlDocument::ElementName(int index) const {
   return std::string(NameView(index));
 }
 
-// The scan shared by FindChild (level_offset 1) and FindSibling (0): the
-// first element at the block's depth plus level_offset, stopping where the
+// The scan shared by FindChild (levelOffset 1) and FindSibling (0): the
+// first element at the block's depth plus levelOffset, stopping where the
 // depth falls below it.
-int XmlDocument::FindAtLevel(int index, int level_offset,
+int XmlDocument::FindAtLevel(int index, int levelOffset,
                              std::string_view name) const {
   if (!InRange(index) || !IsTagLike(blocks_[static_cast<size_t>(index)].kind))
     return -1;
   const int64_t level =
-      int64_t{blocks_[static_cast<size_t>(index)].depth} + level_offset;
+      int64_t{blocks_[static_cast<size_t>(index)].depth} + levelOffset;
   for (int i = index + 1; i < BlockCount(); ++i) {
     const XmlBlock& block = blocks_[static_cast<size_t>(i)];
     if (block.depth < level) return -1;

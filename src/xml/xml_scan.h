@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "xml/xml_chars.h"
+#include "common/white_space.h"
 
 // Scans used by the tokenizer's hot loop. Most distances are short (a tag,
 // an indentation run), where a library call costs more than the scan, so
@@ -58,7 +58,7 @@ inline size_t ScanPastSpace(const char* data, size_t from, size_t size) {
     from += 16;
   }
 #endif
-  while (from < size && IsXmlSpace(data[from])) ++from;
+  while (from < size && IsWhiteSpace(data[from])) ++from;
   return from;
 }
 

@@ -34,8 +34,7 @@
 #include "document/pellmark_doc.h"
 #include "report/content_report.h"
 #include "response/item_address.h"
-#include "response/item_drivers.h"
-#include "response/item_pages.h"
+#include "response/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {
@@ -310,12 +309,20 @@ class CorpusRun {
     std::vector<std::string> idents = LinkedAddresses(ItemListHtml(qti));
     if (idents.empty()) return;
     ++tally_->unlistedDocuments;
+    // No document holds these texts; the pages' middle parts are asked of
+    // the item machinery directly, with the texts WalkItems looks for.
+    const std::string baseLocation = baseUrl + "/";
     WalkItems(idents,
-              {[&](const std::string& ident) {
-                 return ItemPreviewHtml(qti, ident, baseUrl, host);
+              {[&](const std::string& ident) -> std::string {
+                 const int item = FindItemByAddress(qti, ident);
+                 if (item == -1) return "was not found!";
+                 return PreviewItem(qti.ElementXml(item), baseLocation, 0, host);
                },
-               [&](const std::string& body, const std::string& ident) {
-                 return ItemResultHtml(qti, body, ident, baseUrl, host);
+               [&](const std::string& body, const std::string& ident) -> std::string {
+                 const int item = FindItemByAddress(qti, ident);
+                 if (item == -1 || qti.FindChild(item, "resprocessing") == -1)
+                   return "ERROR - resprocessing block of item";
+                 return EvaluateItem(body, qti.ElementXml(item), baseLocation, 0, host);
                }},
               false);
   }

@@ -24,7 +24,7 @@
 #include "corpus/corpus_texts.h"
 #include "corpus/preview_form.h"
 #include "response/item_address.h"
-#include "response/item_drivers.h"
+#include "response/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {

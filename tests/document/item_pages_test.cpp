@@ -10,6 +10,7 @@ namespace pellmark {
 namespace {
 
 const std::string kFolder = std::string(PELLMARK_FIXTURES) + "/pages";
+const std::string kResponseFolder = std::string(PELLMARK_FIXTURES) + "/response";
 const std::string kHidden = "<input type='hidden' name='itemident' value='";
 
 class ItemPagesTest : public ::testing::Test {
@@ -108,6 +109,60 @@ TEST_F(ItemPagesTest, ResultEvaluatesThePostedAnswers) {
     std::string html = Answer(c.ident, c.field, c.value);
     EXPECT_EQ(html.rfind(kHidden + c.ident + "'>", 0), 0u) << html;
     EXPECT_NE(html.find(c.expected), std::string::npos) << html;
+  }
+}
+
+// The items of the response fixture, whose item q1 is a single choice.
+class ResponseItemPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(doc.OnOpenDocument(kResponseFolder + "/items.xml")); }
+
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+};
+
+// Item q1 as its form shows it; `input` follows each radio button's value
+// ("" in the preview, " disabled" on the result page).
+std::string CapitalForm(const std::string& input) {
+  return "<p>Capital of Norway?<img src='file://" + kResponseFolder +
+         "/img/map.png'></p><p><input type='hidden' name='itm0_R_rcode' value='lidscm'>\n"
+         "\n<input type='hidden' name='itm0_R_C_shuffle' value='0 1 2 '>\n"
+         "<div>\n<input type='radio' name='itm0_R' value='A'" + input + "> Bergen</div>\n"
+         "<div>\n<input type='radio' name='itm0_R' value='B'" + input + "> Oslo</div>\n"
+         "<div>\n<input type='radio' name='itm0_R' value='C'" + input + "> Paris</div>\n"
+         "<input type='hidden' name='itm0_R_rinputs' value='itm0_R'>\n"
+         "</p><input type='hidden' name='itm0_respidents' value='itm0_R '/>";
+}
+
+TEST_F(ResponseItemPagesTest, ItemPagesFindTheItemOrSayWhy) {
+  struct Case {
+    const char* name;
+    bool result;  // result page rather than preview
+    std::string ident;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"preview of a missing item", false, "zz",
+       kHidden + "zz'>ERROR - item zz was not found!"},
+      {"result of a missing item", true, "zz",
+       kHidden + "zz'>ERROR - item zz was not found!"},
+      {"idents compare case-sensitively", false, "Q1",
+       kHidden + "Q1'>ERROR - item Q1 was not found!"},
+      {"result without resprocessing", true, "noproc",
+       kHidden + "noproc'>ERROR - resprocessing block of item noproc was not found!"},
+      {"resprocessing must be a direct child", true, "deepproc",
+       kHidden + "deepproc'>ERROR - resprocessing block of item deepproc was not found!"},
+      {"preview", false, "q1", kHidden + "q1'>" + CapitalForm("")},
+      {"result", true, "q1",
+       kHidden + "q1'>" + CapitalForm(" disabled") + "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"first of two equal idents", true, "dup",
+       kHidden + "dup'><input type='hidden' name='itm0_respidents' value=''/>"
+                 "<p>FIRST = 0<br>\n</p>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.result ? doc.GetItemResultHtml("", c.ident) : doc.GetItemPreviewHtml(c.ident),
+              c.expected);
   }
 }
 

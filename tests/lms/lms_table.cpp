@@ -4,7 +4,7 @@
 
 #include "common/text_file.h"
 #include "response/item_address.h"
-#include "response/item_drivers.h"
+#include "response/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::lms_test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lms/lms_table.h"
-#include "response/item_drivers.h"
+#include "response/preview_and_evaluate.h"
 
 namespace pellmark::lms_test {
 namespace {

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "common/recording_host.h"
-#include "common/text_file.h"
-#include "response/item_pages.h"
-#include "xml/xml_document.h"
+#include "document/pellmark_doc.h"
 
 namespace pellmark {
 namespace {
@@ -57,20 +55,16 @@ CliRun RunCli(const std::string& args, const std::string& input = "",
 
 class ItemCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string text, error;
-    ASSERT_TRUE(ReadTextFile(kFixture, &text, &error)) << error;
-    qti_.Parse(std::move(text));
-  }
+  // The command prints what the document builds for the same file.
+  void SetUp() override { ASSERT_TRUE(doc_.OnOpenDocument(kFixture)); }
   RecordingHost host_;
-  XmlDocument qti_{&host_};
-  const std::string baseUrl_ = "file://" + kFixtureDir;
+  CPellmarkDoc doc_{host_};
 };
 
 TEST_F(ItemCommandsTest, PreviewPrintsThePagePartExactly) {
   CliRun run = RunCli("preview items.xml q1", "", kFixtureDir);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, ItemPreviewHtml(qti_, "q1", baseUrl_, &host_));
+  EXPECT_EQ(run.out, doc_.GetItemPreviewHtml("q1"));
   EXPECT_NE(run.out.find("src='file://" + kFixtureDir + "/img/map.png'"),
             std::string::npos);
 }
@@ -80,7 +74,7 @@ TEST_F(ItemCommandsTest, EvaluateTakesTheBodyFromArgumentOrStdin) {
       "itm0_respidents=itm0_R+&itm0_R_rcode=lidscm&itm0_R_rinputs=itm0_R"
       "&itm0_R=B";
   std::string expected =
-      ItemResultHtml(qti_, body, "q1", baseUrl_, &host_);
+      doc_.GetItemResultHtml(body, "q1");
   ASSERT_NE(expected.find("SCORE = 1"), std::string::npos);
 
   CliRun fromArgument = RunCli("evaluate '" + kFixture + "' q1 '" + body + "'");
@@ -90,8 +84,7 @@ TEST_F(ItemCommandsTest, EvaluateTakesTheBodyFromArgumentOrStdin) {
   // Bytes from stdin are taken whole, a final line feed included.
   CliRun fromStdin = RunCli("evaluate '" + kFixture + "' q1 -", body + "\n");
   EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
-  EXPECT_EQ(fromStdin.out, ItemResultHtml(qti_, body + "\n", "q1", baseUrl_,
-                                          &host_));
+  EXPECT_EQ(fromStdin.out, doc_.GetItemResultHtml(body + "\n", "q1"));
 }
 
 TEST_F(ItemCommandsTest, ItemErrorsArePageTextButBadUseFails) {

@@ -1,4 +1,4 @@
-#include "response/item_drivers.h"
+#include "response/preview_and_evaluate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "common/recording_host.h"
 #include "common/text_file.h"
 #include "render/item_renderer.h"
-#include "response/item_pages.h"
+#include "response/item_address.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -17,7 +17,7 @@ const std::string kFixture =
     std::string(PELLMARK_FIXTURES) + "/response/items.xml";
 const char kBase[] = "file:///items/";
 
-class ItemDriversTest : public ::testing::Test {
+class PreviewAndEvaluateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string text, error;
@@ -26,7 +26,7 @@ class ItemDriversTest : public ::testing::Test {
   }
 
   std::string ItemXml(const std::string& ident) {
-    int item = FindItemByIdent(qti_, ident);
+    int item = FindItemByAddress(qti_, ident);
     EXPECT_NE(item, -1) << ident;
     return qti_.ElementXml(item);
   }
@@ -53,7 +53,7 @@ std::string ChoiceBody(const std::string& choice) {
   return body + "&itm0_respidents=itm0_R+&Submit=Submit";
 }
 
-TEST_F(ItemDriversTest, EvaluateItemRendersReadOnlyThenResultSection) {
+TEST_F(PreviewAndEvaluateTest, EvaluateItemRendersReadOnlyThenResultSection) {
   struct Case {
     const char* name;
     std::string ident;
@@ -83,7 +83,7 @@ TEST_F(ItemDriversTest, EvaluateItemRendersReadOnlyThenResultSection) {
   }
 }
 
-TEST_F(ItemDriversTest, EvaluatedItemShowsTheAnswerDisabled) {
+TEST_F(PreviewAndEvaluateTest, EvaluatedItemShowsTheAnswerDisabled) {
   std::string page = EvaluateItem(ChoiceBody("B"), ItemXml("q1"), kBase, 0,
                                   &host_);
   EXPECT_NE(page.find("value='B' checked disabled"), std::string::npos);
@@ -91,7 +91,7 @@ TEST_F(ItemDriversTest, EvaluatedItemShowsTheAnswerDisabled) {
   EXPECT_NE(page.find("src='file:///items/img/map.png'"), std::string::npos);
 }
 
-TEST_F(ItemDriversTest, PreviewIsAFreshEnabledRendering) {
+TEST_F(PreviewAndEvaluateTest, PreviewIsAFreshEnabledRendering) {
   std::string xml = ItemXml("q1");
   ItemRenderer renderer(&host_);
   renderer.LoadItem(xml);
@@ -104,45 +104,6 @@ TEST_F(ItemDriversTest, PreviewIsAFreshEnabledRendering) {
             std::string::npos);
   EXPECT_NE(PreviewItem(xml, kBase, 3, &host_).find("itm3_respidents"),
             std::string::npos);
-}
-
-TEST_F(ItemDriversTest, ItemPagesFindTheItemOrSayWhy) {
-  const std::string field = "<input type='hidden' name='itemident' value='";
-  struct Case {
-    const char* name;
-    bool result;  // result page rather than preview
-    std::string ident;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"preview of a missing item", false, "zz",
-       field + "zz'>ERROR - item zz was not found!"},
-      {"result of a missing item", true, "zz",
-       field + "zz'>ERROR - item zz was not found!"},
-      {"idents compare case-sensitively", false, "Q1",
-       field + "Q1'>ERROR - item Q1 was not found!"},
-      {"result without resprocessing", true, "noproc",
-       field +
-           "noproc'>ERROR - resprocessing block of item noproc was not found!"},
-      {"resprocessing must be a direct child", true, "deepproc",
-       field + "deepproc'>ERROR - resprocessing block of item deepproc was "
-               "not found!"},
-      {"preview", false, "q1",
-       field + "q1'>" + PreviewItem(ItemXml("q1"), "file:///dir/", 0, &host_)},
-      {"result", true, "q1",
-       field + "q1'>" +
-           EvaluateItem("", ItemXml("q1"), "file:///dir/", 0, &host_)},
-      {"first of two equal idents", true, "dup",
-       field + "dup'>" + ReviewRendering("", ItemXml("dup")) +
-           "<p>FIRST = 0<br>\n</p>\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string html =
-        c.result ? ItemResultHtml(qti_, "", c.ident, "file:///dir", &host_)
-                 : ItemPreviewHtml(qti_, c.ident, "file:///dir", &host_);
-    EXPECT_EQ(html, c.expected);
-  }
 }
 
 }  // namespace

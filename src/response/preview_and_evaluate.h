@@ -1,5 +1,5 @@
-#ifndef PELLMARK_RESPONSE_ITEM_DRIVERS_H_
-#define PELLMARK_RESPONSE_ITEM_DRIVERS_H_
+#ifndef PELLMARK_RESPONSE_PREVIEW_AND_EVALUATE_H_
+#define PELLMARK_RESPONSE_PREVIEW_AND_EVALUATE_H_
 
 #include <string>
 #include <string_view>
@@ -31,4 +31,4 @@ std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_RESPONSE_ITEM_DRIVERS_H_
+#endif  // PELLMARK_RESPONSE_PREVIEW_AND_EVALUATE_H_

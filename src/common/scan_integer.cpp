@@ -1,28 +1,24 @@
-#include "render/scan_integer.h"
+#include "common/scan_integer.h"
 
-#include <limits>
+#include "common/white_space.h"
 
 namespace pellmark {
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
-}
-
+// The value of `c` as a digit of `base` (at most 16), or -1 when it is none.
 int DigitValue(char c, int base) {
-  int value = 36;
+  int value = base;
   if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'z') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'Z') value = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
   return value < base ? value : -1;
 }
 
 }  // namespace
 
 std::optional<int32_t> ScanInteger(std::string_view text, size_t pos) {
-  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+  pos = SkipWhiteSpace(text, pos);
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     negative = text[pos] == '-';
@@ -32,7 +28,7 @@ std::optional<int32_t> ScanInteger(std::string_view text, size_t pos) {
   bool sawDigit = false;
   if (pos < text.size() && text[pos] == '0') {
     base = 8;
-    sawDigit = true;  // "0" alone, or "0x" without hex digits, reads as 0
+    sawDigit = true;
     ++pos;
     if (pos + 1 < text.size() && (text[pos] == 'x' || text[pos] == 'X') &&
         DigitValue(text[pos + 1], 16) >= 0) {
@@ -40,20 +36,24 @@ std::optional<int32_t> ScanInteger(std::string_view text, size_t pos) {
       ++pos;
     }
   }
-  // Accumulate in 64 bits and stop growing once past the 32-bit range.
-  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  int64_t magnitude = 0;
+  // Beyond this the result saturates whatever follows, so the sum need not
+  // grow further and cannot overflow.
+  constexpr uint64_t kCap = uint64_t{1} << 32;
+  uint64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
     const int digit = DigitValue(text[pos], base);
     if (digit < 0) break;
     sawDigit = true;
-    if (magnitude <= kLimit) magnitude = magnitude * base + digit;
+    magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+    if (magnitude > kCap) magnitude = kCap;
   }
   if (!sawDigit) return std::nullopt;
   if (negative) {
-    return static_cast<int32_t>(magnitude >= kLimit ? -kLimit : -magnitude);
+    if (magnitude >= uint64_t{1} << 31) return INT32_MIN;
+    return -static_cast<int32_t>(magnitude);
   }
-  return static_cast<int32_t>(magnitude >= kLimit ? kLimit - 1 : magnitude);
+  if (magnitude > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(magnitude);
 }
 
 }  // namespace pellmark

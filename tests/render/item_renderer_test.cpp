@@ -16,7 +16,7 @@ std::string StrFields(std::string_view name) {
          "<input type='hidden' name='" + n + "_rinputs' value='" + n + "'>\n";
 }
 
-TEST(ItemPageTest, PresentationChildrenEachGetAParagraph) {
+TEST(ItemRendererTest, PresentationChildrenEachGetAParagraph) {
   struct Case {
     const char* name;
     std::string presentation;
@@ -57,7 +57,7 @@ TEST(ItemPageTest, PresentationChildrenEachGetAParagraph) {
   }
 }
 
-TEST(ItemPageTest, NoPresentationRendersOnlyRubricsAndTheIdentsField) {
+TEST(ItemRendererTest, NoPresentationRendersOnlyRubricsAndTheIdentsField) {
   EXPECT_EQ(RenderItem("<item><rubric><material><mattext>r</mattext>"
                        "</material></rubric></item>"),
             "<table border='1'><tr><td>r</td></tr></table>" +
@@ -65,7 +65,7 @@ TEST(ItemPageTest, NoPresentationRendersOnlyRubricsAndTheIdentsField) {
   EXPECT_EQ(RenderItem(""), kNoResponses);
 }
 
-TEST(ItemPageTest, RubricsByViewBeforeThePresentation) {
+TEST(ItemRendererTest, RubricsByViewBeforeThePresentation) {
   struct Case {
     const char* view;
     bool shown;
@@ -88,7 +88,7 @@ TEST(ItemPageTest, RubricsByViewBeforeThePresentation) {
   }
 }
 
-TEST(ItemPageTest, OnlyTheFirstRubricAndItsSiblingsCount) {
+TEST(ItemRendererTest, OnlyTheFirstRubricAndItsSiblingsCount) {
   const std::string page = RenderItem(
       "<item><rubric view='Candidate'><material><mattext>one</mattext>"
       "</material></rubric><rubric view='Tutor'><material><mattext>two"
@@ -101,7 +101,7 @@ TEST(ItemPageTest, OnlyTheFirstRubricAndItsSiblingsCount) {
                 std::string(kNoResponses));
 }
 
-TEST(ItemPageTest, FeedbackByExactIdent) {
+TEST(ItemRendererTest, FeedbackByExactIdent) {
   RendererProbe renderer;
   renderer.LoadItem(
       "<item><presentation/><itemfeedback ident='fb1'><material><mattext>one"
@@ -129,7 +129,7 @@ TEST(ItemPageTest, FeedbackByExactIdent) {
 // The lookup that serves many displayfeedback actions keeps the rules of
 // a search from the start: the first of equal idents, only the first
 // itemfeedback's siblings, and the item loaded last.
-TEST(ItemPageTest, FeedbackLookupKeepsItsRulesOverManyCallsAndReloads) {
+TEST(ItemRendererTest, FeedbackLookupKeepsItsRulesOverManyCallsAndReloads) {
   RendererProbe renderer;
   renderer.LoadItem(
       "<item><itemfeedback ident='a'><material><mattext>first a</mattext>"
@@ -147,7 +147,7 @@ TEST(ItemPageTest, FeedbackLookupKeepsItsRulesOverManyCallsAndReloads) {
   EXPECT_EQ(renderer.ItemFeedback("a"), "other item");
 }
 
-TEST(ItemPageTest, LoadFindsTheFirstPresentationAndProcessing) {
+TEST(ItemRendererTest, LoadFindsTheFirstPresentationAndProcessing) {
   RendererProbe renderer;
   renderer.LoadItem(
       "<item><a><resprocessing/></a><presentation/><resprocessing/>"
@@ -161,7 +161,7 @@ TEST(ItemPageTest, LoadFindsTheFirstPresentationAndProcessing) {
   EXPECT_EQ(renderer.output, "");
 }
 
-TEST(ItemPageTest, ItemNumberNamesEveryField) {
+TEST(ItemRendererTest, ItemNumberNamesEveryField) {
   RendererProbe renderer;
   renderer.LoadItem(std::string("<item><presentation>") + kStr +
                     "</presentation></item>");

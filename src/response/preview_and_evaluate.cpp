@@ -1,4 +1,4 @@
-#include "response/item_drivers.h"
+#include "response/preview_and_evaluate.h"
 
 #include <utility>
 

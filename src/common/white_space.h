@@ -1,0 +1,44 @@
+#ifndef PELLMARK_COMMON_WHITE_SPACE_H_
+#define PELLMARK_COMMON_WHITE_SPACE_H_
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace pellmark {
+
+// The white space of the XML reader and of the C library's number
+// conversions ("%i", strtod): space, form feed, line feed, carriage return,
+// horizontal and vertical tab. Nothing else, whatever the locale.
+inline constexpr std::string_view kWhiteSpace = " \f\n\r\t\v";
+
+inline constexpr std::array<bool, 256> kWhiteSpaceTable = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : kWhiteSpace) table[c] = true;
+  return table;
+}();
+
+inline bool IsWhiteSpace(char c) {
+  return kWhiteSpaceTable[static_cast<unsigned char>(c)];
+}
+
+// The first offset at or after `from` that is not white space, or
+// text.size() when there is none.
+inline size_t SkipWhiteSpace(std::string_view text, size_t from) {
+  while (from < text.size() && IsWhiteSpace(text[from])) ++from;
+  return from;
+}
+
+// The first offset at or after `from` that is white space, or text.size().
+inline size_t FindWhiteSpace(std::string_view text, size_t from) {
+  while (from < text.size() && !IsWhiteSpace(text[from])) ++from;
+  return from;
+}
+
+// HTML's white space between attributes: the set above without the
+// vertical tab.
+inline bool IsHtmlSpace(char c) { return c != '\v' && IsWhiteSpace(c); }
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_COMMON_WHITE_SPACE_H_

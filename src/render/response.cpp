@@ -1,0 +1,123 @@
+// A response element: its hidden fields, its type string, and the shape
+// that draws it.
+
+#include "render/item_renderer.h"
+#include "render/response_info_address.h"
+
+namespace pellmark {
+
+namespace {
+
+// A function that draws one response shape into the output.
+using RenderShape = void (ItemRenderer::*)(int response, int32_t code);
+
+struct ResponseShape {
+  int32_t code;
+  RenderShape render;
+};
+
+}  // namespace
+
+void ItemRenderer::RenderResponse(int response) {
+  // The shapes the renderer draws, by type code. A new shape is one row
+  // here and its own Render function in a file of its own; the form
+  // decoder learns its code in IsSupportedResponseCode.
+  static constexpr ResponseShape kShapes[] = {
+      {ResponseCodeLidSingleChoice, &ItemRenderer::RenderResponseLid},
+      {ResponseCodeLidMultipleChoice, &ItemRenderer::RenderResponseLid},
+      {ResponseCodeStrSingleFib, &ItemRenderer::RenderEntryResponse},
+      {ResponseCodeNumSingleFib, &ItemRenderer::RenderEntryResponse},
+      {ResponseCodeXyHotspot, &ItemRenderer::RenderXyHotspot},
+      {ResponseCodeXyHotspotAreas, &ItemRenderer::RenderXyHotspot},
+      {ResponseCodeXyHotspotBare, &ItemRenderer::RenderXyHotspot},
+      {ResponseCodeLidSingleHotspot, &ItemRenderer::RenderHotspotChoice},
+      {ResponseCodeLidMultipleHotspot, &ItemRenderer::RenderHotspotChoice},
+      {ResponseCodeNumSlider, &ItemRenderer::RenderSlider},
+      {ResponseCodeNumSliderBare, &ItemRenderer::RenderSlider},
+      {ResponseCodeLidOrdered, &ItemRenderer::RenderOrdered},
+      {ResponseCodeStrOrdered, &ItemRenderer::RenderOrdered},
+      {ResponseCodeGrpMultiple, &ItemRenderer::RenderGroup},
+      {ResponseCodeGrpSingle, &ItemRenderer::RenderGroup},
+      {ResponseCodeStrBareFib, &ItemRenderer::RenderBareFib},
+      {ResponseCodeNumBareFib, &ItemRenderer::RenderBareFib},
+      {ResponseCodeLidSingleLabel, &ItemRenderer::RenderLoneLabel},
+      {ResponseCodeLidMultipleOneLabel, &ItemRenderer::RenderLoneLabel},
+  };
+  // An LMS rule draws the question types it knows itself.
+  if (lmsItem_.rule != nullptr &&
+      lmsItem_.rule->RenderResponse(*this, lmsItem_.type, response))
+    return;
+  const std::string type = ResponseTypeString(response);
+  const std::string name = OpenResponse(response, type);
+  responseInputs.clear();
+  const int32_t code = ResponseTypeCode(type);
+  const ResponseShape* shape = nullptr;
+  for (const ResponseShape& candidate : kShapes) {
+    if (candidate.code == code) shape = &candidate;
+  }
+  if (shape != nullptr) {
+    (this->*shape->render)(response, code);
+  } else {
+    output += "This response type (code " + type +
+              ") can not be rendered (yet).<br>";
+    output += "<a href='" + EscapeApostrophes(ResponseInfoAddress()) +
+              "/QTI/respview.php?name=" + type + "' target='_new'>Details and discussion</a><br>";
+  }
+  CloseResponse(name, responseInputs);
+}
+
+std::string ItemRenderer::OpenResponse(int response, std::string_view typeString) {
+  const std::string name = FieldName(document.Attribute(response, "ident"));
+  responseIdents += name + " ";
+  output += "<input type='hidden' name='" + name + "_rcode' value='";
+  output += typeString;
+  output += "'>\n";
+  return name;
+}
+
+void ItemRenderer::CloseResponse(const std::string& name, std::string_view inputs) {
+  output += "<input type='hidden' name='" + name + "_rinputs' value='" +
+            EscapeApostrophes(inputs) + "'>\n";
+}
+
+bool ItemRenderer::ReplaceShown(std::string_view placeholder, std::string_view html) {
+  const size_t at = output.find(placeholder);
+  if (at == std::string::npos) return false;
+  output.replace(at, placeholder.size(), html);
+  return true;
+}
+
+std::string ItemRenderer::ResponseTypeString(int response) {
+  const std::string elementName = document.ElementName(response);
+  // A name too short to hold "response_" has no kind letters; the string
+  // then starts with the cardinality letter and can never read as one of
+  // the renderable codes.
+  std::string type = elementName.size() > 9 ? elementName.substr(9) : "";
+
+  const std::string cardinality = document.Attribute(response, "rcardinality");
+  if (cardinality == "Multiple") type += 'm';
+  else if (cardinality == "Ordered") type += 'o';
+  else if (cardinality.empty() || cardinality == "Single") type += 's';
+  else type += '_';
+
+  int render = document.FindChild(response, "");
+  if (document.ElementName(render) == "material") {
+    render = document.FindSibling(render, "");
+  }
+  // Without an eighth character there is no render letter; the count letter
+  // then moves up one place and the code's last digit stays 0, so such a
+  // response is reported as not renderable.
+  const std::string renderName = document.ElementName(render);
+  if (renderName.size() > 7) type += renderName[7];
+
+  int labels = 0;
+  for (int k = document.FindDescendant(render, render, "response_label");
+       k != -1 && labels < 2;
+       k = document.FindDescendant(render, k, "response_label")) {
+    ++labels;
+  }
+  type += labels == 0 ? 'z' : labels == 1 ? 's' : 'm';
+  return type;
+}
+
+}  // namespace pellmark
