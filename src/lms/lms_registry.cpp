@@ -1,12 +1,14 @@
 #include "lms/lms_registry.h"
 
+#include "lms/blackboard.h"
 #include "lms/canvas.h"
 
 namespace pellmark {
 
 const std::vector<const LmsRule*>& LmsRules() {
   static const CanvasRule canvas;
-  static const std::vector<const LmsRule*> rules = {&canvas};
+  static const BlackboardRule blackboard;
+  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard};
   return rules;
 }
 

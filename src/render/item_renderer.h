@@ -72,6 +72,11 @@ class ItemRenderer : public SubmittedForm {
   std::string OpenResponse(int response, std::string_view typeString);
   // Writes the "_rinputs" field of the response `name`: the input names.
   void CloseResponse(const std::string& name, std::string_view inputs);
+  // A render_choice as radio buttons (`code` single choice) or check boxes
+  // (multiple choice), with its order field; `inputs` receives the names
+  // of its inputs for the "_rinputs" field.
+  std::string ChoiceListHtml(int list, const std::string& name, int32_t code,
+                             std::string* inputs);
   // Replaces the first `placeholder` in the HTML made so far by `html`;
   // false when the placeholder is not there.
   bool ReplaceShown(std::string_view placeholder, std::string_view html);

@@ -120,4 +120,12 @@ std::string ItemRenderer::ResponseTypeString(int response) {
   return type;
 }
 
+std::string ItemRenderer::ChoiceListHtml(int list, const std::string& name, int32_t code,
+                                         std::string* inputs) {
+  responseInputs.clear();
+  std::string html = RenderChoice(list, name, code, false, nullptr);
+  *inputs = responseInputs;
+  return html;
+}
+
 }  // namespace pellmark

@@ -1,0 +1,185 @@
+#include "lms/blackboard.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "lms/lms_scoring.h"
+#include "render/form_widgets.h"
+#include "render/item_renderer.h"
+#include "response/read_number.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return std::string();
+  return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+std::string MetadataValue(const XmlDocument& document, int item, const char* name) {
+  int field = document.FindDescendant(item, item, name);
+  return field == -1 ? std::string() : Trimmed(document.ElementText(field));
+}
+
+// The flow element whose class attribute is `cls`, or -1.
+int FlowOfClass(const XmlDocument& document, const char* cls) {
+  for (int flow = document.FindNext("flow", -1); flow != -1; flow = document.FindNext("flow", flow))
+    if (document.Attribute(flow, "class") == cls) return flow;
+  return -1;
+}
+
+// The answer texts of a matching question, in order: the material of each
+// Block of the RIGHT_MATCH_BLOCK.
+std::vector<int> RightMatchBlocks(const XmlDocument& document) {
+  std::vector<int> blocks;
+  const int right = FlowOfClass(document, "RIGHT_MATCH_BLOCK");
+  for (int block = document.FindChild(right, "flow"); block != -1;
+       block = document.FindSibling(block, "flow"))
+    blocks.push_back(block);
+  return blocks;
+}
+
+std::vector<int> Labels(const XmlDocument& document, int response) {
+  std::vector<int> labels;
+  for (int l = document.FindDescendant(response, response, "response_label"); l != -1;
+       l = document.FindDescendant(response, l, "response_label"))
+    labels.push_back(l);
+  return labels;
+}
+
+// The texts a respcondition's conditionvar asks for, outside any not (right)
+// and inside one (wrong), per respident.
+void CollectKey(const XmlDocument& document, int element, bool negated,
+                std::vector<std::pair<std::string, std::string>>* right,
+                std::vector<std::pair<std::string, std::string>>* wrong) {
+  for (int child = document.FindChild(element, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string name = document.ElementName(child);
+    if (name == "varequal") {
+      auto entry = std::make_pair(document.Attribute(child, "respident"),
+                                  Trimmed(document.ElementText(child)));
+      (negated ? wrong : right)->push_back(std::move(entry));
+    } else if (name != "other") {
+      CollectKey(document, child, negated != (name == "not"), right, wrong);
+    }
+  }
+}
+
+}  // namespace
+
+std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
+  const std::string type = MetadataValue(document, item, "bbmd_questiontype");
+  if (type == "Matching" || type == "Multiple Answer" || type == "Short Response") return type;
+  return std::string();
+}
+
+bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
+                                    int response) const {
+  const XmlDocument& document = form.Document();
+  if (type == "Short Response") {
+    const std::string name = form.OpenResponse(response, "strsfs");
+    const std::string posted = form.Lookup(name);
+    form.Append(TextArea(name, form.Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
+    form.CloseResponse(name, name);
+    return true;
+  }
+  if (type == "Multiple Answer") {
+    const std::string name = form.OpenResponse(response, "lidmcm");
+    std::string inputs;
+    for (int list = document.FindChild(response, "render_choice"); list != -1;
+         list = document.FindSibling(list, "render_choice"))
+      form.Append(form.ChoiceListHtml(list, name, ResponseCodeLidMultipleChoice, &inputs));
+    form.CloseResponse(name, inputs);
+    return true;
+  }
+  // Matching: the i-th label stands for the i-th answer text.
+  const std::vector<int> answers = RightMatchBlocks(document);
+  std::vector<std::pair<std::string, std::string>> options;
+  const std::vector<int> labels = Labels(document, response);
+  for (size_t i = 0; i < labels.size() && i < answers.size(); ++i) {
+    std::string shown;
+    for (int m = document.FindDescendant(answers[i], answers[i], "material"); m != -1;
+         m = document.FindDescendant(answers[i], m, "material"))
+      shown += form.MaterialHtml(m);
+    options.emplace_back(document.Attribute(labels[i], "ident"), shown);
+  }
+  const std::string name = form.OpenResponse(response, "lidscm");
+  const std::string posted = form.Lookup(name);
+  form.Append(SelectInput(name, options, form.Has(name) ? &posted : nullptr, form.InReview()));
+  form.CloseResponse(name, name);
+  return true;
+}
+
+bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type) const {
+  const XmlDocument& document = processor.Document();
+  if (type == "Short Response") {
+    processor.variables.clear();
+    return true;
+  }
+  const int item = document.FindNext("item", -1);
+  const bool partial = MetadataValue(document, item, "bbmd_partialcredit") == "true";
+  const double max = MaxScore(processor).value_or(
+      std::max(0.0, ReadNumber(MetadataValue(document, item, "qmd_absolutescore_max"))));
+  std::vector<std::pair<std::string, std::string>> right, wrong;
+  const int resprocessing = document.FindNext("resprocessing", -1);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition")) {
+    if (document.Attribute(rc, "title") == "incorrect") continue;
+    CollectKey(document, document.FindChild(rc, "conditionvar"), false, &right, &wrong);
+  }
+  if (type == "Matching") {
+    int pairs = 0, matched = 0;
+    for (const auto& [respident, label] : right) {
+      ++pairs;
+      const std::optional<std::string> posted = PostedValue(processor, respident);
+      if (posted && *posted == label) ++matched;
+    }
+    const double share = pairs == 0 ? 0 : static_cast<double>(matched) / pairs;
+    SetScore(processor, partial ? max * share : (matched == pairs && pairs > 0 ? max : 0));
+    return true;
+  }
+  // Multiple Answer: only boxes that exist count; Blackboard exports can
+  // name an answer the item does not hold.
+  std::set<std::string> labels;
+  for (int l = document.FindNext("response_label", -1); l != -1;
+       l = document.FindNext("response_label", l))
+    labels.insert(document.Attribute(l, "ident"));
+  std::set<std::string> ticked;
+  for (const SubmittedResponse& response : processor.responses)
+    for (const std::string& v : response.values)
+      if (!v.empty()) ticked.insert(v);
+  int rightCount = 0, rightTicked = 0, wrongTicked = 0;
+  for (const auto& [respident, label] : right) {
+    if (labels.count(label) == 0) continue;
+    ++rightCount;
+    if (ticked.count(label) != 0) ++rightTicked;
+  }
+  for (const std::string& box : ticked) {
+    bool isRight = false;
+    for (const auto& [respident, label] : right) isRight = isRight || label == box;
+    if (!isRight) ++wrongTicked;
+  }
+  double score = 0;
+  if (rightCount > 0) {
+    if (partial) {
+      score = max * std::max(0, rightTicked - wrongTicked) / rightCount;
+    } else if (rightTicked == rightCount && wrongTicked == 0) {
+      score = max;
+    }
+  }
+  SetScore(processor, score);
+  return true;
+}
+
+std::string BlackboardRule::ScoredAsLine(const std::string& type) const {
+  if (type == "Short Response") return "Not scored here: Blackboard short responses are graded by hand";
+  return LmsRule::ScoredAsLine(type);
+}
+
+}  // namespace pellmark

@@ -1,0 +1,31 @@
+#ifndef PELLMARK_LMS_BLACKBOARD_H_
+#define PELLMARK_LMS_BLACKBOARD_H_
+
+#include "lms/lms_rule.h"
+
+namespace pellmark {
+
+// Blackboard Learn tests, recognised by the item's bbmd_questiontype:
+//   Matching  each left-hand text gets a drop-down of the answer texts,
+//       which Blackboard keeps in a block of their own (RIGHT_MATCH_BLOCK)
+//       and pairs with a response's empty labels by position; each pair
+//       scores on its own, a share of the question's points with
+//       bbmd_partialcredit, else all or nothing
+//   Multiple Answer  check boxes (Blackboard writes rcardinality Single);
+//       with bbmd_partialcredit each right box ticked earns its share and
+//       each wrong one takes a share away, else all or nothing
+//   Short Response  a text area; graded by hand, no score
+// Multiple Choice and the other types read literally.
+class BlackboardRule final : public LmsRule {
+ public:
+  std::string_view Name() const override { return "Blackboard"; }
+  std::string QuestionType(const XmlDocument& document, int item) const override;
+  bool RenderResponse(ItemRenderer& form, const std::string& type,
+                      int response) const override;
+  bool Score(ResponseProcessor& processor, const std::string& type) const override;
+  std::string ScoredAsLine(const std::string& type) const override;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_LMS_BLACKBOARD_H_
