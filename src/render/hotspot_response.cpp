@@ -68,7 +68,9 @@ void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {
   const bool multiple = code == ResponseCodeLidMultipleHotspot;
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
-    if (kind != ElementRenderHotspot) return;
+    // A slider over labels reads the same way: each label is a stop.
+    if (kind != ElementRenderHotspot && kind != ElementRenderSlider) return;
+    const bool stops = kind == ElementRenderSlider;
     ForEachChild(child, [&](int innerKind, int inner) {
       if (innerKind == ElementMaterial) {
         output += RenderMaterial(inner);
@@ -86,6 +88,8 @@ void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {
       ForEachChild(inner, [&](int labelKind, int part) {
         if (labelKind == ElementMaterial) shown += RenderMaterial(part);
       });
+      // A hotspot label's text is its area; a slider stop's is its value.
+      if (shown.empty() && stops) shown = EscapeHtml(document.ElementText(inner));
       output += shown.empty() ? EscapeHtml(id) : shown;
       output += "</div>\n";
       if (multiple) {

@@ -124,7 +124,8 @@ class ItemRenderer : public SubmittedForm {
   // of its own, listed in RenderResponse's table.
   // A picture that answers with the point clicked (hotspot_response.cpp).
   void RenderXyHotspot(int response, int32_t code);
-  // A picture with its areas to choose from (hotspot_response.cpp).
+  // A picture with its areas to choose from, or a slider's labelled stops
+  // (hotspot_response.cpp).
   void RenderHotspotChoice(int response, int32_t code);
   // A range input within its bounds (slider_response.cpp).
   void RenderSlider(int response, int32_t code);

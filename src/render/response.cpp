@@ -42,6 +42,9 @@ void ItemRenderer::RenderResponse(int response) {
       {ResponseCodeNumBareFib, &ItemRenderer::RenderBareFib},
       {ResponseCodeLidSingleLabel, &ItemRenderer::RenderLoneLabel},
       {ResponseCodeLidMultipleOneLabel, &ItemRenderer::RenderLoneLabel},
+      {ResponseCodeLidSliderStops, &ItemRenderer::RenderHotspotChoice},
+      // One entry field: the order of one answer is no question.
+      {ResponseCodeStrOrderedFib, &ItemRenderer::RenderEntryResponse},
   };
   // An LMS rule draws the question types it knows itself.
   if (lmsItem_.rule != nullptr &&

@@ -36,6 +36,7 @@ bool IsSupportedResponseCode(int32_t code) {
     case ResponseCodeGrpSingle: case ResponseCodeStrBareFib:
     case ResponseCodeNumBareFib: case ResponseCodeLidSingleLabel:
     case ResponseCodeLidMultipleOneLabel:
+    case ResponseCodeLidSliderStops: case ResponseCodeStrOrderedFib:
       return true;
     default:
       return false;

@@ -30,6 +30,8 @@ inline constexpr int32_t ResponseCodeStrBareFib = 0x3141;         // strsfz
 inline constexpr int32_t ResponseCodeNumBareFib = 0x4141;         // numsfz
 inline constexpr int32_t ResponseCodeLidSingleLabel = 0x1112;     // lidscs
 inline constexpr int32_t ResponseCodeLidMultipleOneLabel = 0x1212;  // lidmcs
+inline constexpr int32_t ResponseCodeLidSliderStops = 0x1133;     // lidssm
+inline constexpr int32_t ResponseCodeStrOrderedFib = 0x3342;      // strofs
 
 // Masks over a response type code.
 inline constexpr int32_t ResponseCardinalityMask = 0xF00;

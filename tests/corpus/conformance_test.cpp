@@ -459,6 +459,7 @@ struct TypeCounts {
   int ruleKnown = 0;  // results of the key answer with no "Can't process"
   int keyed = 0;      // items with a key and a declared maximum
   int keyMax = 0;     // of them, the key answer scores the maximum
+  int byRule = 0;     // results scored by an LMS rule
 };
 
 TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
@@ -487,6 +488,7 @@ TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
       const std::string result =
           EvaluateItem(KeyedFormBody(preview, itemXml, key), itemXml, base, 0, nullptr, true, seed);
       if (result.find("Can't process") == std::string::npos) ++counts.ruleKnown;
+      if (result.find("<p><i>Scored as ") != std::string::npos) ++counts.byRule;
       if (key.empty() || key.maxValue.empty()) continue;
       ++counts.keyed;
       const std::string shown = ShownValue(result, key.scoreVariable);
@@ -508,7 +510,11 @@ TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
     total.ruleKnown += c.ruleKnown;
     total.keyed += c.keyed;
     total.keyMax += c.keyMax;
+    // A type an LMS rule scores gives its full points for its own key.
+    if (c.byRule > 0) EXPECT_EQ(c.keyMax, c.keyed) << where.first << " " << where.second;
   }
+  // Every condition of the corpus is one the processor evaluates.
+  EXPECT_EQ(total.ruleKnown, total.items);
   std::printf("| all | | %d | %d | %d | %d | %d |\n", total.items, total.noNotice,
               total.ruleKnown, total.keyed, total.keyMax);
   EXPECT_GT(total.items, 0);

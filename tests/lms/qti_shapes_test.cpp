@@ -42,6 +42,9 @@ TEST(QtiShapes, EachShapeScoresByItsConditions) {
       {"subset chosen", "media", {{"R_A", "A"}, {"R_B", "B"}}, "1", ""},
       {"one outside the subset", "media", {{"R_A", "A"}, {"R_C", "C"}}, "0", ""},
       {"nothing chosen is no subset", "media", {}, "0", ""},
+      {"slider stop chosen", "slider_stops", {{"S", "C"}}, "1", "value='C' checked disabled> 13"},
+      {"other slider stop", "slider_stops", {{"S", "B"}}, "0", ""},
+      {"ordered text of one field", "ordered_text", {{"T", "Tighten"}}, "1", ">Tighten</textarea>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,6 +73,8 @@ TEST(QtiShapes, PreviewsAreFormsWithoutNotices) {
       {"ordered", "<ol>\n<li><select name='itm0_O_1'>"},
       {"fib_nolabel", "<input type='text' name='itm0_F' value='' size='10' maxlength='10'/>"},
       {"lid_one", "<input type='checkbox' name='itm0_Y' value='yes'> I agree"},
+      {"slider_stops", "<input type='radio' name='itm0_S' value='A'> 9</div>"},
+      {"ordered_text", "<textarea name='itm0_T' cols='25' rows='3' wrap='hard'></textarea>"},
       {"media", "<audio controls src='base/sound1.wav'></audio><video controls src='base/clip.mp4' "
                 "width='160' height='120'></video>"},
   };
