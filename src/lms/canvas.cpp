@@ -21,7 +21,8 @@ constexpr const char* kTypes[] = {
     "matching_question",                "short_answer_question",
     "numerical_question",               "calculated_question",
     "essay_question",                   "file_upload_question",
-    "text_only_question"};
+    "text_only_question",               "ordering_question",
+    "hot_spot_question"};
 
 std::string Trimmed(const std::string& text) {
   const size_t start = text.find_first_not_of(" \t\r\n");
@@ -142,6 +143,12 @@ bool CanvasRule::RenderResponse(ItemRenderer& form, const std::string& type,
         }
     return false;
   }
+  if (type == "ordering_question" || type == "hot_spot_question") {
+    // New Quizzes write these inside a render_extension, or as several
+    // clicks; they are the standard ordered list and clickable picture.
+    form.RenderResponseAs(response, type == "ordering_question" ? "lidocm" : "xyshs");
+    return true;
+  }
   const bool blanks = type == "fill_in_multiple_blanks_question";
   const bool dropdowns = type == "multiple_dropdowns_question";
   const bool matching = type == "matching_question";
@@ -224,6 +231,27 @@ bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) co
           best = right.points;
     }
     SetScore(processor, best);
+    return true;
+  }
+  if (type == "ordering_question") {
+    // Right only in the order written: the scoring condition names the
+    // labels first to last.
+    int entry = document.FindNext("response_lid", -1);
+    int rc = document.FindNext("respcondition", -1);
+    std::vector<std::string> order;
+    for (int v = document.FindDescendant(rc, rc, "varequal"); v != -1;
+         v = document.FindDescendant(rc, v, "varequal"))
+      order.push_back(Trimmed(document.ElementText(v)));
+    const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
+    bool right = !order.empty();
+    for (size_t place = 0; right && place < order.size(); ++place)
+      right = processor.Lookup(name + "_" + std::to_string(place + 1)) == order[place];
+    // New Quizzes declare ORDERSCORE and set SCORE; the set value is the
+    // question's points either way.
+    const int set = document.FindChild(rc, "setvar");
+    const double points = set == -1 ? MaxScore(processor).value_or(1)
+                                    : ReadNumber(document.ElementText(set));
+    SetScore(processor, right ? points : 0);
     return true;
   }
   if (type == "calculated_question") {

@@ -20,6 +20,10 @@ namespace pellmark {
 //   essay_question  a text area; graded by hand, no score
 //   file_upload_question  a notice: no files can be handed in here
 //   text_only_question  the text alone
+//   ordering_question (New Quizzes)  a drop-down per place; right only in
+//       the order written
+//   hot_spot_question (New Quizzes)  the picture answers with a click; it
+//       comes without resprocessing, so it is not scored
 class CanvasRule final : public LmsRule {
  public:
   std::string_view Name() const override { return "Canvas"; }

@@ -77,6 +77,9 @@ class ItemRenderer : public SubmittedForm {
   // of its inputs for the "_rinputs" field.
   std::string ChoiceListHtml(int list, const std::string& name, int32_t code,
                              std::string* inputs);
+  // Renders `response` as the shape that the response type string `type`
+  // names, with its hidden fields, whatever the element itself says.
+  void RenderResponseAs(int response, const std::string& type);
   // Replaces the first `placeholder` in the HTML made so far by `html`;
   // false when the placeholder is not there.
   bool ReplaceShown(std::string_view placeholder, std::string_view html);

@@ -11,13 +11,12 @@ void ItemRenderer::RenderOrdered(int response, int32_t) {
   // Each label may be put at any place: one drop-down of all labels per
   // place, the first place first.
   std::vector<std::pair<std::string, std::string>> labels;
-  int list = -1;
+  // The labels may sit in any render element, an extension's included.
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
-    if (kind == ElementRenderChoice || kind == ElementRenderFib) list = child;
   });
-  for (int label = document.FindDescendant(list, list, "response_label"); label != -1;
-       label = document.FindDescendant(list, label, "response_label")) {
+  for (int label = document.FindDescendant(response, response, "response_label"); label != -1;
+       label = document.FindDescendant(response, label, "response_label")) {
     std::string shown;
     ForEachChild(label, [&](int kind, int part) {
       if (kind == ElementMaterial) shown += RenderMaterial(part);

@@ -19,6 +19,14 @@ struct ResponseShape {
 }  // namespace
 
 void ItemRenderer::RenderResponse(int response) {
+  // An LMS rule draws the question types it knows itself.
+  if (lmsItem_.rule != nullptr &&
+      lmsItem_.rule->RenderResponse(*this, lmsItem_.type, response))
+    return;
+  RenderResponseAs(response, ResponseTypeString(response));
+}
+
+void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
   // The shapes the renderer draws, by type code. A new shape is one row
   // here and its own Render function in a file of its own; the form
   // decoder learns its code in IsSupportedResponseCode.
@@ -46,11 +54,6 @@ void ItemRenderer::RenderResponse(int response) {
       // One entry field: the order of one answer is no question.
       {ResponseCodeStrOrderedFib, &ItemRenderer::RenderEntryResponse},
   };
-  // An LMS rule draws the question types it knows itself.
-  if (lmsItem_.rule != nullptr &&
-      lmsItem_.rule->RenderResponse(*this, lmsItem_.type, response))
-    return;
-  const std::string type = ResponseTypeString(response);
   const std::string name = OpenResponse(response, type);
   responseInputs.clear();
   const int32_t code = ResponseTypeCode(type);

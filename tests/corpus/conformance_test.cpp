@@ -511,9 +511,13 @@ TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
     total.keyed += c.keyed;
     total.keyMax += c.keyMax;
     // A type an LMS rule scores gives its full points for its own key.
-    if (c.byRule > 0) EXPECT_EQ(c.keyMax, c.keyed) << where.first << " " << where.second;
+    if (c.byRule > 0) {
+      EXPECT_EQ(c.keyMax, c.keyed) << where.first << " " << where.second;
+    }
   }
-  // Every condition of the corpus is one the processor evaluates.
+  // Every item of the corpus renders as a form, and every condition is one
+  // the processor evaluates.
+  EXPECT_EQ(total.noNotice, total.items);
   EXPECT_EQ(total.ruleKnown, total.items);
   std::printf("| all | | %d | %d | %d | %d | %d |\n", total.items, total.noNotice,
               total.ruleKnown, total.keyed, total.keyMax);

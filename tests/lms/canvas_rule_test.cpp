@@ -56,6 +56,8 @@ TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
       {"calculated other set's answer", "calculated", {{"response1", "11"}}, "0.000000", kCalculated},
       {"calculated empty", "calculated", {}, "0.000000", kCalculated},
       {"essay graded by hand", "essay", {{"response1", "Warm days."}}, "", "Not scored here: Canvas essays are graded by hand"},
+      {"ordering in order", "ordering", {{"response1_1", "a"}, {"response1_2", "b"}, {"response1_3", "c"}}, "100", "Scored as Canvas scores ordering"},
+      {"ordering out of order", "ordering", {{"response1_1", "b"}, {"response1_2", "a"}, {"response1_3", "c"}}, "0", "Scored as Canvas scores ordering"},
       {"multiple choice as written", "mc", {{"response1", "2"}}, "100.000000", ""},
       {"multiple choice wrong", "mc", {{"response1", "1"}}, "0", ""},
   };
@@ -96,6 +98,9 @@ TEST(CanvasRule, FormsOfTheOtherTypes) {
       {"calculated", "What is 5 plus 3?"},
       {"essay", "<textarea name='itm0_response1' cols='60' rows='8' wrap='hard'></textarea>"},
       {"upload", "Files cannot be handed in here."},
+      {"ordering", "<ol>\n<li><select name='itm0_response1_1'><option value=''>[ Select ]</option>"
+                   "<option value='b'>two</option>"},
+      {"hotspot", "<input type='image' name='itm0_response1' src='sky.gif'"},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.item);
