@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/shell_run.h"
+#include "support/shell_run.h"
 
 namespace pellmark {
 namespace {

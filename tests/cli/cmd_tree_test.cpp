@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/shell_run.h"
+#include "support/shell_run.h"
 
 namespace pellmark {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
 #include "document/page_builders.h"
 #include "document/pellmark_doc.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {

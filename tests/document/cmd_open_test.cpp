@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "document/test_files.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
-#include "common/shell_run.h"
+#include "support/shell_run.h"
 
 namespace pellmark {
 namespace {

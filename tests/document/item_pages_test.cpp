@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
-#include "document/pages_form_filler.h"
+#include "support/form_post.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {
@@ -23,7 +23,7 @@ class ItemPagesTest : public ::testing::Test {
   // The result of answering item `ident` as the browser would post it.
   std::string Answer(const std::string& ident, const std::string& field,
                      const std::string& value) {
-    std::string body = FillItemForm(doc.GetItemPreviewHtml(ident), {{field, value}});
+    std::string body = PostedFormBody(doc.GetItemPreviewHtml(ident), {{field, value}});
     return doc.GetItemResultHtml(body, ident);
   }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "common/text_file.h"
 #include "render/item_renderer.h"
 #include "response/item_address.h"
+#include "support/recording_host.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {

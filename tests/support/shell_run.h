@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_COMMON_SHELL_RUN_H_
-#define PELLMARK_TESTS_COMMON_SHELL_RUN_H_
+#ifndef PELLMARK_TESTS_SUPPORT_SHELL_RUN_H_
+#define PELLMARK_TESTS_SUPPORT_SHELL_RUN_H_
 
 #include <sys/wait.h>
 
@@ -29,4 +29,4 @@ inline ShellRun RunShell(const std::string& command) {
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_TESTS_COMMON_SHELL_RUN_H_
+#endif  // PELLMARK_TESTS_SUPPORT_SHELL_RUN_H_

@@ -1,4 +1,4 @@
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <algorithm>
 
@@ -37,53 +37,6 @@ bool ScriptedBrowserPane::RaiseNavigateError(const std::string& url,
   bool cancel = initialCancel;
   if (listener_ != nullptr) listener_->OnNavigateError(url, cancel);
   return cancel;
-}
-
-void ScriptedTreePane::DeleteAll() {
-  nodes.clear();
-  selected = NoTreeNode;
-}
-
-TreeNode ScriptedTreePane::InsertNode(TreeNode parent, const std::string& text,
-                                      int picture, uint32_t data) {
-  if (parent != NoTreeNode && FindNode(parent) == nullptr) return NoTreeNode;
-  TreeNode handle = nextHandle_++;
-  nodes.push_back({handle, Node{parent, text, picture, data, false}});
-  return handle;
-}
-
-const ScriptedTreePane::Node* ScriptedTreePane::FindNode(TreeNode node) const {
-  auto found = std::find_if(nodes.begin(), nodes.end(),
-                            [node](const auto& n) { return n.first == node; });
-  return found == nodes.end() ? nullptr : &found->second;
-}
-
-TreeNode ScriptedTreePane::Parent(TreeNode node) const {
-  const Node* found = FindNode(node);
-  return found == nullptr ? NoTreeNode : found->parent;
-}
-
-uint32_t ScriptedTreePane::Data(TreeNode node) const {
-  const Node* found = FindNode(node);
-  return found == nullptr ? 0 : found->data;
-}
-
-void ScriptedTreePane::Expand(TreeNode node) {
-  const Node* found = FindNode(node);
-  if (found != nullptr) const_cast<Node*>(found)->expanded = true;
-}
-
-void ScriptedTreePane::Select(TreeNode node) {
-  if (FindNode(node) == nullptr) return;
-  selected = node;
-  if (listener_ != nullptr) listener_->OnSelectionChanged(node);
-}
-
-bool ScriptedTreePane::SetImageStrip(const std::string& resourceName,
-                                     int width) {
-  imageStrip = resourceName;
-  pictureWidth = width;
-  return true;
 }
 
 ScriptedSplitterPane::ScriptedSplitterPane(int columns)

@@ -1,11 +1,13 @@
-#include "corpus/preview_form.h"
+#include "support/form_post.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
 
-namespace pellmark::corpus {
+#include "common/white_space.h"
+
+namespace pellmark {
 
 namespace {
 
@@ -17,10 +19,6 @@ std::string LowerCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = Lower(c);
   return out;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
 // Whether `html` has `word` (lower case) at `at`, in any letter case.
@@ -88,19 +86,19 @@ std::string DecodeEntities(std::string_view text) {
 size_t ReadAttributes(std::string_view html, size_t at,
                       std::map<std::string, std::string>* attributes) {
   while (at < html.size()) {
-    while (at < html.size() && (IsSpace(html[at]) || html[at] == '/')) ++at;
+    while (at < html.size() && (IsHtmlSpace(html[at]) || html[at] == '/')) ++at;
     if (at >= html.size()) break;
     if (html[at] == '>') return at + 1;
     size_t nameStart = at;
-    while (at < html.size() && !IsSpace(html[at]) && html[at] != '=' &&
+    while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '=' &&
            html[at] != '>' && html[at] != '/')
       ++at;
     std::string name = LowerCase(html.substr(nameStart, at - nameStart));
-    while (at < html.size() && IsSpace(html[at])) ++at;
+    while (at < html.size() && IsHtmlSpace(html[at])) ++at;
     std::string value;
     if (at < html.size() && html[at] == '=') {
       ++at;
-      while (at < html.size() && IsSpace(html[at])) ++at;
+      while (at < html.size() && IsHtmlSpace(html[at])) ++at;
       if (at < html.size() && (html[at] == '\'' || html[at] == '"')) {
         char quote = html[at];
         size_t close = html.find(quote, at + 1);
@@ -109,7 +107,7 @@ size_t ReadAttributes(std::string_view html, size_t at,
         at = close + 1;
       } else {
         size_t valueStart = at;
-        while (at < html.size() && !IsSpace(html[at]) && html[at] != '>') ++at;
+        while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '>') ++at;
         value = html.substr(valueStart, at - valueStart);
       }
     }
@@ -120,7 +118,7 @@ size_t ReadAttributes(std::string_view html, size_t at,
 }
 
 bool IsNameEnd(std::string_view html, size_t at) {
-  return at >= html.size() || IsSpace(html[at]) || html[at] == '>' ||
+  return at >= html.size() || IsHtmlSpace(html[at]) || html[at] == '>' ||
          html[at] == '/';
 }
 
@@ -134,6 +132,11 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     at = end + 1;
   }
   return words;
+}
+
+bool IsTypedField(const FormField& field) {
+  return field.type == "text" || field.type == "textarea" || field.type == "password" ||
+         field.type == "search";
 }
 
 }  // namespace
@@ -196,6 +199,32 @@ std::string FormUrlEncode(std::string_view text) {
   return out;
 }
 
+std::string PostedFormBody(std::string_view html, const FormAnswers& answers) {
+  std::string body;
+  auto post = [&body](const std::string& name, const std::string& value) {
+    if (!body.empty()) body.push_back('&');
+    body += FormUrlEncode(name) + "=" + FormUrlEncode(value);
+  };
+  for (const FormField& f : ReadFormFields(html)) {
+    if (f.disabled || f.name.empty()) continue;
+    auto [first, last] = answers.equal_range(f.name);
+    if (f.type == "hidden") {
+      post(f.name, f.value);
+    } else if (f.type == "radio" || f.type == "checkbox") {
+      for (auto answer = first; answer != last; ++answer) {
+        if (answer->second == f.value) {
+          post(f.name, f.value);
+          break;
+        }
+      }
+    } else if (IsTypedField(f)) {
+      post(f.name, first != last ? first->second : f.value);
+    }
+  }
+  post("Submit", "Submit");
+  return body;
+}
+
 std::string AnsweredFormBody(std::string_view html) {
   std::vector<FormField> fields = ReadFormFields(html);
 
@@ -212,31 +241,28 @@ std::string AnsweredFormBody(std::string_view html) {
 
   std::set<std::string> radioGroupsDone;
   std::set<std::string> boxGroupsDone;
-  std::string body;
-  auto post = [&body](const std::string& name, const std::string& value) {
-    if (!body.empty()) body.push_back('&');
-    body += FormUrlEncode(name) + "=" + FormUrlEncode(value);
-  };
+  FormAnswers answers;
   for (const FormField& f : fields) {
     if (f.disabled || f.name.empty()) continue;
-    if (f.type == "hidden") {
-      post(f.name, f.value);
-    } else if (f.type == "radio") {
-      if (radioGroupsDone.insert(f.name).second) post(f.name, f.value);
+    if (f.type == "radio") {
+      if (radioGroupsDone.insert(f.name).second) answers.emplace(f.name, f.value);
     } else if (f.type == "checkbox") {
       auto group = boxGroup.find(f.name);
       std::string key = group == boxGroup.end()
                             ? "name:" + f.name
                             : "list:" + std::to_string(group->second);
-      if (boxGroupsDone.insert(key).second)
-        post(f.name, f.value);
-    } else if (f.type == "text" || f.type == "textarea" ||
-               f.type == "password" || f.type == "search") {
-      post(f.name, f.maxLength == 0 ? "" : "1");
+      if (boxGroupsDone.insert(key).second) answers.emplace(f.name, f.value);
+    } else if (IsTypedField(f)) {
+      answers.emplace(f.name, f.maxLength == 0 ? "" : "1");
     }
   }
-  post("Submit", "Submit");
-  return body;
+  return PostedFormBody(html, answers);
 }
 
-}  // namespace pellmark::corpus
+std::vector<unsigned char> PostedBytes(std::string_view body) {
+  std::vector<unsigned char> bytes(body.begin(), body.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+}  // namespace pellmark
