@@ -69,9 +69,9 @@ TEST_F(PellmarkViewTest, InitialUpdateShowsTheSplashOrTheBuiltInPage) {
 TEST_F(PellmarkViewTest, InitialUpdateAfterAPageWasChosenLeavesTheStartPageOut) {
   OpenQuiz();
   view_.OnInitialUpdate();
-  for (const std::string& call : pane_.calls) {
-    EXPECT_NE(call.rfind("Navigate", 0), 0u) << call;
-  }
+  // The item list is shown again; nothing navigates to the start page.
+  EXPECT_EQ(pane_.calls, (std::vector<std::string>{"Stop", "Stop", "LoadHtml"}));
+  EXPECT_TRUE(Contains(pane_.shownHtml, "QTI Items in current XML file")) << pane_.shownHtml;
 }
 
 TEST_F(PellmarkViewTest, UpdateFollowsThePageMode) {
