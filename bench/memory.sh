@@ -6,7 +6,7 @@
 #     of about 46 MB shown, against a bare WebKitGTK window showing one
 #     page, each summed over the program and its WebKit processes.
 # Usage: bench/memory.sh BUILD_DIR
-# BUILD_DIR holds pellmark, pellmark-cli and bench/minimal_webkit_window
+# BUILD_DIR holds pellmark-scripted, pellmark-cli and bench/minimal_webkit_window
 # (configure with -DPELLMARK_BUILD_BENCHMARKS=ON).
 set -euo pipefail
 build=$(cd "${1:?usage: bench/memory.sh BUILD_DIR}" && pwd)
@@ -90,7 +90,7 @@ mkdir -p "$HOME" "$TMPDIR"
 # print-js rather than print-time, so that older builds can be measured too.
 printf 'wait Question 10000\nprint-js "time shown"\nsleep 60000\nquit\n' > "$work/script"
 bare=$(MINIMAL_WINDOW_STAY=1 pss_when_shown "$build/bench/minimal_webkit_window")
-viewer=$(PELLMARK_TEST_SCRIPT="$work/script" pss_when_shown "$build/pellmark" "$work/list.xml")
+viewer=$(PELLMARK_TEST_SCRIPT="$work/script" pss_when_shown "$build/pellmark-scripted" "$work/list.xml")
 echo "PSS, program and its WebKit processes:"
 echo "  bare WebKitGTK window, one page: $((bare / 1024)) MB"
 awk -v v="$viewer" -v b="$bare" -v s="$(du -m "$work/list.xml" | cut -f1)" \

@@ -8,7 +8,7 @@
 #     be gone by then.
 # Times are read from "time LABEL: MS" lines that the programs print.
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]
-# BUILD_DIR holds pellmark and bench/minimal_webkit_window (configure with
+# BUILD_DIR holds pellmark-scripted and bench/minimal_webkit_window (configure with
 # -DPELLMARK_BUILD_BENCHMARKS=ON).
 set -euo pipefail
 build=$(cd "${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}" && pwd)
@@ -102,14 +102,14 @@ for round in $(seq 1 "$rounds"); do
   if run "$build/bench/minimal_webkit_window" && t=$(stamp shown); then
     minimal+=($((t - started)))
   fi
-  if PELLMARK_TEST_SCRIPT="$work/start" run "$build/pellmark" && t=$(stamp shown); then
+  if PELLMARK_TEST_SCRIPT="$work/start" run "$build/pellmark-scripted" && t=$(stamp shown); then
     viewer+=($((t - started)))
   fi
-  if PELLMARK_TEST_SCRIPT="$work/list" run "$build/pellmark" "$work/big.xml" &&
+  if PELLMARK_TEST_SCRIPT="$work/list" run "$build/pellmark-scripted" "$work/big.xml" &&
      t=$(stamp shown); then
     list+=($((t - started)))
   fi
-  if PELLMARK_TEST_SCRIPT="$work/quit" run_quit "$build/pellmark" "$examples/sample-package.zip" &&
+  if PELLMARK_TEST_SCRIPT="$work/quit" run_quit "$build/pellmark-scripted" "$examples/sample-package.zip" &&
      no_leftovers; then
     gone+=($((window_gone - quit_at)))
     ended_all+=($((ended - quit_at)))

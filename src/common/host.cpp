@@ -10,15 +10,15 @@ Host::~Host() = default;
 bool Host::OpenInSystemBrowser(std::string_view) { return false; }
 
 namespace {
-Host* installed_host = nullptr;
+Host* installedHost = nullptr;
 }  // namespace
 
 Host& DefaultHost() {
   static StderrHost stderr_host;
-  return installed_host != nullptr ? *installed_host : stderr_host;
+  return installedHost != nullptr ? *installedHost : stderr_host;
 }
 
-void SetDefaultHost(Host* host) { installed_host = host; }
+void SetDefaultHost(Host* host) { installedHost = host; }
 
 MessageAnswer StderrHost::ShowMessage(std::string_view text, MessageButtons) {
   ++shown_;

@@ -22,8 +22,8 @@ namespace pellmark {
 
 namespace {
 
-std::string ReadError(const std::string& path, int error_number) {
-  return "cannot read '" + path + "': " + std::strerror(error_number);
+std::string ReadError(const std::string& path, int errorNumber) {
+  return "cannot read '" + path + "': " + std::strerror(errorNumber);
 }
 
 // Drops every CR and LF of data[0, size) in place; returns the bytes kept.
@@ -66,7 +66,7 @@ size_t DropLineBreaksIn(char* data, size_t size) {
 // files whose size is unknown or changing (pipes, /proc) still read whole.
 // Each chunk loses its line breaks while it is still in the cache and is
 // then appended, so the text is written once and never zero-filled first.
-bool ReadWholeFile(int fd, std::string* text, int* error_number) {
+bool ReadWholeFile(int fd, std::string* text, int* errorNumber) {
   constexpr size_t kChunk = 256 * 1024;
   struct stat info;
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
@@ -77,7 +77,7 @@ bool ReadWholeFile(int fd, std::string* text, int* error_number) {
     ssize_t got = read(fd, chunk.get(), kChunk);
     if (got < 0) {
       if (errno == EINTR) continue;
-      *error_number = errno;
+      *errorNumber = errno;
       return false;
     }
     if (got == 0) break;
@@ -104,19 +104,19 @@ namespace {
 // name `path`.
 bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
                         std::string* error) {
-  int error_number = 0;
+  int errorNumber = 0;
   bool ok;
   try {
-    ok = ReadWholeFile(fd, text, &error_number);
+    ok = ReadWholeFile(fd, text, &errorNumber);
   } catch (const std::bad_alloc&) {
     ok = false;
-    error_number = ENOMEM;
+    errorNumber = ENOMEM;
   }
   close(fd);
   if (!ok) {
     text->clear();
     text->shrink_to_fit();
-    *error = ReadError(path, error_number);
+    *error = ReadError(path, errorNumber);
     return false;
   }
   // UTF-16 text kept its breaks while it was read: there a CR or LF byte

@@ -41,7 +41,7 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
-  html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host,
+  html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
                       ItemPagesAreUtf8());
   return html;
 }
@@ -58,7 +58,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
     return html;
   }
   html += EvaluateItem(formBody, qtiDocument.ElementXml(item), ItemBaseLocation(),
-                       0, &host, ItemPagesAreUtf8());
+                       0, &host_, ItemPagesAreUtf8());
   return html;
 }
 

@@ -79,7 +79,7 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
     ShowMessage(kCannotDisplay);
   }
   if (opened) {
-    pathName = path;
+    pathName_ = path;
     title = FileNameOf(path);
   }
   return opened;
@@ -133,7 +133,7 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
   }
   ReplaceContentDirectory(directory, std::move(names));
   documentKind = PackageInZip;
-  package.Read(manifest, host);
+  package.Read(manifest, host_);
   FindQuestionBanks();
   return true;
 }
@@ -142,7 +142,7 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
                                   const std::string& directory,
                                   const std::string& manifestName,
                                   std::vector<std::string>* names, std::string* manifest) {
-  std::string failure = zip.ExtractAll(directory, names, extractProgress);
+  std::string failure = zip.ExtractAll(directory, names, extractProgress_);
   if (failure == kExtractionCancelled) return false;
   if (!failure.empty()) {
     ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + failure);
@@ -166,12 +166,12 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   contentDirectory = FolderOf(path);
 
   // The probe takes the text over, so a large file is held once.
-  XmlDocument probe(&host);
+  XmlDocument probe(&host_);
   probe.Parse(std::move(text));
   if (probe.FindNext("manifest", -1) != -1) {
     documentKind = PackageInDirectory;
     SetFileText("");
-    package.Read(probe.text(), host);
+    package.Read(probe.text(), host_);
     FindQuestionBanks();
   } else if (IsQtiText(probe)) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
@@ -180,7 +180,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     // would double the cost of opening a large QTI file.
     qtiDocument = std::move(probe);
     fileText.clear();
-    fileTextIsQtiText = true;
+    fileTextIsQtiText_ = true;
     RequestItemList(nullptr);
   } else {
     SetFileText(probe.ReleaseText());

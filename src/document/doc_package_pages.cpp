@@ -84,7 +84,7 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
     if (HasCartridgeResourcePage(resource->type) &&
         ReadResourceFile(contentDirectory, address, &text, &error)) {
       // Shown from its fields: the raw XML would read as words run together.
-      pageHtml = CartridgeResourcePage(resource->type, text, &host);
+      pageHtml = CartridgeResourcePage(resource->type, text, &host_);
       pageMode = BodyHtml;
     } else if (kind >= KindWebContent && kind <= KindAccessibility) {
       pageUrl = "file://" + address;
@@ -123,12 +123,12 @@ void CPellmarkDoc::ShowResourceById(DocumentView* sender,
 }
 
 void CPellmarkDoc::FindQuestionBanks() {
-  questionBanks = UnlistedCartridgeQti(contentDirectory, package);
+  questionBanks_ = UnlistedCartridgeQti(contentDirectory, package);
 }
 
 void CPellmarkDoc::ShowQuestionBank(DocumentView* sender, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= questionBanks.size()) return;
-  ShowQtiFile(sender, questionBanks[static_cast<size_t>(index)].href);
+  if (index < 0 || static_cast<size_t>(index) >= questionBanks_.size()) return;
+  ShowQtiFile(sender, questionBanks_[static_cast<size_t>(index)].href);
 }
 
 void CPellmarkDoc::ShowQtiFile(DocumentView* sender, const std::string& href) {

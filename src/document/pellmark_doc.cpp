@@ -10,12 +10,12 @@
 
 namespace pellmark {
 
-CPellmarkDoc::CPellmarkDoc(Host& host) : host(host), qtiDocument(&host) {}
+CPellmarkDoc::CPellmarkDoc(Host& host) : host_(host), qtiDocument(&host) {}
 
 CPellmarkDoc::~CPellmarkDoc() { ReleaseContentDirectory(false); }
 
 bool CPellmarkDoc::OnNewDocument() {
-  pathName.clear();
+  pathName_.clear();
   title = "Untitled";
   return true;
 }
@@ -23,7 +23,7 @@ bool CPellmarkDoc::OnNewDocument() {
 void CPellmarkDoc::OnCloseDocument() {
   ReleaseContentDirectory(true);
   // The framework's part: the document is emptied as if new.
-  pathName.clear();
+  pathName_.clear();
   title.clear();
   documentKind = NoContent;
   contentDirectory.clear();
@@ -38,8 +38,8 @@ void CPellmarkDoc::OnCloseDocument() {
 }
 
 void CPellmarkDoc::ReleaseContentDirectory(bool report) {
-  if (!ownsContentDirectory) return;
-  ownsContentDirectory = false;
+  if (!ownsContentDirectory_) return;
+  ownsContentDirectory_ = false;
   if (contentDirectory.empty()) return;
   RemoveDirectoryTree(contentDirectory);
   if (rmdir(contentDirectory.c_str()) != 0 && report)
@@ -50,33 +50,33 @@ void CPellmarkDoc::ReplaceContentDirectory(const std::string& directory,
                                            std::vector<std::string> names) {
   ReleaseContentDirectory(true);
   contentDirectory = directory;
-  ownsContentDirectory = !directory.empty();
+  ownsContentDirectory_ = !directory.empty();
   extractedFiles = std::move(names);
 }
 
 void CPellmarkDoc::SetExtractProgressCallback(ExtractProgressCallback callback) {
-  extractProgress = std::move(callback);
+  extractProgress_ = std::move(callback);
 }
 
 void CPellmarkDoc::AddView(DocumentView* view) {
-  if (view != nullptr && std::find(views.begin(), views.end(), view) == views.end())
-    views.push_back(view);
+  if (view != nullptr && std::find(views_.begin(), views_.end(), view) == views_.end())
+    views_.push_back(view);
 }
 
 void CPellmarkDoc::RemoveView(DocumentView* view) {
-  views.erase(std::remove(views.begin(), views.end(), view), views.end());
+  views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
 }
 
 void CPellmarkDoc::UpdateAllViews(DocumentView* sender) {
   // A view may register or leave while it updates; the list as it stood
   // when the update began is the one served.
-  std::vector<DocumentView*> current = views;
+  std::vector<DocumentView*> current = views_;
   for (DocumentView* view : current)
     if (view != sender) view->OnUpdate(sender);
 }
 
 void CPellmarkDoc::SendInitialUpdate() {
-  std::vector<DocumentView*> current = views;
+  std::vector<DocumentView*> current = views_;
   for (DocumentView* view : current) view->OnInitialUpdate();
 }
 
@@ -87,17 +87,17 @@ PageMode CPellmarkDoc::SetPageMode(PageMode mode) {
 }
 
 void CPellmarkDoc::ShowItemList(DocumentView* sender) {
-  if (!fileTextIsQtiText) {
+  if (!fileTextIsQtiText_) {
     qtiDocument.Parse(std::move(fileText));
     fileText.clear();
-    fileTextIsQtiText = true;
+    fileTextIsQtiText_ = true;
   }
   RequestItemList(sender);
 }
 
 void CPellmarkDoc::SetFileText(std::string text) {
   fileText = std::move(text);
-  fileTextIsQtiText = false;
+  fileTextIsQtiText_ = false;
 }
 
 void CPellmarkDoc::RequestItemList(DocumentView* sender) {
@@ -113,7 +113,7 @@ std::string CPellmarkDoc::GetModulePath() {
 }
 
 void CPellmarkDoc::ShowMessage(std::string_view text) {
-  host.ShowMessage(text, MessageButtons::Ok);
+  host_.ShowMessage(text, MessageButtons::Ok);
 }
 
 }  // namespace pellmark

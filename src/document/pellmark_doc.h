@@ -90,7 +90,7 @@ class CPellmarkDoc {
   // The opened file's name, as the window caption shows it.
   const std::string& GetTitle() const { return title; }
   // The opened file's absolute path; "" before the first open.
-  const std::string& GetPathName() const { return pathName; }
+  const std::string& GetPathName() const { return pathName_; }
   const std::string& GetContentDirectory() const { return contentDirectory; }
   const std::vector<std::string>& GetExtractedFiles() const {
     return extractedFiles;
@@ -98,7 +98,7 @@ class CPellmarkDoc {
   // The text of the opened XML file or QTI resource; a QTI text that has
   // been parsed lives in the QTI document alone.
   const std::string& GetFileText() const {
-    return fileTextIsQtiText ? qtiDocument.text() : fileText;
+    return fileTextIsQtiText_ ? qtiDocument.text() : fileText;
   }
   const XmlDocument& GetQtiDocument() const { return qtiDocument; }
   const std::string& GetItemBaseUrl() const { return itemBaseUrl; }
@@ -148,7 +148,7 @@ class CPellmarkDoc {
   // leaves out: QTI texts of its full-copy folder (UnlistedCartridgeQti).
   // Read when a package opens; empty otherwise.
   const std::vector<CartridgeQtiFile>& GetQuestionBanks() const {
-    return questionBanks;
+    return questionBanks_;
   }
   // Shows the item list of question bank `index`; nothing new out of range.
   void ShowQuestionBank(DocumentView* sender, int index);
@@ -183,14 +183,14 @@ class CPellmarkDoc {
   // itemBaseUrl + "/": what relative picture addresses of items follow.
   std::string ItemBaseLocation() const;
 
-  Host& host;
-  std::vector<DocumentView*> views;
-  ExtractProgressCallback extractProgress;
-  std::string pathName;
+  Host& host_;
+  std::vector<DocumentView*> views_;
+  ExtractProgressCallback extractProgress_;
+  std::string pathName_;
   std::string title;
   // contentDirectory names a directory that the ZIP road made and that
   // is ours to remove.
-  bool ownsContentDirectory = false;
+  bool ownsContentDirectory_ = false;
 
   DocKind documentKind = NoContent;
   std::string contentDirectory;  // never ends in "/"
@@ -198,14 +198,14 @@ class CPellmarkDoc {
   std::string fileText;
   // fileText has moved into qtiDocument (ShowItemList, opening a QTI file)
   // and GetFileText answers from there.
-  bool fileTextIsQtiText = false;
+  bool fileTextIsQtiText_ = false;
   ContentPackage package;
   PageMode pageMode = NoPage;
   std::string pageUrl;
   std::string pageHtml;
   XmlDocument qtiDocument;
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
-  std::vector<CartridgeQtiFile> questionBanks;
+  std::vector<CartridgeQtiFile> questionBanks_;
 };
 
 }  // namespace pellmark

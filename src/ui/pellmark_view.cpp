@@ -62,7 +62,7 @@ void CPellmarkView::OnInitialUpdate() {
 
 void CPellmarkView::OnUpdate(DocumentView* sender) {
   if (sender == this) return;
-  frame_.ShowTreePane(document_.GetDocumentKind() > 16);
+  frame_.ShowTreePane(document_.IsPackage());
   // Scripts in opened content must not read the user's other files.
   pane_.ConfineFileAccess(PageFileScope());
   switch (document_.GetPageMode()) {

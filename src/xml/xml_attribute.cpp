@@ -15,20 +15,20 @@ constexpr size_t npos = std::string_view::npos;
 // becomes that attribute's name, and an unquoted value ends the scan.
 std::string_view FindAttributeValue(std::string_view inner,
                                     std::string_view name) {
-  const size_t name_start = SkipWhiteSpace(inner, 0);
-  if (name_start == inner.size()) return {};
-  const size_t after_name = FindWhiteSpace(inner, name_start);
-  if (after_name == inner.size()) return {};
-  const std::string_view rest = inner.substr(after_name);
+  const size_t nameStart = SkipWhiteSpace(inner, 0);
+  if (nameStart == inner.size()) return {};
+  const size_t afterName = FindWhiteSpace(inner, nameStart);
+  if (afterName == inner.size()) return {};
+  const std::string_view rest = inner.substr(afterName);
 
   size_t p = 0;
   for (;;) {
     const size_t equals = rest.find('=', p);
     if (equals == npos) return {};
     // "=" is not white space, so the name starts at or before it.
-    const size_t attr_start = SkipWhiteSpace(rest, p);
-    const size_t attr_end = std::min(FindWhiteSpace(rest, attr_start), equals);
-    const std::string_view attr = rest.substr(attr_start, attr_end - attr_start);
+    const size_t attributeStart = SkipWhiteSpace(rest, p);
+    const size_t attributeEnd = std::min(FindWhiteSpace(rest, attributeStart), equals);
+    const std::string_view attr = rest.substr(attributeStart, attributeEnd - attributeStart);
 
     const size_t open = SkipWhiteSpace(rest, equals + 1);
     if (open == rest.size() || (rest[open] != '"' && rest[open] != '\''))

@@ -102,7 +102,7 @@ class XmlDocument {
   // The cached name of a tag-like block; `index` must be in range. The view
   // points into text_ and stays valid until the next Parse.
   std::string_view NameView(int index) const;
-  int FindAtLevel(int index, int level_offset, std::string_view name) const;
+  int FindAtLevel(int index, int levelOffset, std::string_view name) const;
 
   Host* host_;
   std::string text_;

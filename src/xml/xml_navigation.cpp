@@ -65,15 +65,15 @@ std::string XmlDocument::ElementName(int index) const {
   return std::string(NameView(index));
 }
 
-// The scan shared by FindChild (level_offset 1) and FindSibling (0): the
-// first element at the block's depth plus level_offset, stopping where the
+// The scan shared by FindChild (levelOffset 1) and FindSibling (0): the
+// first element at the block's depth plus levelOffset, stopping where the
 // depth falls below it.
-int XmlDocument::FindAtLevel(int index, int level_offset,
+int XmlDocument::FindAtLevel(int index, int levelOffset,
                              std::string_view name) const {
   if (!InRange(index) || !IsTagLike(blocks_[static_cast<size_t>(index)].kind))
     return -1;
   const int64_t level =
-      int64_t{blocks_[static_cast<size_t>(index)].depth} + level_offset;
+      int64_t{blocks_[static_cast<size_t>(index)].depth} + levelOffset;
   for (int i = index + 1; i < BlockCount(); ++i) {
     const XmlBlock& block = blocks_[static_cast<size_t>(i)];
     if (block.depth < level) return -1;

@@ -85,11 +85,11 @@ XmlRun ClassifyBangOrQuestion(std::string_view text, size_t pos) {
   const char* data = text.data();
   const size_t size = text.size();
   if (data[pos] != '<') {
-    const size_t first_solid = ScanPastSpace(data, pos, size);
-    if (first_solid > pos && (first_solid == size || data[first_solid] == '<'))
-      return {Whitespace, pos, first_solid};
-    const size_t lt = ScanForByte(data, first_solid, size, '<');
-    if (lt == size) return {Unterminated, first_solid, size};
+    const size_t firstSolid = ScanPastSpace(data, pos, size);
+    if (firstSolid > pos && (firstSolid == size || data[firstSolid] == '<'))
+      return {Whitespace, pos, firstSolid};
+    const size_t lt = ScanForByte(data, firstSolid, size, '<');
+    if (lt == size) return {Unterminated, firstSolid, size};
     return {Text, pos, lt};
   }
   if (pos + 1 == size) return {TruncatedTag, pos, size};
@@ -102,13 +102,13 @@ XmlRun ClassifyBangOrQuestion(std::string_view text, size_t pos) {
 
 // Room for the blocks of the text after `pos`, judged from the density of
 // the blocks before it, a little generous so that one more step is rare.
-size_t ExtrapolatedCapacity(size_t blocks, size_t pos, size_t text_size,
+size_t ExtrapolatedCapacity(size_t blocks, size_t pos, size_t textSize,
                             size_t capacity, size_t bound) {
   const uint64_t estimate =
-      uint64_t{blocks} * text_size / std::max<size_t>(pos, 1) * 9 / 8 + 16;
-  const uint64_t at_least = uint64_t{capacity} + capacity / 4 + 16;
+      uint64_t{blocks} * textSize / std::max<size_t>(pos, 1) * 9 / 8 + 16;
+  const uint64_t atLeast = uint64_t{capacity} + capacity / 4 + 16;
   return static_cast<size_t>(
-      std::min<uint64_t>(std::max(estimate, at_least), bound));
+      std::min<uint64_t>(std::max(estimate, atLeast), bound));
 }
 
 }  // namespace

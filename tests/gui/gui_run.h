@@ -1,5 +1,5 @@
 // The end-to-end tests' fixture: runs the real program under the test's X
-// server, driven by a script of steps (see src/platform/gtk/test_script.h).
+// server, driven by a script of steps (see src/gtk/scripted/test_script.h).
 #ifndef PELLMARK_TESTS_GUI_GUI_RUN_H_
 #define PELLMARK_TESTS_GUI_GUI_RUN_H_
 
@@ -24,6 +24,16 @@ struct ProgramRun {
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The rest of the first line of `text` that starts with `prefix`; "" when
+// there is none.
+inline std::string ValueAfter(const std::string& text, const std::string& prefix) {
+  size_t at = text.compare(0, prefix.size(), prefix) == 0 ? 0 : text.find("\n" + prefix);
+  if (at == std::string::npos) return "";
+  if (text[at] == '\n') ++at;
+  const size_t start = at + prefix.size();
+  return text.substr(start, text.find('\n', start) - start);
 }
 
 class GuiTest : public ::testing::Test {

@@ -1,7 +1,6 @@
 // Runs the real program under the test's X server and drives it with a
-// script of steps (see src/platform/gtk/test_script.h).
+// script of steps (see src/gtk/scripted/test_script.h).
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -144,9 +143,7 @@ quit
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
   // New, Save, Save As and Undo never; Cut and Paste not on a page that
   // holds nothing editable.
-  size_t enabled = run.out.find("enabled: ");
-  ASSERT_NE(enabled, std::string::npos) << run.out;
-  std::string names = run.out.substr(enabled, run.out.find('\n', enabled) - enabled) + " ";
+  std::string names = " " + ValueAfter(run.out, "enabled: ") + " ";
   for (const char* name : {" open ", " exit ", " about ", " toolbar ", " print "}) {
     EXPECT_TRUE(Contains(names, name)) << names;
   }
@@ -201,9 +198,8 @@ quit
   // F6 moves the focus between the two visible panes.
   EXPECT_TRUE(Contains(run.out, "focus: 0\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "focus: 1\n")) << run.out;
-  size_t content = run.out.find("content: /");
-  ASSERT_NE(content, std::string::npos) << run.out;
-  std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
+  std::string folder = ValueAfter(run.out, "content: ");
+  ASSERT_EQ(folder.rfind('/', 0), 0u) << run.out;
   EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 
   // The recent-file list was kept for the next start, newest first.
@@ -271,29 +267,9 @@ quit
   EXPECT_FALSE(Contains(run.out, "no tree node:")) << run.out;
 }
 
-// A package whose extraction takes a while: many small entries.
-void WriteLargePackage(const std::string& path) {
-  static const std::string manifest =
-      "<manifest identifier='BIG'><organizations/><resources>"
-      "<resource identifier='R' type='webcontent' href='d0/p0.html'/>"
-      "</resources></manifest>";
-  static const std::string page(256, 'x');
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  ASSERT_NE(archive, nullptr) << error;
-  zip_file_add(archive, "imsmanifest.xml",
-               zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
-  for (int i = 0; i < 20000; ++i) {
-    std::string name = "d" + std::to_string(i / 1000) + "/p" + std::to_string(i) + ".html";
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, page.data(), page.size(), 0),
-                 0);
-  }
-  ASSERT_EQ(zip_close(archive), 0);
-}
-
 TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
-  const std::string zip = folder_ + "/large.zip";
-  WriteLargePackage(zip);
+  // 20,000 small pages, made when the tests were built.
+  const std::string zip = PELLMARK_LARGE_PACKAGE;
   struct Case {
     const char* name;
     const char* during;  // steps while the package extracts
@@ -304,7 +280,7 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
       // Exit from the menu is not taken while the file opens.
       {"command", "command exit\n",
        "wait IMS Content Package in a ZIP file.\nprint-state\nquit\n",
-       "title: large.zip - Pellmark\ntree: shown"},
+       "title: large-package.zip - Pellmark\ntree: shown"},
       // Closing the window waits for the open to end, then exits.
       {"close", "close\n", "sleep 20000\nprint-state\n", nullptr},
   };
@@ -324,7 +300,7 @@ TEST_F(GuiTest, ALargeZipShowsProgressAndHoldsCommandsUntilItIsOpen) {
       EXPECT_TRUE(Contains(run.out, c.expected)) << run.out;
     } else {
       // The program ended on its own after the open, before the script did.
-      EXPECT_FALSE(Contains(run.out, "title: large.zip")) << run.out;
+      EXPECT_FALSE(Contains(run.out, "title: large-package.zip")) << run.out;
     }
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << temporary;
   }

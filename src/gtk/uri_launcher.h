@@ -10,9 +10,12 @@ namespace pellmark {
 // Hands `uri` to the desktop's default program for it (the system's web
 // browser for "http:" and "https:"), over the window that holds `from`.
 // Returns false, with the system's reason in `error`, when no program took
-// it. With PELLMARK_TEST_MESSAGES set, as in the end-to-end tests, the
-// address is printed to stderr as "pellmark launch: URI" instead.
+// it.
 bool LaunchUri(GtkWidget* from, const std::string& uri, std::string* error);
+
+// For the end-to-end tests: from now on LaunchUri prints the address to
+// stderr as "pellmark launch: URI" instead of launching anything.
+void EchoLaunchesInstead();
 
 }  // namespace pellmark
 

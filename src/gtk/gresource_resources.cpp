@@ -1,11 +1,11 @@
-#include "platform/gtk/gresource_resources.h"
+#include "gtk/gresource_resources.h"
 
 #include <gio/gio.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/gtk/gobject_ptr.h"
+#include "gtk/gobject_ptr.h"
 
 extern "C" void pellmark_register_resource(void);
 

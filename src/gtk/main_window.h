@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gtk/gtk_host.h"
-#include "platform/gtk/gtk_panes.h"
+#include "gtk/gtk_host.h"
+#include "gtk/gtk_panes.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "ui/frame_commands.h"
@@ -34,6 +34,7 @@ class MainWindow {
   bool Start(const CommandLine& commandLine);
 
   GtkWindow* window() const { return GTK_WINDOW(window_); }
+  const GtkHost& host() const { return host_; }
   GtkBrowserPane& browser() { return *browser_; }
   GtkTreePane& tree() { return *tree_; }
   CPellmarkApp& app() { return *app_; }

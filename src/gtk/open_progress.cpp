@@ -1,4 +1,4 @@
-#include "platform/gtk/open_progress.h"
+#include "gtk/open_progress.h"
 
 #include <cstdio>
 #include <memory>

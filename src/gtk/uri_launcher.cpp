@@ -1,15 +1,19 @@
-#include "platform/gtk/uri_launcher.h"
+#include "gtk/uri_launcher.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/gtk/gobject_ptr.h"
+#include "gtk/gobject_ptr.h"
 
 namespace pellmark {
 
+namespace {
+bool echoLaunches = false;
+}  // namespace
+
+void EchoLaunchesInstead() { echoLaunches = true; }
+
 bool LaunchUri(GtkWidget* from, const std::string& uri, std::string* error) {
-  if (const char* echo = std::getenv("PELLMARK_TEST_MESSAGES");
-      echo != nullptr && *echo != '\0') {
+  if (echoLaunches) {
     std::fprintf(stderr, "pellmark launch: %s\n", uri.c_str());
     return true;
   }

@@ -1,4 +1,5 @@
-// The desktop program: a GTK window around the viewer's document and views.
+#include "gtk/viewer.h"
+
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
@@ -14,15 +15,15 @@
 #include "document/pellmark_doc.h"
 #include "document/temp_directory.h"
 #include "platform/content_files.h"
-#include "platform/gtk/gresource_resources.h"
-#include "platform/gtk/gtk_host.h"
-#include "platform/gtk/main_window.h"
-#include "platform/gtk/test_script.h"
+#include "gtk/gresource_resources.h"
+#include "gtk/gtk_host.h"
+#include "gtk/main_window.h"
 #include "platform/settings_file.h"
 #include "ui/command_line.h"
 
-int main(int argc, char** argv) {
-  using namespace pellmark;
+namespace pellmark {
+
+int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine commandLine = ParseCommandLine(args);
   if (!commandLine.error.empty()) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   }
 
   GtkHost host;
+  if (hooks.configureHost) hooks.configureHost(host);
   SetDefaultHost(&host);
   // Item pages point at their pictures where the browser pane serves them.
   SetFileUrlScheme(ContentScheme);
@@ -52,8 +54,7 @@ int main(int argc, char** argv) {
     if (!window.Start(commandLine)) {
       status = 1;
     } else {
-      const char* script = std::getenv("PELLMARK_TEST_SCRIPT");
-      if (script != nullptr && *script != '\0') StartTestScript(window, script);
+      if (hooks.started) hooks.started(window);
       // Asked to end (logout, kill, Ctrl+C in a terminal), the viewer ends in
       // order, so that its extracted packages are removed.
       std::vector<guint> signalSources;
@@ -73,3 +74,5 @@ int main(int argc, char** argv) {
   SetDefaultHost(nullptr);
   return status;
 }
+
+}  // namespace pellmark

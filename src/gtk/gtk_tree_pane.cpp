@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/gtk_panes.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/gtk_panes.h"
 
 namespace pellmark {
 

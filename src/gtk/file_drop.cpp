@@ -1,8 +1,8 @@
-#include "platform/gtk/file_drop.h"
+#include "gtk/file_drop.h"
 
 #include <utility>
 
-#include "platform/gtk/gobject_ptr.h"
+#include "gtk/gobject_ptr.h"
 
 namespace pellmark {
 

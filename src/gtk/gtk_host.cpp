@@ -1,7 +1,6 @@
-#include "platform/gtk/gtk_host.h"
+#include "gtk/gtk_host.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace pellmark {
@@ -13,10 +12,8 @@ MessageAnswer GtkHost::ShowMessage(std::string_view text,
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     shown += text[i];
   }
-  // The end-to-end tests run without anyone to press OK; they ask for the
-  // messages on stderr instead.
-  if (const char* echo = std::getenv("PELLMARK_TEST_MESSAGES");
-      echo != nullptr && *echo != '\0') {
+  shownMessages_.push_back(shown);
+  if (echoMessages_) {
     std::fprintf(stderr, "pellmark message: %s\n", shown.c_str());
     return MessageAnswer::Ok;
   }

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/gtk_panes.h"
-#include "platform/gtk/uri_launcher.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/gtk_panes.h"
+#include "gtk/uri_launcher.h"
 #include "platform/content_files.h"
+#include "platform/load_deferral.h"
 
 namespace pellmark {
 
@@ -63,7 +64,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
-  void RunDeferredLoad();
+  void RunHeldLoad(std::optional<HeldLoad> load);
   gboolean LoadFailed(const char* uri, GError* error);
   void ShowLoadError(const std::string& address, const std::string& reason);
   void LoadBytes(const std::string& html, const std::string& charset,
@@ -82,17 +83,8 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   SchemeTarget* schemeTarget_ = nullptr;
   GObjectPtr<GCancellable> cancellable_{g_cancellable_new()};
 
-  // While the listener decides about a navigation, loads it asks for wait
-  // until WebKit has heard the decision.
-  bool inDecision_ = false;
-  std::optional<std::string> deferredHtml_;
-  std::string deferredCharset_;
-  std::optional<std::string> deferredUrl_;
-  // While the listener decides about a form post, the page it loads
-  // becomes the post's answer.
-  bool inPost_ = false;
-  std::optional<std::string> postAnswer_;
-  std::string postAnswerCharset_;
+  // Loads the listener asks for while WebKit waits on a decision or a post.
+  LoadDeferral deferral_;
   // The address of a form submission let through to the scheme handler.
   std::string pendingFormUrl_;
   // Our own HTML loads pass the policy check without troubling the
@@ -147,11 +139,7 @@ void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
 }
 
 void WebKitBrowserPane::Navigate(const std::string& url) {
-  if (inDecision_) {
-    deferredUrl_ = url;
-    deferredHtml_.reset();
-    return;
-  }
+  if (deferral_.HoldAddress(url)) return;
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
   requestedAddress_ = ContentAddressOf(url);
@@ -159,9 +147,7 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
 }
 
 void WebKitBrowserPane::Stop() {
-  // Inside a decision or a post the navigation in question is settled by
-  // the decision itself; stopping now would cut off the answer.
-  if (inDecision_ || inPost_) return;
+  if (deferral_.Waiting()) return;
   webkit_web_view_stop_loading(view_);
 }
 
@@ -174,17 +160,7 @@ std::string WebKitBrowserPane::BaseForHtml() const {
 }
 
 bool WebKitBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
-  if (inPost_) {
-    postAnswer_ = html;
-    postAnswerCharset_ = charset;
-    return true;
-  }
-  if (inDecision_) {
-    deferredHtml_ = html;
-    deferredCharset_ = charset;
-    deferredUrl_.reset();
-    return true;
-  }
+  if (deferral_.HoldHtml(html, charset)) return true;
   LoadBytes(html, charset, BaseForHtml());
   return true;
 }
@@ -351,19 +327,19 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   }
 
   bool cancel = false;
-  inDecision_ = true;
+  deferral_.BeginDecision();
   if (listener_ != nullptr) listener_->OnBeforeNavigate(FileAddressOf(uri), {}, cancel);
-  inDecision_ = false;
+  std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(decision);
   } else if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     // One window only: a link aimed at a new window opens here.
     webkit_policy_decision_ignore(decision);
-    if (!deferredHtml_ && !deferredUrl_) deferredUrl_ = uri;
+    if (!load) load = HeldLoad{HeldLoad::Address, uri, ""};
   } else {
     webkit_policy_decision_use(decision);
   }
-  RunDeferredLoad();
+  RunHeldLoad(std::move(load));
   return TRUE;
 }
 
@@ -376,27 +352,24 @@ gboolean WebKitBrowserPane::DecideResponse(WebKitResponsePolicyDecision* decisio
   std::string uri =
       webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
   bool cancel = false;
-  inDecision_ = true;
+  deferral_.BeginDecision();
   if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), cancel);
-  inDecision_ = false;
+  std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
   } else {
     webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
   }
-  RunDeferredLoad();
+  RunHeldLoad(std::move(load));
   return TRUE;
 }
 
-void WebKitBrowserPane::RunDeferredLoad() {
-  if (deferredHtml_) {
-    std::string html = std::move(*deferredHtml_);
-    deferredHtml_.reset();
-    LoadBytes(html, deferredCharset_, BaseForHtml());
-  } else if (deferredUrl_) {
-    std::string url = std::move(*deferredUrl_);
-    deferredUrl_.reset();
-    Navigate(url);
+void WebKitBrowserPane::RunHeldLoad(std::optional<HeldLoad> load) {
+  if (!load) return;
+  if (load->kind == HeldLoad::Html) {
+    LoadBytes(load->text, load->charset, BaseForHtml());
+  } else {
+    Navigate(load->text);
   }
 }
 
@@ -469,22 +442,20 @@ void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
   if (post) posted.push_back(0);
 
   bool cancel = false;
-  inPost_ = true;
-  postAnswer_.reset();
+  deferral_.BeginPost();
   if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, posted, cancel);
-  inPost_ = false;
+  std::optional<HeldLoad> answer = deferral_.EndPost();
   if (!cancel) {
     ServeResource(request, uri);
     return;
   }
-  if (postAnswer_) {
-    std::string html = std::move(*postAnswer_);
-    postAnswer_.reset();
+  if (answer) {
+    const std::string& html = answer->text;
     GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
     GObjectPtr<WebKitURISchemeResponse> response(
         webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(html.size())));
-    std::string type = "text/html; charset=" + postAnswerCharset_;
+    std::string type = "text/html; charset=" + answer->charset;
     webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
     webkit_uri_scheme_request_finish_with_response(request, response.get());
     return;

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/main_window.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/main_window.h"
 #include "ui/about_box.h"
 
 namespace pellmark {

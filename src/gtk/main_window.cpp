@@ -1,11 +1,11 @@
-#include "platform/gtk/main_window.h"
+#include "gtk/main_window.h"
 
 #include <cstring>
 #include <utility>
 
-#include "platform/gtk/file_drop.h"
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/open_progress.h"
+#include "gtk/file_drop.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/open_progress.h"
 
 namespace pellmark {
 

@@ -1,8 +1,8 @@
 // What each command of the main window does.
 #include <string>
 
-#include "platform/gtk/gobject_ptr.h"
-#include "platform/gtk/main_window.h"
+#include "gtk/gobject_ptr.h"
+#include "gtk/main_window.h"
 
 namespace pellmark {
 

@@ -1,4 +1,4 @@
-#include "platform/gtk/gtk_panes.h"
+#include "gtk/gtk_panes.h"
 
 namespace pellmark {
 

@@ -1,9 +1,9 @@
-#ifndef PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_
-#define PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_
+#ifndef PELLMARK_GTK_SCRIPTED_TEST_SCRIPT_H_
+#define PELLMARK_GTK_SCRIPTED_TEST_SCRIPT_H_
 
 #include <string>
 
-#include "platform/gtk/main_window.h"
+#include "gtk/main_window.h"
 
 namespace pellmark {
 
@@ -27,6 +27,8 @@ namespace pellmark {
 //   open-later PATH   the same from the main loop; the next steps run
 //                     while the file opens
 //   wait-status TEXT  until the status bar's message contains TEXT
+//   wait-message TEXT until a message box shown since the last
+//                     wait-message step contains TEXT
 //   close             closes the window as its close button does
 //   spawn COMMAND     starts COMMAND and goes on at once; "{pid}" in it
 //                     stands for the program's process id
@@ -51,4 +53,4 @@ void StartTestScript(MainWindow& window, const std::string& path);
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_PLATFORM_GTK_TEST_SCRIPT_H_
+#endif  // PELLMARK_GTK_SCRIPTED_TEST_SCRIPT_H_

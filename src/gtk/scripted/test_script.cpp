@@ -1,0 +1,371 @@
+#include "gtk/scripted/test_script.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gdk/gdkx.h>
+
+#include "gtk/gobject_ptr.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr guint kPollMilliseconds = 100;
+constexpr gint64 kWaitMicroseconds = 20 * G_USEC_PER_SEC;
+constexpr const char* kPageText = "document.body ? document.body.innerText : ''";
+
+class TestScript {
+ public:
+  TestScript(MainWindow& window, std::vector<std::string> steps)
+      : window_(window), steps_(std::move(steps)) {}
+
+  void Schedule(guint delay) { g_timeout_add(delay, step_cb, this); }
+
+ private:
+  static gboolean step_cb(gpointer self) {
+    static_cast<TestScript*>(self)->Step();
+    return G_SOURCE_REMOVE;
+  }
+
+  void Print(const std::string& prefix, const std::string& text) {
+    std::printf("%s%s\n", prefix.c_str(), text.c_str());
+    std::fflush(stdout);
+  }
+
+  void PrintTime(const std::string& label) {
+    Print("time " + label + ": ", std::to_string(g_get_real_time() / 1000));
+  }
+
+  void Next() {
+    ++current_;
+    waitStarted_ = 0;
+    Schedule(0);
+  }
+
+  bool TimedOut() {
+    if (waitStarted_ == 0) waitStarted_ = g_get_monotonic_time();
+    if (g_get_monotonic_time() - waitStarted_ < kWaitMicroseconds) return false;
+    Print("timeout: ", steps_[current_]);
+    std::exit(3);
+  }
+
+  using Verb = void (TestScript::*)(const std::string& argument);
+  static const std::map<std::string, Verb, std::less<>>& Verbs() {
+    static const std::map<std::string, Verb, std::less<>> verbs = {
+        {"wait", &TestScript::WaitForText},
+        {"wait-url", &TestScript::WaitForUrl},
+        {"wait-status", &TestScript::WaitForStatus},
+        {"wait-message", &TestScript::WaitForMessage},
+        {"js", &TestScript::RunJs},
+        {"print", &TestScript::PrintText},
+        {"print-js", &TestScript::PrintJs},
+        {"print-state", &TestScript::PrintState},
+        {"print-commands", &TestScript::PrintCommands},
+        {"print-time", &TestScript::PrintTimeStep},
+        {"print-window", &TestScript::PrintWindow},
+        {"highlight", &TestScript::Highlight},
+        {"point", &TestScript::Point},
+        {"command", &TestScript::Command},
+        {"open", &TestScript::Open},
+        {"open-later", &TestScript::OpenLater},
+        {"close", &TestScript::Close},
+        {"spawn", &TestScript::Spawn},
+        {"select", &TestScript::Select},
+        {"about", &TestScript::About},
+        {"screenshot", &TestScript::ScreenshotStep},
+        {"cancel-open", &TestScript::CancelOpen},
+        {"sleep", &TestScript::Sleep},
+        {"quit", &TestScript::Quit},
+        {"quit-timed", &TestScript::QuitTimed},
+    };
+    return verbs;
+  }
+
+  void Step() {
+    if (current_ >= steps_.size()) return;
+    const std::string& line = steps_[current_];
+    size_t space = line.find(' ');
+    std::string verb = line.substr(0, space);
+    std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+    if (verb.empty() || verb[0] == '#') {
+      Next();
+      return;
+    }
+    auto found = Verbs().find(verb);
+    if (found == Verbs().end()) {
+      Print("unknown step: ", line);
+      std::exit(3);
+    }
+    (this->*found->second)(argument);
+  }
+
+  // Goes on when `done`, polls again while the wait lasts.
+  void NextOrPoll(bool done) {
+    if (done) {
+      Next();
+    } else if (!TimedOut()) {
+      Schedule(kPollMilliseconds);
+    }
+  }
+
+  void WaitForText(const std::string& argument) {
+    window_.browser().RunScript(kPageText, [this, argument](std::string text) {
+      NextOrPoll(text.find(argument) != std::string::npos);
+    });
+  }
+
+  void WaitForUrl(const std::string& argument) {
+    NextOrPoll(window_.browser().CurrentUrl().find(argument) != std::string::npos);
+  }
+
+  void WaitForStatus(const std::string& argument) {
+    NextOrPoll(window_.statusText().find(argument) != std::string::npos);
+  }
+
+  // Until a message box shown since the last wait-message step contains
+  // the text; the messages before it count once only.
+  void WaitForMessage(const std::string& argument) {
+    const std::vector<std::string>& shown = window_.host().shownMessages();
+    for (; messagesSeen_ < shown.size(); ++messagesSeen_) {
+      if (shown[messagesSeen_].find(argument) != std::string::npos) {
+        ++messagesSeen_;
+        Next();
+        return;
+      }
+    }
+    NextOrPoll(false);
+  }
+
+  void RunJs(const std::string& argument) {
+    window_.browser().RunScript(argument, [this](std::string) { Next(); });
+  }
+
+  void PrintText(const std::string&) {
+    window_.browser().RunScript(kPageText, [this](std::string text) {
+      Print("text: ", text);
+      Next();
+    });
+  }
+
+  void PrintJs(const std::string& argument) {
+    window_.browser().RunScript(argument, [this](std::string text) {
+      Print("js: ", text);
+      Next();
+    });
+  }
+
+  void PrintState(const std::string&) {
+    CMainFrame& frame = window_.app().frame();
+    Print("title: ", gtk_window_get_title(window_.window()));
+    Print("tree: ", frame.treeShown() ? "shown" : "hidden");
+    Print("tree-width: ",
+          std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
+    Print("url: ", window_.browser().CurrentUrl());
+    Print("focus: ", std::to_string(frame.splitter().pane().FocusedColumn()));
+    Print("status: ", window_.statusText());
+    Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
+                        (window_.statusBarVisible() ? "statusbar" : ""));
+    Print("content: ", window_.app().document().GetContentDirectory());
+    Next();
+  }
+
+  void PrintCommands(const std::string&) {
+    window_.UpdateEditCommands([this] {
+      std::string names;
+      for (const CommandInfo& command : CommandTable()) {
+        if (window_.IsCommandEnabled(command.id)) names += std::string(command.actionName) + " ";
+      }
+      Print("enabled: ", names);
+      Next();
+    });
+  }
+
+  void PrintTimeStep(const std::string& argument) {
+    PrintTime(argument);
+    Next();
+  }
+
+  // For a caller that watches the window from outside.
+  void PrintWindow(const std::string&) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
+    bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
+    Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
+    Next();
+  }
+
+  static CommandId CommandNamed(const std::string& name) {
+    for (const CommandInfo& command : CommandTable()) {
+      if (name == command.actionName) return command.id;
+    }
+    return CommandNone;
+  }
+
+  void Highlight(const std::string& argument) {
+    bool leave = !argument.empty() && argument[0] == '-';
+    CommandId id = CommandNamed(leave ? argument.substr(1) : argument);
+    if (id != CommandNone) window_.HighlightMenuItem(id, !leave);
+    Next();
+  }
+
+  void Point(const std::string& argument) {
+    CommandId id = CommandNamed(argument);
+    if ((argument == "-" || id != CommandNone) && window_.PointAt(id)) {
+      Next();
+    } else {
+      Print("cannot point at: ", argument);
+      std::exit(3);
+    }
+  }
+
+  void Command(const std::string& argument) {
+    CommandId id = CommandNamed(argument);
+    if (id != CommandNone) window_.RunCommand(id);
+    Next();
+  }
+
+  void Open(const std::string& argument) {
+    window_.OpenFile(argument);
+    Next();
+  }
+
+  void OpenLater(const std::string& argument) {
+    using Request = std::pair<MainWindow*, std::string>;
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+          std::unique_ptr<Request> request(static_cast<Request*>(data));
+          request->first->OpenFile(request->second);
+          return G_SOURCE_REMOVE;
+        },
+        new Request(&window_, argument));
+    Next();
+  }
+
+  void Close(const std::string&) {
+    gtk_window_close(window_.window());
+    Next();
+  }
+
+  void Spawn(const std::string& argument) {
+    std::string command = argument;
+    for (size_t at; (at = command.find("{pid}")) != std::string::npos;)
+      command.replace(at, 5, std::to_string(getpid()));
+    if (!g_spawn_command_line_async(command.c_str(), nullptr)) Print("spawn failed: ", command);
+    Next();
+  }
+
+  void Select(const std::string& argument) {
+    TreeNode node = window_.tree().FindNodeByText(argument);
+    if (node == NoTreeNode) Print("no tree node: ", argument);
+    window_.tree().Select(node);
+    Next();
+  }
+
+  void About(const std::string&) {
+    g_timeout_add(300, describe_about_cb, this);
+    window_.RunCommand(CommandAbout);  // returns once the box is closed
+    Print("about: closed", "");
+    Next();
+  }
+
+  void ScreenshotStep(const std::string& argument) {
+    Screenshot(argument);
+    Next();
+  }
+
+  void CancelOpen(const std::string&) {
+    window_.CancelOpen();
+    Next();
+  }
+
+  void Sleep(const std::string& argument) {
+    ++current_;
+    waitStarted_ = 0;
+    Schedule(static_cast<guint>(std::atoi(argument.c_str())));
+  }
+
+  void Quit(const std::string&) { window_.Exit(); }
+
+  void QuitTimed(const std::string&) {
+    PrintTime("quit");
+    window_.Exit();
+  }
+
+  // Describes the open About box and closes it with its default button, as
+  // Enter would.
+  static gboolean describe_about_cb(gpointer self) {
+    auto* script = static_cast<TestScript*>(self);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      GtkWindow* dialog = GTK_WINDOW(w->data);
+      std::string labels;
+      CollectLabels(GTK_WIDGET(dialog), labels);
+      GtkWidget* focus = gtk_window_get_focus(dialog);
+      bool defaultFocused = focus != nullptr && gtk_widget_has_default(focus);
+      script->Print("about: ", std::string(gtk_window_get_title(dialog)) + labels +
+                                   (defaultFocused ? " [default focused]" : ""));
+      gtk_window_activate_default(dialog);
+    }
+    g_list_free(windows);
+    return G_SOURCE_REMOVE;
+  }
+
+  static void CollectLabels(GtkWidget* widget, std::string& labels) {
+    if (GTK_IS_LABEL(widget)) {
+      labels += std::string(" | ") + gtk_label_get_text(GTK_LABEL(widget));
+    } else if (GTK_IS_IMAGE(widget)) {
+      labels += " | (picture)";
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (GList* c = children; c != nullptr; c = c->next) {
+        CollectLabels(GTK_WIDGET(c->data), labels);
+      }
+      g_list_free(children);
+    }
+  }
+
+  void Screenshot(const std::string& path) {
+    GtkWidget* widget = GTK_WIDGET(window_.window());
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdkWindow == nullptr) return;
+    GObjectPtr<GdkPixbuf> picture(gdk_pixbuf_get_from_window(
+        gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
+    if (!picture || !gdk_pixbuf_save(picture.get(), path.c_str(), "png", nullptr, nullptr)) {
+      Print("screenshot failed: ", path);
+    }
+  }
+
+  MainWindow& window_;
+  std::vector<std::string> steps_;
+  size_t current_ = 0;
+  gint64 waitStarted_ = 0;
+  size_t messagesSeen_ = 0;  // of the host's shown messages
+};
+
+}  // namespace
+
+void StartTestScript(MainWindow& window, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "pellmark: cannot read test script %s\n", path.c_str());
+    std::exit(2);
+  }
+  std::vector<std::string> steps;
+  for (std::string line; std::getline(in, line);) steps.push_back(line);
+  // Lives until the process ends: the script decides when that is.
+  static std::unique_ptr<TestScript> script;
+  script = std::make_unique<TestScript>(window, std::move(steps));
+  script->Schedule(0);
+}
+
+}  // namespace pellmark

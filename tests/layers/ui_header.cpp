@@ -1,0 +1,2 @@
+// A core file reaching up into the shell logic: must not build.
+#include "ui/main_frame.h"
