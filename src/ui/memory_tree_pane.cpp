@@ -22,7 +22,8 @@ TreeNode MemoryTreePane::InsertNode(TreeNode parent, const std::string& text,
 }
 
 MemoryTreePane::Node* MemoryTreePane::Find(TreeNode node) {
-  if (node <= deletedBefore_ || node - deletedBefore_ > nodes.size()) return nullptr;
+  if (node <= deletedBefore_ || node - deletedBefore_ > nodes.size())
+    return nullptr;
   return &nodes[node - deletedBefore_ - 1].second;
 }
 

@@ -24,7 +24,9 @@ class MemoryTreePane final : public TreePane {
     bool expanded;
   };
 
-  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
+  void SetListener(TreePaneListener* listener) override {
+    listener_ = listener;
+  }
   void DeleteAll() override;
   TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
                       uint32_t data) override;
@@ -34,7 +36,8 @@ class MemoryTreePane final : public TreePane {
   // Selects a known node and raises OnSelectionChanged; nothing otherwise.
   void Select(TreeNode node) override;
   // Records the strip's name and width; answers `hasImageStrip`.
-  bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
+  bool SetImageStrip(const std::string& resourceName,
+                     int pictureWidth) override;
 
   // Nodes in insertion order with their handles. The handle of nodes[i] is
   // i + 1 plus the number of nodes deleted before, so handles are never

@@ -51,8 +51,8 @@ void AppendUtf8(unsigned long code, std::string* out) {
 // our pages can contain; anything else stays as written.
 std::string DecodeEntities(std::string_view text) {
   static const std::map<std::string, std::string, std::less<>> kNamed = {
-      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"},
-      {"nbsp", "\xC2\xA0"}};
+      {"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+      {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
@@ -107,7 +107,8 @@ size_t ReadAttributes(std::string_view html, size_t at,
         at = close + 1;
       } else {
         size_t valueStart = at;
-        while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '>') ++at;
+        while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '>')
+          ++at;
         value = html.substr(valueStart, at - valueStart);
       }
     }
@@ -135,8 +136,8 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
 }
 
 bool IsTypedField(const FormField& field) {
-  return field.type == "text" || field.type == "textarea" || field.type == "password" ||
-         field.type == "search";
+  return field.type == "text" || field.type == "textarea" ||
+         field.type == "password" || field.type == "search";
 }
 
 }  // namespace
@@ -161,9 +162,8 @@ std::vector<FormField> ReadFormFields(std::string_view html) {
     field.name = attributes["name"];
     // A browser posts "on" for a box or button that names no value.
     bool choice = field.type == "checkbox" || field.type == "radio";
-    field.value = choice && attributes.count("value") == 0
-                      ? "on"
-                      : attributes["value"];
+    field.value =
+        choice && attributes.count("value") == 0 ? "on" : attributes["value"];
     field.disabled = attributes.count("disabled") != 0;
     if (attributes.count("maxlength") != 0)
       field.maxLength = std::atoi(attributes["maxlength"].c_str());
@@ -234,7 +234,8 @@ std::string AnsweredFormBody(std::string_view html) {
     const FormField& f = fields[i];
     const std::string suffix = "_rinputs";
     if (f.type == "hidden" && f.name.size() > suffix.size() &&
-        f.name.compare(f.name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        f.name.compare(f.name.size() - suffix.size(), suffix.size(), suffix) ==
+            0)
       for (const std::string& box : SplitAtBlanks(f.value))
         boxGroup.emplace(box, i);
   }
@@ -245,7 +246,8 @@ std::string AnsweredFormBody(std::string_view html) {
   for (const FormField& f : fields) {
     if (f.disabled || f.name.empty()) continue;
     if (f.type == "radio") {
-      if (radioGroupsDone.insert(f.name).second) answers.emplace(f.name, f.value);
+      if (radioGroupsDone.insert(f.name).second)
+        answers.emplace(f.name, f.value);
     } else if (f.type == "checkbox") {
       auto group = boxGroup.find(f.name);
       std::string key = group == boxGroup.end()

@@ -16,8 +16,8 @@ TEST(FormPostTest, ReadsFieldsAsABrowserDoes) {
   ASSERT_EQ(fields.size(), 4u);
   EXPECT_EQ(fields[0], (FormField{"input", "radio", "a&b", "x", true, -1}));
   EXPECT_EQ(fields[1], (FormField{"input", "text", "t", "", false, 0}));
-  EXPECT_EQ(fields[2],
-            (FormField{"textarea", "textarea", "area", "old <text>", false, -1}));
+  EXPECT_EQ(fields[2], (FormField{"textarea", "textarea", "area", "old <text>",
+                                  false, -1}));
   EXPECT_EQ(fields[3], (FormField{"input", "checkbox", "c", "on", false, -1}));
 }
 
@@ -69,15 +69,20 @@ TEST(FormPostTest, PostsTheGivenAnswers) {
     const char* body;
   };
   const Case cases[] = {
-      {"no answers: hidden and typed fields keep their values", {},
+      {"no answers: hidden and typed fields keep their values",
+       {},
        "itemident=q+1&T=old&L=kept&Submit=Submit"},
-      {"the chosen button and boxes", {{"R", "B"}, {"M_A", "A"}, {"M_B", "B"}},
+      {"the chosen button and boxes",
+       {{"R", "B"}, {"M_A", "A"}, {"M_B", "B"}},
        "itemident=q+1&R=B&M_A=A&M_B=B&T=old&L=kept&Submit=Submit"},
-      {"a value that is no button's posts nothing", {{"R", "Z"}},
+      {"a value that is no button's posts nothing",
+       {{"R", "Z"}},
        "itemident=q+1&T=old&L=kept&Submit=Submit"},
-      {"typed answers replace the values", {{"T", "a&b"}, {"L", ""}},
+      {"typed answers replace the values",
+       {{"T", "a&b"}, {"L", ""}},
        "itemident=q+1&T=a%26b&L=&Submit=Submit"},
-      {"a disabled button stays out", {{"R", "C"}},
+      {"a disabled button stays out",
+       {{"R", "C"}},
        "itemident=q+1&T=old&L=kept&Submit=Submit"},
   };
   for (const Case& c : cases) {

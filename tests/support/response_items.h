@@ -14,8 +14,8 @@ inline std::string CapitalItemHtml(const std::string& pictureFolder,
                                    const std::string& checked, bool review) {
   auto choice = [&](const std::string& ident, const std::string& text) {
     return "<div>\n<input type='radio' name='itm0_R' value='" + ident + "'" +
-           (checked == ident ? " checked" : "") + (review ? " disabled" : "") + "> " +
-           text + "</div>\n";
+           (checked == ident ? " checked" : "") + (review ? " disabled" : "") +
+           "> " + text + "</div>\n";
   };
   return "<p>Capital of Norway?<img src='" + pictureFolder +
          "/img/map.png'></p><p><input type='hidden' name='itm0_R_rcode' value='lidscm'>\n"

@@ -11,7 +11,8 @@ void ScriptedBrowserPane::Navigate(const std::string& url) {
 
 void ScriptedBrowserPane::Stop() { calls.push_back("Stop"); }
 
-bool ScriptedBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
+bool ScriptedBrowserPane::LoadHtml(const std::string& html,
+                                   const std::string& charset) {
   calls.push_back("LoadHtml");
   if (!acceptHtml) return false;
   shownHtml = html;
@@ -28,7 +29,8 @@ bool ScriptedBrowserPane::RaiseBeforeNavigate(
     const std::string& url, const std::vector<unsigned char>& postedData,
     bool initialCancel) {
   bool cancel = initialCancel;
-  if (listener_ != nullptr) listener_->OnBeforeNavigate(url, postedData, cancel);
+  if (listener_ != nullptr)
+    listener_->OnBeforeNavigate(url, postedData, cancel);
   return cancel;
 }
 
@@ -78,8 +80,8 @@ void ScriptedSplitterPane::RecalcLayout() {
   }
 }
 
-std::optional<std::string> MemorySettings::GetString(std::string_view section,
-                                                     std::string_view key) const {
+std::optional<std::string> MemorySettings::GetString(
+    std::string_view section, std::string_view key) const {
   auto found = values.find({std::string(section), std::string(key)});
   if (found == values.end()) return std::nullopt;
   return found->second;

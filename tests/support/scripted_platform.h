@@ -21,7 +21,9 @@ namespace pellmark {
 
 class ScriptedBrowserPane final : public BrowserPane {
  public:
-  void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
+  void SetListener(BrowserPaneListener* listener) override {
+    listener_ = listener;
+  }
   // Recorded as "Navigate <url>"; the address becomes `url`.
   void Navigate(const std::string& url) override;
   // Recorded as "Stop".
