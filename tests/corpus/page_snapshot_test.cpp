@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "corpus/corpus_texts.h"
-#include "corpus/preview_form.h"
+#include "support/corpus_texts.h"
+#include "support/form_post.h"
 #include "response/item_address.h"
 #include "response/preview_and_evaluate.h"
 #include "xml/xml_document.h"

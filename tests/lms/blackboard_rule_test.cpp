@@ -3,7 +3,7 @@
 // no idents, as Blackboard 8 writes them, so they are addressed by place).
 #include <gtest/gtest.h>
 
-#include "lms/lms_table.h"
+#include "support/lms_table.h"
 #include "response/preview_and_evaluate.h"
 
 namespace pellmark::lms_test {

@@ -2,7 +2,7 @@
 // scores them (fixtures/lms/canvas_items.xml).
 #include <gtest/gtest.h>
 
-#include "lms/lms_table.h"
+#include "support/lms_table.h"
 #include "response/preview_and_evaluate.h"
 
 namespace pellmark::lms_test {

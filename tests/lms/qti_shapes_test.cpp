@@ -3,7 +3,7 @@
 // (fixtures/lms/qti_shapes.xml).
 #include <gtest/gtest.h>
 
-#include "lms/lms_table.h"
+#include "support/lms_table.h"
 #include "response/preview_and_evaluate.h"
 
 namespace pellmark::lms_test {

@@ -151,8 +151,8 @@ TEST(ChoiceResponseTest, TypeStrings) {
 
 TEST(ChoiceResponseTest, UnrenderableResponsesGetTheNoticeAndEmptyInputs) {
   const char* responses[] = {
-      "<response_lid ident='Q1'><render_slider><response_label/>"
-      "<response_label/></render_slider></response_lid>",
+      "<response_num ident='Q1'><render_choice><response_label/>"
+      "<response_label/></render_choice></response_num>",
       "<response_str ident='Q1'><render_fib><response_label/>"
       "<response_label/></render_fib></response_str>",
       "<response_xy ident='Q1'><render_choice><response_label/>"

@@ -1,4 +1,4 @@
-#include "corpus/corpus_texts.h"
+#include "support/corpus_texts.h"
 
 #include <stdlib.h>
 

@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_CORPUS_ANSWER_KEY_H_
-#define PELLMARK_TESTS_CORPUS_ANSWER_KEY_H_
+#ifndef PELLMARK_TESTS_SUPPORT_ANSWER_KEY_H_
+#define PELLMARK_TESTS_SUPPORT_ANSWER_KEY_H_
 
 #include <map>
 #include <string>
@@ -36,4 +36,4 @@ std::string ShownValue(std::string_view html, const std::string& variable);
 
 }  // namespace pellmark::corpus
 
-#endif  // PELLMARK_TESTS_CORPUS_ANSWER_KEY_H_
+#endif  // PELLMARK_TESTS_SUPPORT_ANSWER_KEY_H_

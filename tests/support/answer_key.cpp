@@ -1,10 +1,10 @@
-#include "corpus/answer_key.h"
+#include "support/answer_key.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "corpus/preview_form.h"
+#include "support/form_post.h"
 #include "response/form_text.h"
 #include "xml/xml_document.h"
 

@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
-#define PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
+#ifndef PELLMARK_TESTS_SUPPORT_CORPUS_TEXTS_H_
+#define PELLMARK_TESTS_SUPPORT_CORPUS_TEXTS_H_
 
 #include <filesystem>
 #include <functional>
@@ -17,4 +17,4 @@ void ForEachQtiText(const std::filesystem::path& root,
 
 }  // namespace pellmark::corpus
 
-#endif  // PELLMARK_TESTS_CORPUS_CORPUS_TEXTS_H_
+#endif  // PELLMARK_TESTS_SUPPORT_CORPUS_TEXTS_H_

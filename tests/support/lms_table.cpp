@@ -1,4 +1,4 @@
-#include "lms/lms_table.h"
+#include "support/lms_table.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_LMS_LMS_TABLE_H_
-#define PELLMARK_TESTS_LMS_LMS_TABLE_H_
+#ifndef PELLMARK_TESTS_SUPPORT_LMS_TABLE_H_
+#define PELLMARK_TESTS_SUPPORT_LMS_TABLE_H_
 
 // Helpers for the per-LMS table tests: answer one fixture item the way a
 // person would and read back what the result page says.
@@ -29,4 +29,4 @@ Outcome Evaluate(const std::string& itemXml, const std::string& body);
 
 }  // namespace pellmark::lms_test
 
-#endif  // PELLMARK_TESTS_LMS_LMS_TABLE_H_
+#endif  // PELLMARK_TESTS_SUPPORT_LMS_TABLE_H_
