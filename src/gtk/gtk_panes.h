@@ -32,6 +32,20 @@ class GtkBrowserPane : public BrowserPane {
   // error text starting with "error: ".
   virtual void RunScript(const std::string& script,
                          std::function<void(std::string)> done) = 0;
+
+  // The page's zoom factor, 1 for its own size; it holds for the pages
+  // shown after it too.
+  virtual void SetZoom(double factor) = 0;
+  virtual double Zoom() const = 0;
+
+  // Finds `text` in the page, ignoring letter case and wrapping at the
+  // ends, and highlights the matches; "" ends the search. `found` (set
+  // with SetFindListener) then hears how many matches there are, 0 for
+  // none.
+  virtual void FindText(const std::string& text) = 0;
+  // The next or previous match of the text being found.
+  virtual void FindNext(bool previous) = 0;
+  virtual void SetFindListener(std::function<void(unsigned matches)> found) = 0;
 };
 
 class GtkTreePane : public TreePane {
@@ -45,8 +59,8 @@ class GtkTreePane : public TreePane {
 
 // `resources` must outlive the pane. `modulePath` names the executable in
 // "res://" addresses.
-std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(const Resources& resources,
-                                                        std::string modulePath);
+std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(
+    const Resources& resources, std::string modulePath);
 std::unique_ptr<GtkTreePane> CreateGtkTreePane(const Resources& resources);
 
 // A two-column GtkPaned holding the given panes' widgets; `focusTargets`

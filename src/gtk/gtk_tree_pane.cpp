@@ -1,3 +1,4 @@
+#include <cairo-gobject.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <map>
@@ -5,19 +6,28 @@
 
 #include "gtk/gobject_ptr.h"
 #include "gtk/gtk_panes.h"
+#include "gtk/picture_strip.h"
 
 namespace pellmark {
 
 namespace {
 
-enum Column { ColumnPicture, ColumnText, ColumnData, ColumnHandle, ColumnCount };
+enum Column {
+  ColumnPicture,
+  ColumnText,
+  ColumnData,
+  ColumnHandle,
+  ColumnCount
+};
 
 class GtkTreePaneImpl final : public GtkTreePane {
  public:
   explicit GtkTreePaneImpl(const Resources& resources);
   ~GtkTreePaneImpl() override;
 
-  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
+  void SetListener(TreePaneListener* listener) override {
+    listener_ = listener;
+  }
   void DeleteAll() override;
   TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
                       uint32_t data) override;
@@ -25,7 +35,8 @@ class GtkTreePaneImpl final : public GtkTreePane {
   uint32_t Data(TreeNode node) const override;
   void Expand(TreeNode node) override;
   void Select(TreeNode node) override;
-  bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
+  bool SetImageStrip(const std::string& resourceName,
+                     int pictureWidth) override;
 
   GtkWidget* widget() const override { return scrolled_; }
   GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_); }
@@ -43,39 +54,43 @@ class GtkTreePaneImpl final : public GtkTreePane {
   GtkTreeView* tree_ = nullptr;    // one reference held
   // Tree store iterators stay valid while their row exists.
   std::map<TreeNode, GtkTreeIter> rows_;
-  std::vector<GObjectPtr<GdkPixbuf>> pictures_;
+  std::vector<CairoSurfacePtr> pictures_;
   TreeNode nextHandle_ = 1;
   bool clearing_ = false;
 };
 
-GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resources) {
-  store_.reset(gtk_tree_store_new(ColumnCount, GDK_TYPE_PIXBUF, G_TYPE_STRING, G_TYPE_UINT,
-                                  G_TYPE_UINT64));
-  tree_ = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
+GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources)
+    : resources_(resources) {
+  store_.reset(gtk_tree_store_new(ColumnCount, CAIRO_GOBJECT_TYPE_SURFACE,
+                                  G_TYPE_STRING, G_TYPE_UINT, G_TYPE_UINT64));
+  tree_ =
+      GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
   gtk_tree_view_set_headers_visible(tree_, FALSE);
   gtk_tree_view_set_enable_tree_lines(tree_, TRUE);
   GtkTreeViewColumn* column = gtk_tree_view_column_new();
   GtkCellRenderer* picture = gtk_cell_renderer_pixbuf_new();
   gtk_tree_view_column_pack_start(column, picture, FALSE);
-  gtk_tree_view_column_add_attribute(column, picture, "pixbuf", ColumnPicture);
+  gtk_tree_view_column_add_attribute(column, picture, "surface", ColumnPicture);
   GtkCellRenderer* text = gtk_cell_renderer_text_new();
   gtk_tree_view_column_pack_start(column, text, TRUE);
   gtk_tree_view_column_add_attribute(column, text, "text", ColumnText);
   gtk_tree_view_append_column(tree_, column);
   GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_);
   gtk_tree_selection_set_mode(selection, GTK_SELECTION_BROWSE);
-  g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb), this);
+  g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb),
+                   this);
 
   scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
   g_object_ref_sink(scrolled_);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), GTK_POLICY_AUTOMATIC,
-                                 GTK_POLICY_AUTOMATIC);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_),
+                                 GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
   gtk_container_add(GTK_CONTAINER(scrolled_), GTK_WIDGET(tree_));
   g_object_ref(tree_);
 }
 
 GtkTreePaneImpl::~GtkTreePaneImpl() {
-  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_), this);
+  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_),
+                                       this);
   gtk_widget_destroy(scrolled_);
   g_object_unref(scrolled_);
   g_object_unref(tree_);
@@ -88,11 +103,13 @@ void GtkTreePaneImpl::selection_changed_cb(GtkTreeSelection*, gpointer self) {
 void GtkTreePaneImpl::SelectionChanged() {
   if (clearing_) return;
   GtkTreeIter iter;
-  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_), nullptr, &iter)) {
+  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_),
+                                       nullptr, &iter)) {
     return;
   }
   guint64 handle = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &iter, ColumnHandle, &handle, -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &iter, ColumnHandle, &handle,
+                     -1);
   if (listener_ != nullptr) listener_->OnSelectionChanged(handle);
 }
 
@@ -108,23 +125,23 @@ void GtkTreePaneImpl::DeleteAll() {
   rows_.clear();
 }
 
-TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text, int picture,
-                                     uint32_t data) {
+TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text,
+                                     int picture, uint32_t data) {
   const GtkTreeIter* parentIter = nullptr;
   if (parent != NoTreeNode) {
     parentIter = FindIter(parent);
     if (parentIter == nullptr) return NoTreeNode;
   }
-  GdkPixbuf* pixbuf = nullptr;
+  cairo_surface_t* surface = nullptr;
   if (picture >= 0 && static_cast<size_t>(picture) < pictures_.size()) {
-    pixbuf = pictures_[static_cast<size_t>(picture)].get();
+    surface = pictures_[static_cast<size_t>(picture)].get();
   }
   TreeNode handle = nextHandle_++;
   GtkTreeIter iter;
-  gtk_tree_store_insert_with_values(store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter),
-                                    -1, ColumnPicture, pixbuf, ColumnText, text.c_str(),
-                                    ColumnData, static_cast<guint>(data), ColumnHandle,
-                                    static_cast<guint64>(handle), -1);
+  gtk_tree_store_insert_with_values(
+      store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter), -1,
+      ColumnPicture, surface, ColumnText, text.c_str(), ColumnData,
+      static_cast<guint>(data), ColumnHandle, static_cast<guint64>(handle), -1);
   rows_[handle] = iter;
   return handle;
 }
@@ -138,7 +155,8 @@ TreeNode GtkTreePaneImpl::Parent(TreeNode node) const {
     return NoTreeNode;
   }
   guint64 handle = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &parent, ColumnHandle, &handle, -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &parent, ColumnHandle,
+                     &handle, -1);
   return handle;
 }
 
@@ -146,16 +164,17 @@ uint32_t GtkTreePaneImpl::Data(TreeNode node) const {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return 0;
   guint data = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter), ColumnData,
-                     &data, -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()),
+                     const_cast<GtkTreeIter*>(iter), ColumnData, &data, -1);
   return data;
 }
 
 TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
   for (const auto& [handle, iter] : rows_) {
     gchar* rowText = nullptr;
-    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(&iter),
-                       ColumnText, &rowText, -1);
+    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()),
+                       const_cast<GtkTreeIter*>(&iter), ColumnText, &rowText,
+                       -1);
     GCharPtr owned(rowText);
     if (owned && text == owned.get()) return handle;
   }
@@ -165,8 +184,8 @@ TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
 void GtkTreePaneImpl::Expand(TreeNode node) {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return;
-  GtkTreePath* path =
-      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
+  GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()),
+                                              const_cast<GtkTreeIter*>(iter));
   gtk_tree_view_expand_row(tree_, path, FALSE);
   gtk_tree_path_free(path);
 }
@@ -176,8 +195,8 @@ void GtkTreePaneImpl::Select(TreeNode node) {
   if (iter == nullptr) return;
   // A row inside a collapsed parent cannot be selected; selecting shows it,
   // as a tree control does.
-  GtkTreePath* path =
-      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
+  GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()),
+                                              const_cast<GtkTreeIter*>(iter));
   if (gtk_tree_path_up(path) && gtk_tree_path_get_depth(path) > 0) {
     gtk_tree_view_expand_to_path(tree_, path);
   }
@@ -186,26 +205,13 @@ void GtkTreePaneImpl::Select(TreeNode node) {
                                  const_cast<GtkTreeIter*>(iter));
 }
 
-bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName, int pictureWidth) {
-  std::optional<Resource> resource = resources_.Find(resourceName);
-  if (!resource || pictureWidth <= 0) return false;
-  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-  bool ok = gdk_pixbuf_loader_write(loader.get(),
-                                    reinterpret_cast<const guchar*>(resource->bytes.data()),
-                                    resource->bytes.size(), nullptr) &&
-            gdk_pixbuf_loader_close(loader.get(), nullptr);
-  GdkPixbuf* strip = ok ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-  if (strip == nullptr) return false;
-  GObjectPtr<GdkPixbuf> transparent(gdk_pixbuf_add_alpha(strip, TRUE, 255, 255, 255));
-  int height = gdk_pixbuf_get_height(transparent.get());
-  int count = gdk_pixbuf_get_width(transparent.get()) / pictureWidth;
-  pictures_.clear();
-  for (int i = 0; i < count; ++i) {
-    pictures_.emplace_back(gdk_pixbuf_copy(
-        GObjectPtr<GdkPixbuf>(gdk_pixbuf_new_subpixbuf(transparent.get(), i * pictureWidth, 0,
-                                                       pictureWidth, height))
-            .get()));
-  }
+bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName,
+                                    int pictureWidth) {
+  std::vector<CairoSurfacePtr> pictures =
+      LoadPictureStrip(resources_, resourceName, pictureWidth,
+                       gtk_widget_get_scale_factor(GTK_WIDGET(tree_)));
+  if (pictures.empty()) return false;
+  pictures_ = std::move(pictures);
   return true;
 }
 
