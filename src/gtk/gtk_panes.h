@@ -30,8 +30,7 @@ class GtkBrowserPane : public BrowserPane {
   virtual void QueryEditState(std::function<void(EditState)> done) = 0;
   // Runs `script` in the page; `done` gets the text of its result, or an
   // error text starting with "error: ".
-  virtual void RunScript(const std::string& script,
-                         std::function<void(std::string)> done) = 0;
+  virtual void RunScript(const std::string& script, std::function<void(std::string)> done) = 0;
 
   // The page's zoom factor, 1 for its own size; it holds for the pages
   // shown after it too.
@@ -59,8 +58,8 @@ class GtkTreePane : public TreePane {
 
 // `resources` must outlive the pane. `modulePath` names the executable in
 // "res://" addresses.
-std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(
-    const Resources& resources, std::string modulePath);
+std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(const Resources& resources,
+                                                        std::string modulePath);
 std::unique_ptr<GtkTreePane> CreateGtkTreePane(const Resources& resources);
 
 // A two-column GtkPaned holding the given panes' widgets; `focusTargets`
@@ -69,10 +68,8 @@ class GtkSplitterPane : public SplitterPane {
  public:
   virtual GtkWidget* widget() const = 0;
 };
-std::unique_ptr<GtkSplitterPane> CreateGtkSplitterPane(GtkWidget* left,
-                                                       GtkWidget* leftFocus,
-                                                       GtkWidget* right,
-                                                       GtkWidget* rightFocus);
+std::unique_ptr<GtkSplitterPane> CreateGtkSplitterPane(GtkWidget* left, GtkWidget* leftFocus,
+                                                       GtkWidget* right, GtkWidget* rightFocus);
 
 }  // namespace pellmark
 

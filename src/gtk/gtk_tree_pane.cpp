@@ -12,22 +12,14 @@ namespace pellmark {
 
 namespace {
 
-enum Column {
-  ColumnPicture,
-  ColumnText,
-  ColumnData,
-  ColumnHandle,
-  ColumnCount
-};
+enum Column { ColumnPicture, ColumnText, ColumnData, ColumnHandle, ColumnCount };
 
 class GtkTreePaneImpl final : public GtkTreePane {
  public:
   explicit GtkTreePaneImpl(const Resources& resources);
   ~GtkTreePaneImpl() override;
 
-  void SetListener(TreePaneListener* listener) override {
-    listener_ = listener;
-  }
+  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
   void DeleteAll() override;
   TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
                       uint32_t data) override;
@@ -35,8 +27,7 @@ class GtkTreePaneImpl final : public GtkTreePane {
   uint32_t Data(TreeNode node) const override;
   void Expand(TreeNode node) override;
   void Select(TreeNode node) override;
-  bool SetImageStrip(const std::string& resourceName,
-                     int pictureWidth) override;
+  bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
 
   GtkWidget* widget() const override { return scrolled_; }
   GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_); }
@@ -59,12 +50,10 @@ class GtkTreePaneImpl final : public GtkTreePane {
   bool clearing_ = false;
 };
 
-GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources)
-    : resources_(resources) {
-  store_.reset(gtk_tree_store_new(ColumnCount, CAIRO_GOBJECT_TYPE_SURFACE,
-                                  G_TYPE_STRING, G_TYPE_UINT, G_TYPE_UINT64));
-  tree_ =
-      GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
+GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resources) {
+  store_.reset(gtk_tree_store_new(ColumnCount, CAIRO_GOBJECT_TYPE_SURFACE, G_TYPE_STRING,
+                                  G_TYPE_UINT, G_TYPE_UINT64));
+  tree_ = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
   gtk_tree_view_set_headers_visible(tree_, FALSE);
   gtk_tree_view_set_enable_tree_lines(tree_, TRUE);
   GtkTreeViewColumn* column = gtk_tree_view_column_new();
@@ -77,20 +66,18 @@ GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources)
   gtk_tree_view_append_column(tree_, column);
   GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_);
   gtk_tree_selection_set_mode(selection, GTK_SELECTION_BROWSE);
-  g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb),
-                   this);
+  g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb), this);
 
   scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
   g_object_ref_sink(scrolled_);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_),
-                                 GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), GTK_POLICY_AUTOMATIC,
+                                 GTK_POLICY_AUTOMATIC);
   gtk_container_add(GTK_CONTAINER(scrolled_), GTK_WIDGET(tree_));
   g_object_ref(tree_);
 }
 
 GtkTreePaneImpl::~GtkTreePaneImpl() {
-  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_),
-                                       this);
+  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_), this);
   gtk_widget_destroy(scrolled_);
   g_object_unref(scrolled_);
   g_object_unref(tree_);
@@ -103,13 +90,11 @@ void GtkTreePaneImpl::selection_changed_cb(GtkTreeSelection*, gpointer self) {
 void GtkTreePaneImpl::SelectionChanged() {
   if (clearing_) return;
   GtkTreeIter iter;
-  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_),
-                                       nullptr, &iter)) {
+  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_), nullptr, &iter)) {
     return;
   }
   guint64 handle = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &iter, ColumnHandle, &handle,
-                     -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &iter, ColumnHandle, &handle, -1);
   if (listener_ != nullptr) listener_->OnSelectionChanged(handle);
 }
 
@@ -125,8 +110,8 @@ void GtkTreePaneImpl::DeleteAll() {
   rows_.clear();
 }
 
-TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text,
-                                     int picture, uint32_t data) {
+TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text, int picture,
+                                     uint32_t data) {
   const GtkTreeIter* parentIter = nullptr;
   if (parent != NoTreeNode) {
     parentIter = FindIter(parent);
@@ -138,10 +123,10 @@ TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text,
   }
   TreeNode handle = nextHandle_++;
   GtkTreeIter iter;
-  gtk_tree_store_insert_with_values(
-      store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter), -1,
-      ColumnPicture, surface, ColumnText, text.c_str(), ColumnData,
-      static_cast<guint>(data), ColumnHandle, static_cast<guint64>(handle), -1);
+  gtk_tree_store_insert_with_values(store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter), -1,
+                                    ColumnPicture, surface, ColumnText, text.c_str(), ColumnData,
+                                    static_cast<guint>(data), ColumnHandle,
+                                    static_cast<guint64>(handle), -1);
   rows_[handle] = iter;
   return handle;
 }
@@ -155,8 +140,7 @@ TreeNode GtkTreePaneImpl::Parent(TreeNode node) const {
     return NoTreeNode;
   }
   guint64 handle = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &parent, ColumnHandle,
-                     &handle, -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &parent, ColumnHandle, &handle, -1);
   return handle;
 }
 
@@ -164,17 +148,16 @@ uint32_t GtkTreePaneImpl::Data(TreeNode node) const {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return 0;
   guint data = 0;
-  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()),
-                     const_cast<GtkTreeIter*>(iter), ColumnData, &data, -1);
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter), ColumnData,
+                     &data, -1);
   return data;
 }
 
 TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
   for (const auto& [handle, iter] : rows_) {
     gchar* rowText = nullptr;
-    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()),
-                       const_cast<GtkTreeIter*>(&iter), ColumnText, &rowText,
-                       -1);
+    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(&iter), ColumnText,
+                       &rowText, -1);
     GCharPtr owned(rowText);
     if (owned && text == owned.get()) return handle;
   }
@@ -184,8 +167,8 @@ TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
 void GtkTreePaneImpl::Expand(TreeNode node) {
   const GtkTreeIter* iter = FindIter(node);
   if (iter == nullptr) return;
-  GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()),
-                                              const_cast<GtkTreeIter*>(iter));
+  GtkTreePath* path =
+      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
   gtk_tree_view_expand_row(tree_, path, FALSE);
   gtk_tree_path_free(path);
 }
@@ -195,8 +178,8 @@ void GtkTreePaneImpl::Select(TreeNode node) {
   if (iter == nullptr) return;
   // A row inside a collapsed parent cannot be selected; selecting shows it,
   // as a tree control does.
-  GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()),
-                                              const_cast<GtkTreeIter*>(iter));
+  GtkTreePath* path =
+      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
   if (gtk_tree_path_up(path) && gtk_tree_path_get_depth(path) > 0) {
     gtk_tree_view_expand_to_path(tree_, path);
   }
@@ -205,11 +188,9 @@ void GtkTreePaneImpl::Select(TreeNode node) {
                                  const_cast<GtkTreeIter*>(iter));
 }
 
-bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName,
-                                    int pictureWidth) {
-  std::vector<CairoSurfacePtr> pictures =
-      LoadPictureStrip(resources_, resourceName, pictureWidth,
-                       gtk_widget_get_scale_factor(GTK_WIDGET(tree_)));
+bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName, int pictureWidth) {
+  std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
+      resources_, resourceName, pictureWidth, gtk_widget_get_scale_factor(GTK_WIDGET(tree_)));
   if (pictures.empty()) return false;
   pictures_ = std::move(pictures);
   return true;

@@ -18,13 +18,11 @@ constexpr const char* kAppIcon = "PELLMARK.PNG";
 constexpr const char* kCommandKey = "pellmark-command";
 
 CommandId CommandOf(gpointer object) {
-  return static_cast<CommandId>(
-      GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), kCommandKey)));
+  return static_cast<CommandId>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), kCommandKey)));
 }
 
 void SetCommand(gpointer object, CommandId id) {
-  g_object_set_data(G_OBJECT(object), kCommandKey,
-                    GINT_TO_POINTER(static_cast<int>(id)));
+  g_object_set_data(G_OBJECT(object), kCommandKey, GINT_TO_POINTER(static_cast<int>(id)));
 }
 
 std::string DetailedActionName(CommandId id) {
@@ -34,14 +32,13 @@ std::string DetailedActionName(CommandId id) {
 
 }  // namespace
 
-GdkPixbuf* LoadResourcePixbuf(const Resources& resources,
-                              std::string_view name) {
+GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name) {
   std::optional<Resource> resource = resources.Find(name);
   if (!resource) return nullptr;
   GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-  if (!gdk_pixbuf_loader_write(
-          loader.get(), reinterpret_cast<const guchar*>(resource->bytes.data()),
-          resource->bytes.size(), nullptr) ||
+  if (!gdk_pixbuf_loader_write(loader.get(),
+                               reinterpret_cast<const guchar*>(resource->bytes.data()),
+                               resource->bytes.size(), nullptr) ||
       !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
     return nullptr;
   }
@@ -49,22 +46,16 @@ GdkPixbuf* LoadResourcePixbuf(const Resources& resources,
   return pixbuf == nullptr ? nullptr : GDK_PIXBUF(g_object_ref(pixbuf));
 }
 
-MainWindow::MainWindow(GtkHost& host, const Resources& resources,
-                       Settings& settings, std::string modulePath)
-    : host_(host),
-      resources_(resources),
-      settings_(settings),
-      modulePath_(std::move(modulePath)) {
+MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& settings,
+                       std::string modulePath)
+    : host_(host), resources_(resources), settings_(settings), modulePath_(std::move(modulePath)) {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   g_object_ref_sink(window_);
   placement_ = LoadWindowPlacement(settings_);
-  gtk_window_set_default_size(GTK_WINDOW(window_), placement_.width,
-                              placement_.height);
+  gtk_window_set_default_size(GTK_WINDOW(window_), placement_.width, placement_.height);
   if (placement_.maximized) gtk_window_maximize(GTK_WINDOW(window_));
-  g_signal_connect(window_, "configure-event", G_CALLBACK(configure_event_cb),
-                   this);
-  g_signal_connect(window_, "window-state-event",
-                   G_CALLBACK(window_state_event_cb), this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(configure_event_cb), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(window_state_event_cb), this);
   GObjectPtr<GdkPixbuf> icon(LoadResourcePixbuf(resources_, kAppIcon));
   if (icon) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
   host_.SetParent(GTK_WINDOW(window_));
@@ -72,8 +63,8 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources,
 
   browser_ = CreateWebKitBrowserPane(resources_, modulePath_);
   tree_ = CreateGtkTreePane(resources_);
-  splitter_ = CreateGtkSplitterPane(tree_->widget(), tree_->focusWidget(),
-                                    browser_->widget(), browser_->widget());
+  splitter_ = CreateGtkSplitterPane(tree_->widget(), tree_->focusWidget(), browser_->widget(),
+                                    browser_->widget());
 
   BuildActions();
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
@@ -89,31 +80,24 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources,
   gtk_widget_show_all(box);
   InstallAccelerators();
 
-  g_signal_connect(browser_->widget(), "button-release-event",
-                   G_CALLBACK(browser_input_cb), this);
-  g_signal_connect(browser_->widget(), "key-release-event",
-                   G_CALLBACK(browser_input_cb), this);
+  g_signal_connect(browser_->widget(), "button-release-event", G_CALLBACK(browser_input_cb), this);
+  g_signal_connect(browser_->widget(), "key-release-event", G_CALLBACK(browser_input_cb), this);
   // The mouse's back and forward buttons, over the page (before WebKit
   // sees them) and anywhere else in the window.
-  g_signal_connect(browser_->widget(), "button-press-event",
-                   G_CALLBACK(mouse_button_cb), this);
-  g_signal_connect(window_, "button-press-event", G_CALLBACK(mouse_button_cb),
-                   this);
+  g_signal_connect(browser_->widget(), "button-press-event", G_CALLBACK(mouse_button_cb), this);
+  g_signal_connect(window_, "button-press-event", G_CALLBACK(mouse_button_cb), this);
   browser_->SetFindListener([this](unsigned matches) { ShowMatches(matches); });
   GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
-  g_signal_connect(keymap, "state-changed", G_CALLBACK(keymap_state_changed_cb),
-                   this);
+  g_signal_connect(keymap, "state-changed", G_CALLBACK(keymap_state_changed_cb), this);
 
-  app_ = std::make_unique<CPellmarkApp>(AppPlatform{
-      host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
+  app_ = std::make_unique<CPellmarkApp>(
+      AppPlatform{host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
   app_->SetExtractProgressCallback(MakeOpenProgressDisplay(
       window_, [this](const std::string& text) { SetStatusText(text); },
       [this](bool shown) { gtk_widget_set_visible(cancelButton_, shown); },
       [this] { return cancelOpen_; }));
-  g_signal_connect(window_, "key-press-event", G_CALLBACK(window_key_press_cb),
-                   this);
-  AcceptFileDrops(window_, browser_->widget(),
-                  [this](const std::string& path) { OpenFile(path); });
+  g_signal_connect(window_, "key-press-event", G_CALLBACK(window_key_press_cb), this);
+  AcceptFileDrops(window_, browser_->widget(), [this](const std::string& path) { OpenFile(path); });
 }
 
 MainWindow::~MainWindow() {
@@ -149,25 +133,21 @@ bool MainWindow::Start(const CommandLine& commandLine) {
   return true;
 }
 
-std::string MainWindow::statusText() const {
-  return gtk_label_get_text(GTK_LABEL(promptLabel_));
-}
+std::string MainWindow::statusText() const { return gtk_label_get_text(GTK_LABEL(promptLabel_)); }
 
 GSimpleAction* MainWindow::Action(CommandId id) const {
   const CommandInfo* command = FindCommand(id);
   if (command == nullptr) return nullptr;
-  return G_SIMPLE_ACTION(
-      g_action_map_lookup_action(G_ACTION_MAP(actions_), command->actionName));
+  return G_SIMPLE_ACTION(g_action_map_lookup_action(G_ACTION_MAP(actions_), command->actionName));
 }
 
 void MainWindow::BuildActions() {
   actions_ = g_simple_action_group_new();
   for (const CommandInfo& command : CommandTable()) {
     GSimpleAction* action = nullptr;
-    if (command.id == CommandToggleToolBar ||
-        command.id == CommandToggleStatusBar) {
-      action = g_simple_action_new_stateful(command.actionName, nullptr,
-                                            g_variant_new_boolean(TRUE));
+    if (command.id == CommandToggleToolBar || command.id == CommandToggleStatusBar) {
+      action =
+          g_simple_action_new_stateful(command.actionName, nullptr, g_variant_new_boolean(TRUE));
     } else if (command.id == CommandRecentFirst) {
       action = g_simple_action_new(command.actionName, G_VARIANT_TYPE_INT32);
     } else {
@@ -189,22 +169,19 @@ void MainWindow::BuildActions() {
 GtkWidget* MainWindow::MakeMenuItem(const MenuRow& row) {
   if (row.item == nullptr) return gtk_separator_menu_item_new();
   std::string label = GtkMenuLabel(row.item);
-  GtkWidget* item =
-      (row.id == CommandToggleToolBar || row.id == CommandToggleStatusBar)
-          ? gtk_check_menu_item_new_with_mnemonic(label.c_str())
-          : gtk_menu_item_new_with_mnemonic(label.c_str());
+  GtkWidget* item = (row.id == CommandToggleToolBar || row.id == CommandToggleStatusBar)
+                        ? gtk_check_menu_item_new_with_mnemonic(label.c_str())
+                        : gtk_menu_item_new_with_mnemonic(label.c_str());
   SetCommand(item, row.id);
   if (row.id != CommandRecentFirst) {
-    gtk_actionable_set_action_name(GTK_ACTIONABLE(item),
-                                   DetailedActionName(row.id).c_str());
+    gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(row.id).c_str());
   }
   for (const Accelerator& accelerator : MainAccelerators()) {
     if (accelerator.id != row.id) continue;
     guint key = 0;
     GdkModifierType modifiers;
     gtk_accelerator_parse(accelerator.keys, &key, &modifiers);
-    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))),
-                              key, modifiers);
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key, modifiers);
     break;  // the first accelerator is the one a menu shows
   }
   g_signal_connect(item, "select", G_CALLBACK(menu_item_select_cb), this);
@@ -218,8 +195,7 @@ GtkWidget* MainWindow::BuildMenuBar() {
   int position = 0;
   for (const MenuRow& row : MainMenu()) {
     if (row.menu != nullptr) {
-      GtkWidget* top =
-          gtk_menu_item_new_with_mnemonic(GtkMenuLabel(row.menu).c_str());
+      GtkWidget* top = gtk_menu_item_new_with_mnemonic(GtkMenuLabel(row.menu).c_str());
       menu = gtk_menu_new();
       gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
       gtk_menu_shell_append(GTK_MENU_SHELL(bar), top);
@@ -237,8 +213,7 @@ GtkWidget* MainWindow::BuildMenuBar() {
       gtk_widget_set_sensitive(item, FALSE);
     }
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-    if (row.item != nullptr && row.id != CommandRecentFirst)
-      menuItems_.push_back(item);
+    if (row.item != nullptr && row.id != CommandRecentFirst) menuItems_.push_back(item);
     ++position;
   }
   return bar;
@@ -247,34 +222,28 @@ GtkWidget* MainWindow::BuildMenuBar() {
 GtkWidget* MainWindow::BuildToolBar() {
   GtkWidget* bar = gtk_toolbar_new();
   gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_ICONS);
-  std::vector<CairoSurfacePtr> pictures =
-      LoadPictureStrip(resources_, kToolBarStrip, kToolBarPictureWidth,
-                       gtk_widget_get_scale_factor(window_));
+  std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
+      resources_, kToolBarStrip, kToolBarPictureWidth, gtk_widget_get_scale_factor(window_));
   for (const ToolBarButton& button : MainToolBar()) {
     if (button.id == CommandNone) {
       gtk_toolbar_insert(GTK_TOOLBAR(bar), gtk_separator_tool_item_new(), -1);
       continue;
     }
     GtkWidget* image = nullptr;
-    if (button.picture >= 0 &&
-        static_cast<size_t>(button.picture) < pictures.size()) {
-      image = gtk_image_new_from_surface(
-          pictures[static_cast<size_t>(button.picture)].get());
+    if (button.picture >= 0 && static_cast<size_t>(button.picture) < pictures.size()) {
+      image = gtk_image_new_from_surface(pictures[static_cast<size_t>(button.picture)].get());
     }
     std::string tip = CommandToolTip(button.id);
     GtkToolItem* item = gtk_tool_button_new(image, tip.c_str());
     SetCommand(item, button.id);
     gtk_tool_item_set_tooltip_text(item, tip.c_str());
-    gtk_actionable_set_action_name(GTK_ACTIONABLE(item),
-                                   DetailedActionName(button.id).c_str());
+    gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(button.id).c_str());
     // The pointer's crossings reach the button inside the tool item: the
     // item has no window of its own, so it never hears them.
     GtkWidget* inner = gtk_bin_get_child(GTK_BIN(item));
     SetCommand(inner, button.id);
-    g_signal_connect(inner, "enter-notify-event", G_CALLBACK(tool_enter_cb),
-                     this);
-    g_signal_connect(inner, "leave-notify-event", G_CALLBACK(tool_leave_cb),
-                     this);
+    g_signal_connect(inner, "enter-notify-event", G_CALLBACK(tool_enter_cb), this);
+    g_signal_connect(inner, "leave-notify-event", G_CALLBACK(tool_leave_cb), this);
     gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
   }
   return bar;
@@ -290,11 +259,9 @@ GtkWidget* MainWindow::BuildStatusBar() {
   // Shown while a long extraction runs; Escape does the same.
   cancelButton_ = gtk_button_new_with_label("Cancel");
   gtk_widget_set_no_show_all(cancelButton_, TRUE);
-  g_signal_connect_swapped(cancelButton_, "clicked",
-                           G_CALLBACK(+[](gpointer self) {
-                             static_cast<MainWindow*>(self)->CancelOpen();
-                           }),
-                           this);
+  g_signal_connect_swapped(
+      cancelButton_, "clicked",
+      G_CALLBACK(+[](gpointer self) { static_cast<MainWindow*>(self)->CancelOpen(); }), this);
   gtk_box_pack_start(GTK_BOX(bar), cancelButton_, FALSE, FALSE, 2);
   for (int i = 0; i < 3; ++i) {
     GtkWidget* frame = gtk_frame_new(nullptr);
@@ -316,8 +283,8 @@ struct AcceleratorTarget {
 
 }  // namespace
 
-gboolean MainWindow::accelerator_cb(GtkAccelGroup*, GObject*, guint,
-                                    GdkModifierType, gpointer data) {
+gboolean MainWindow::accelerator_cb(GtkAccelGroup*, GObject*, guint, GdkModifierType,
+                                    gpointer data) {
   auto* target = static_cast<AcceleratorTarget*>(data);
   target->window->RunCommand(target->id);
   return TRUE;
@@ -332,18 +299,14 @@ void MainWindow::InstallAccelerators() {
     if (key == 0) continue;
     GClosure* closure = g_cclosure_new(
         G_CALLBACK(accelerator_cb), new AcceleratorTarget{this, accelerator.id},
-        [](gpointer data, GClosure*) {
-          delete static_cast<AcceleratorTarget*>(data);
-        });
-    gtk_accel_group_connect(accelGroup_, key, modifiers, GTK_ACCEL_VISIBLE,
-                            closure);
+        [](gpointer data, GClosure*) { delete static_cast<AcceleratorTarget*>(data); });
+    gtk_accel_group_connect(accelGroup_, key, modifiers, GTK_ACCEL_VISIBLE, closure);
   }
   gtk_window_add_accel_group(GTK_WINDOW(window_), accelGroup_);
   g_object_unref(accelGroup_);
 }
 
-void MainWindow::action_activate_cb(GSimpleAction* action, GVariant* parameter,
-                                    gpointer self) {
+void MainWindow::action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   CommandId id = CommandOf(action);
   if (id == CommandRecentFirst && parameter != nullptr) {
@@ -361,8 +324,7 @@ void MainWindow::menu_item_deselect_cb(GtkMenuItem*, gpointer self) {
   static_cast<MainWindow*>(self)->ShowIdle();
 }
 
-gboolean MainWindow::tool_enter_cb(GtkWidget* widget, GdkEvent*,
-                                   gpointer self) {
+gboolean MainWindow::tool_enter_cb(GtkWidget* widget, GdkEvent*, gpointer self) {
   static_cast<MainWindow*>(self)->ShowPrompt(CommandOf(widget));
   return FALSE;
 }
@@ -422,8 +384,7 @@ GtkWidget* MainWindow::BuildFindBar() {
   gtk_container_set_border_width(GTK_CONTAINER(bar), 2);
   findEntry_ = gtk_search_entry_new();
   gtk_entry_set_width_chars(GTK_ENTRY(findEntry_), 30);
-  g_signal_connect(findEntry_, "key-press-event", G_CALLBACK(find_key_press_cb),
-                   this);
+  g_signal_connect(findEntry_, "key-press-event", G_CALLBACK(find_key_press_cb), this);
   g_signal_connect(findEntry_, "changed", G_CALLBACK(find_changed_cb), this);
   gtk_box_pack_start(GTK_BOX(bar), findEntry_, FALSE, FALSE, 0);
   const struct {
@@ -433,16 +394,12 @@ GtkWidget* MainWindow::BuildFindBar() {
   } steps[] = {{"go-up-symbolic", "Previous match (Shift+Enter)", true},
                {"go-down-symbolic", "Next match (Enter)", false}};
   for (const auto& step : steps) {
-    GtkWidget* button =
-        gtk_button_new_from_icon_name(step.icon, GTK_ICON_SIZE_BUTTON);
+    GtkWidget* button = gtk_button_new_from_icon_name(step.icon, GTK_ICON_SIZE_BUTTON);
     gtk_widget_set_tooltip_text(button, step.tip);
-    g_object_set_data(G_OBJECT(button), "pellmark-previous",
-                      GINT_TO_POINTER(step.previous));
-    g_signal_connect(button, "clicked",
-                     G_CALLBACK(+[](GtkButton* clicked, gpointer self) {
+    g_object_set_data(G_OBJECT(button), "pellmark-previous", GINT_TO_POINTER(step.previous));
+    g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* clicked, gpointer self) {
                        static_cast<MainWindow*>(self)->browser_->FindNext(
-                           g_object_get_data(G_OBJECT(clicked),
-                                             "pellmark-previous") != nullptr);
+                           g_object_get_data(G_OBJECT(clicked), "pellmark-previous") != nullptr);
                      }),
                      this);
     gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
@@ -450,14 +407,12 @@ GtkWidget* MainWindow::BuildFindBar() {
   findStatus_ = gtk_label_new("");
   gtk_label_set_xalign(GTK_LABEL(findStatus_), 0.0f);
   gtk_box_pack_start(GTK_BOX(bar), findStatus_, TRUE, TRUE, 4);
-  GtkWidget* close = gtk_button_new_from_icon_name("window-close-symbolic",
-                                                   GTK_ICON_SIZE_BUTTON);
+  GtkWidget* close = gtk_button_new_from_icon_name("window-close-symbolic", GTK_ICON_SIZE_BUTTON);
   gtk_button_set_relief(GTK_BUTTON(close), GTK_RELIEF_NONE);
   gtk_widget_set_tooltip_text(close, "Close (Escape)");
-  g_signal_connect_swapped(close, "clicked", G_CALLBACK(+[](gpointer self) {
-                             static_cast<MainWindow*>(self)->CloseFindBar();
-                           }),
-                           this);
+  g_signal_connect_swapped(
+      close, "clicked",
+      G_CALLBACK(+[](gpointer self) { static_cast<MainWindow*>(self)->CloseFindBar(); }), this);
   gtk_box_pack_end(GTK_BOX(bar), close, FALSE, FALSE, 0);
   gtk_widget_show_all(bar);
   gtk_widget_set_no_show_all(bar, TRUE);
@@ -485,8 +440,7 @@ void MainWindow::find_changed_cb(GtkEditable*, gpointer self) {
   window->browser_->FindText(window->findText());
 }
 
-gboolean MainWindow::find_key_press_cb(GtkWidget*, GdkEventKey* event,
-                                       gpointer self) {
+gboolean MainWindow::find_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   switch (event->keyval) {
     case GDK_KEY_Return:
@@ -502,16 +456,14 @@ gboolean MainWindow::find_key_press_cb(GtkWidget*, GdkEventKey* event,
   }
 }
 
-gboolean MainWindow::configure_event_cb(GtkWidget*, GdkEventConfigure*,
-                                        gpointer self) {
+gboolean MainWindow::configure_event_cb(GtkWidget*, GdkEventConfigure*, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   // The size to come back to is the one the window has when not maximised.
   GdkWindow* gdkWindow = gtk_widget_get_window(window->window_);
   const bool tiledOrFull =
       gdkWindow != nullptr &&
       (gdk_window_get_state(gdkWindow) &
-       (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN |
-        GDK_WINDOW_STATE_TILED)) != 0;
+       (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_TILED)) != 0;
   if (!tiledOrFull) {
     gtk_window_get_size(GTK_WINDOW(window->window_), &window->placement_.width,
                         &window->placement_.height);
@@ -519,23 +471,18 @@ gboolean MainWindow::configure_event_cb(GtkWidget*, GdkEventConfigure*,
   return FALSE;
 }
 
-gboolean MainWindow::window_state_event_cb(GtkWidget*,
-                                           GdkEventWindowState* event,
-                                           gpointer self) {
+gboolean MainWindow::window_state_event_cb(GtkWidget*, GdkEventWindowState* event, gpointer self) {
   static_cast<MainWindow*>(self)->placement_.maximized =
       (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
   return FALSE;
 }
 
-gboolean MainWindow::mouse_button_cb(GtkWidget*, GdkEventButton* event,
-                                     gpointer self) {
+gboolean MainWindow::mouse_button_cb(GtkWidget*, GdkEventButton* event, gpointer self) {
   // Buttons 8 and 9 are the thumb buttons: back and forward.
-  if (event->type != GDK_BUTTON_PRESS ||
-      (event->button != 8 && event->button != 9)) {
+  if (event->type != GDK_BUTTON_PRESS || (event->button != 8 && event->button != 9)) {
     return FALSE;
   }
-  static_cast<MainWindow*>(self)->RunCommand(
-      event->button == 8 ? CommandBack : CommandForward);
+  static_cast<MainWindow*>(self)->RunCommand(event->button == 8 ? CommandBack : CommandForward);
   return TRUE;
 }
 
@@ -563,13 +510,11 @@ bool MainWindow::PointAt(CommandId id) {
   GtkWidget* target = nullptr;
   GList* items = gtk_container_get_children(GTK_CONTAINER(toolBar_));
   for (GList* i = items; i != nullptr; i = i->next) {
-    if (id != CommandNone && CommandOf(i->data) == id)
-      target = gtk_bin_get_child(GTK_BIN(i->data));
+    if (id != CommandNone && CommandOf(i->data) == id) target = gtk_bin_get_child(GTK_BIN(i->data));
   }
   g_list_free(items);
   if (id == CommandNone) target = browser_->widget();
-  GdkWindow* window =
-      target == nullptr ? nullptr : gtk_widget_get_window(target);
+  GdkWindow* window = target == nullptr ? nullptr : gtk_widget_get_window(target);
   if (window == nullptr) return false;
   GtkAllocation box;
   gtk_widget_get_allocation(target, &box);
@@ -581,8 +526,7 @@ bool MainWindow::PointAt(CommandId id) {
   }
   gdk_window_get_root_coords(window, x, y, &x, &y);
   GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-  gdk_device_warp(gdk_seat_get_pointer(seat), gtk_widget_get_screen(target), x,
-                  y);
+  gdk_device_warp(gdk_seat_get_pointer(seat), gtk_widget_get_screen(target), x, y);
   return true;
 }
 
@@ -591,8 +535,7 @@ void MainWindow::SetStatusText(const std::string& text) {
 }
 
 void MainWindow::ShowIdle() {
-  gtk_label_set_text(GTK_LABEL(promptLabel_),
-                     std::string(IdleStatusText).c_str());
+  gtk_label_set_text(GTK_LABEL(promptLabel_), std::string(IdleStatusText).c_str());
 }
 
 void MainWindow::UpdateIndicators() {

@@ -58,12 +58,8 @@ class MainWindow {
   // The find bar under the page (Ctrl+F): what it searches and what it
   // says about the matches; for the test script too.
   bool findBarVisible() const { return gtk_widget_get_visible(findBar_); }
-  std::string findText() const {
-    return gtk_entry_get_text(GTK_ENTRY(findEntry_));
-  }
-  std::string findStatus() const {
-    return gtk_label_get_text(GTK_LABEL(findStatus_));
-  }
+  std::string findText() const { return gtk_entry_get_text(GTK_ENTRY(findEntry_)); }
+  std::string findStatus() const { return gtk_label_get_text(GTK_LABEL(findStatus_)); }
   void SetFindText(const std::string& text);
   // The size the window has when not maximised, and whether it is.
   const WindowPlacement& placement() const { return placement_; }
@@ -96,34 +92,23 @@ class MainWindow {
   bool PointAt(CommandId id);
 
  private:
-  static void action_activate_cb(GSimpleAction* action, GVariant* parameter,
-                                 gpointer self);
+  static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void menu_item_select_cb(GtkMenuItem* item, gpointer self);
   static void menu_item_deselect_cb(GtkMenuItem* item, gpointer self);
-  static gboolean tool_enter_cb(GtkWidget* widget, GdkEvent* event,
-                                gpointer self);
-  static gboolean tool_leave_cb(GtkWidget* widget, GdkEvent* event,
-                                gpointer self);
-  static gboolean delete_event_cb(GtkWidget* widget, GdkEvent* event,
-                                  gpointer self);
+  static gboolean tool_enter_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean tool_leave_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean delete_event_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
   static void keymap_state_changed_cb(GdkKeymap* keymap, gpointer self);
   static void edit_menu_show_cb(GtkWidget* menu, gpointer self);
-  static gboolean browser_input_cb(GtkWidget* widget, GdkEvent* event,
-                                   gpointer self);
-  static gboolean window_key_press_cb(GtkWidget* widget, GdkEventKey* event,
-                                      gpointer self);
-  static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable,
-                                 guint key, GdkModifierType modifiers,
-                                 gpointer self);
-  static gboolean configure_event_cb(GtkWidget* widget,
-                                     GdkEventConfigure* event, gpointer self);
-  static gboolean window_state_event_cb(GtkWidget* widget,
-                                        GdkEventWindowState* event,
+  static gboolean browser_input_cb(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean window_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable, guint key,
+                                 GdkModifierType modifiers, gpointer self);
+  static gboolean configure_event_cb(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static gboolean window_state_event_cb(GtkWidget* widget, GdkEventWindowState* event,
                                         gpointer self);
-  static gboolean mouse_button_cb(GtkWidget* widget, GdkEventButton* event,
-                                  gpointer self);
-  static gboolean find_key_press_cb(GtkWidget* widget, GdkEventKey* event,
-                                    gpointer self);
+  static gboolean mouse_button_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static gboolean find_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static void find_changed_cb(GtkEditable* editable, gpointer self);
 
   void WhileOpening(std::function<void()> open);
@@ -182,8 +167,7 @@ class MainWindow {
 void RunAboutDialog(GtkWindow* parent, const Resources& resources);
 
 // Pictures from the built-in resources; null when missing.
-GdkPixbuf* LoadResourcePixbuf(const Resources& resources,
-                              std::string_view name);
+GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name);
 
 }  // namespace pellmark
 

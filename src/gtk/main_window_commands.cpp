@@ -105,8 +105,7 @@ void MainWindow::OpenWithDialog() {
   // The dialog opens in the folder it was last left in, else in the
   // working folder (GTK's own choice would be its list of recent files).
   std::string folder =
-      settings_.GetString(SettingsWindowSection, SettingsOpenFolderKey)
-          .value_or("");
+      settings_.GetString(SettingsWindowSection, SettingsOpenFolderKey).value_or("");
   if (folder.empty() || !g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR)) {
     GCharPtr current(g_get_current_dir());
     folder = current.get();
@@ -119,8 +118,7 @@ void MainWindow::OpenWithDialog() {
     if (chosen) {
       path = chosen.get();
       GCharPtr chosenFolder(g_path_get_dirname(chosen.get()));
-      settings_.SetString(SettingsWindowSection, SettingsOpenFolderKey,
-                          chosenFolder.get());
+      settings_.SetString(SettingsWindowSection, SettingsOpenFolderKey, chosenFolder.get());
     }
   }
   gtk_widget_destroy(dialog);
@@ -180,17 +178,14 @@ void MainWindow::CancelOpen() {
   if (opening_) cancelOpen_ = true;
 }
 
-gboolean MainWindow::window_key_press_cb(GtkWidget*, GdkEventKey* event,
-                                         gpointer self) {
+gboolean MainWindow::window_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   if (event->keyval != GDK_KEY_Escape || !window->opening_) return FALSE;
   window->CancelOpen();
   return TRUE;
 }
 
-void MainWindow::ShowAboutBox() {
-  RunAboutDialog(GTK_WINDOW(window_), resources_);
-}
+void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_); }
 
 void MainWindow::Exit() {
   if (exited_) return;
@@ -228,9 +223,7 @@ void MainWindow::CloseFindBar() {
 
 void MainWindow::Zoom(CommandId id) {
   const double factor =
-      id == CommandZoomReset
-          ? 1.0
-          : NextZoomFactor(browser_->Zoom(), id == CommandZoomIn);
+      id == CommandZoomReset ? 1.0 : NextZoomFactor(browser_->Zoom(), id == CommandZoomIn);
   browser_->SetZoom(factor);
 }
 
@@ -243,21 +236,19 @@ void MainWindow::RebuildRecentFiles() {
   recentItems_.clear();
   const std::vector<std::string>& files = app_->recentFiles().files();
   if (files.empty()) {
-    GtkWidget* item =
-        MakeMenuItem({nullptr, "Recent File", CommandRecentFirst});
+    GtkWidget* item = MakeMenuItem({nullptr, "Recent File", CommandRecentFirst});
     gtk_widget_set_sensitive(item, FALSE);
     recentItems_.push_back(item);
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    std::string label = "_" + std::to_string(i + 1) + " " +
-                        EscapeUnderscores(RecentFileLabel(files[i]));
-    GtkWidget* item = MakeMenuItem(
-        {nullptr, "", static_cast<CommandId>(CommandRecentFirst + i)});
+    std::string label =
+        "_" + std::to_string(i + 1) + " " + EscapeUnderscores(RecentFileLabel(files[i]));
+    GtkWidget* item = MakeMenuItem({nullptr, "", static_cast<CommandId>(CommandRecentFirst + i)});
     gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
     gtk_menu_item_set_use_underline(GTK_MENU_ITEM(item), TRUE);
     gtk_actionable_set_action_name(GTK_ACTIONABLE(item), "win.recent-file");
-    gtk_actionable_set_action_target_value(
-        GTK_ACTIONABLE(item), g_variant_new_int32(static_cast<gint32>(i)));
+    gtk_actionable_set_action_target_value(GTK_ACTIONABLE(item),
+                                           g_variant_new_int32(static_cast<gint32>(i)));
     recentItems_.push_back(item);
   }
   int position = recentInsertAt_;

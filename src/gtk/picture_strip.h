@@ -13,9 +13,7 @@
 namespace pellmark {
 
 struct CairoSurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const {
-    cairo_surface_destroy(surface);
-  }
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
 
@@ -26,8 +24,7 @@ using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
 // stay sharp. A strip without an alpha channel has its white made
 // transparent, as the first strips were drawn. Empty when the strip is
 // missing or unreadable.
-std::vector<CairoSurfacePtr> LoadPictureStrip(const Resources& resources,
-                                              std::string_view name,
+std::vector<CairoSurfacePtr> LoadPictureStrip(const Resources& resources, std::string_view name,
                                               int pictureWidth, int scale);
 
 // "TREE.PNG", 2 -> "TREE@2.PNG"; the name itself for scale 1.

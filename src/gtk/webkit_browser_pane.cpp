@@ -37,9 +37,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   WebKitBrowserPane(const Resources& resources, std::string modulePath);
   ~WebKitBrowserPane() override;
 
-  void SetListener(BrowserPaneListener* listener) override {
-    listener_ = listener;
-  }
+  void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
   void Navigate(const std::string& url) override;
   void Stop() override;
   bool LoadHtml(const std::string& html, const std::string& charset) override;
@@ -54,35 +52,25 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void RunScript(const std::string& script,
                  std::function<void(std::string)> done) override;
 
-  void SetZoom(double factor) override {
-    webkit_web_view_set_zoom_level(view_, factor);
-  }
+  void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
   double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
   void FindText(const std::string& text) override;
   void FindNext(bool previous) override;
-  void SetFindListener(std::function<void(unsigned)> found) override {
-    found_ = std::move(found);
-  }
+  void SetFindListener(std::function<void(unsigned)> found) override { found_ = std::move(found); }
 
   void HandleSchemeRequest(WebKitURISchemeRequest* request);
 
  private:
-  static gboolean decide_policy_cb(WebKitWebView* view,
-                                   WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type,
-                                   gpointer self);
+  static gboolean decide_policy_cb(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
   static gboolean load_failed_cb(WebKitWebView* view, WebKitLoadEvent event,
                                  gchar* uri, GError* error, gpointer self);
-  static void scheme_request_cb(WebKitURISchemeRequest* request,
-                                gpointer target);
+  static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
   static void scheme_target_free_cb(gpointer target);
-  static void found_text_cb(WebKitFindController* finder, guint matches,
-                            gpointer self);
-  static void failed_to_find_text_cb(WebKitFindController* finder,
-                                     gpointer self);
+  static void found_text_cb(WebKitFindController* finder, guint matches, gpointer self);
+  static void failed_to_find_text_cb(WebKitFindController* finder, gpointer self);
 
-  gboolean DecidePolicy(WebKitPolicyDecision* decision,
-                        WebKitPolicyDecisionType type);
+  gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
   void RunHeldLoad(std::optional<HeldLoad> load);
   gboolean LoadFailed(const char* uri, GError* error);
@@ -90,8 +78,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void LoadBytes(const std::string& html, const std::string& charset,
                  const std::string& base);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
-  void ServeContentFile(WebKitURISchemeRequest* request,
-                        const std::string& uri);
+  void ServeContentFile(WebKitURISchemeRequest* request, const std::string& uri);
   // False for a content address that ServeContentFile would refuse.
   bool MayServe(const std::string& uri) const;
   std::string BaseForHtml() const;
@@ -122,18 +109,16 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   std::function<void(unsigned)> found_;
 };
 
-WebKitBrowserPane::WebKitBrowserPane(const Resources& resources,
-                                     std::string modulePath)
+WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
     : resources_(resources), modulePath_(std::move(modulePath)) {
   context_.reset(webkit_web_context_new());
   // One target for both schemes; it is freed with the second.
   schemeTarget_ = new SchemeTarget{this};
-  webkit_web_context_register_uri_scheme(
-      context_.get(), std::string(ResourceScheme).c_str(), scheme_request_cb,
-      schemeTarget_, nullptr);
-  webkit_web_context_register_uri_scheme(
-      context_.get(), std::string(ContentScheme).c_str(), scheme_request_cb,
-      schemeTarget_, scheme_target_free_cb);
+  webkit_web_context_register_uri_scheme(context_.get(), std::string(ResourceScheme).c_str(),
+                                         scheme_request_cb, schemeTarget_, nullptr);
+  webkit_web_context_register_uri_scheme(context_.get(), std::string(ContentScheme).c_str(),
+                                         scheme_request_cb, schemeTarget_,
+                                         scheme_target_free_cb);
   // Neither scheme is registered as local: no page can load a "file:"
   // address, and opened content reaches the pane only through
   // ServeContentFile.
@@ -148,8 +133,7 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources,
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
   g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
-  g_signal_connect(finder, "failed-to-find-text",
-                   G_CALLBACK(failed_to_find_text_cb), this);
+  g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
 }
 
 void WebKitBrowserPane::FindText(const std::string& text) {
@@ -160,8 +144,7 @@ void WebKitBrowserPane::FindText(const std::string& text) {
     return;
   }
   webkit_find_controller_search(
-      finder, text.c_str(),
-      WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
+      finder, text.c_str(), WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
       G_MAXUINT);
 }
 
@@ -175,14 +158,12 @@ void WebKitBrowserPane::FindNext(bool previous) {
   }
 }
 
-void WebKitBrowserPane::found_text_cb(WebKitFindController*, guint matches,
-                                      gpointer self) {
+void WebKitBrowserPane::found_text_cb(WebKitFindController*, guint matches, gpointer self) {
   auto* pane = static_cast<WebKitBrowserPane*>(self);
   if (pane->found_) pane->found_(matches);
 }
 
-void WebKitBrowserPane::failed_to_find_text_cb(WebKitFindController*,
-                                               gpointer self) {
+void WebKitBrowserPane::failed_to_find_text_cb(WebKitFindController*, gpointer self) {
   auto* pane = static_cast<WebKitBrowserPane*>(self);
   if (pane->found_) pane->found_(0);
 }
@@ -191,16 +172,13 @@ WebKitBrowserPane::~WebKitBrowserPane() {
   g_cancellable_cancel(cancellable_.get());
   schemeTarget_->pane = nullptr;
   g_signal_handlers_disconnect_by_data(view_, this);
-  g_signal_handlers_disconnect_by_data(
-      webkit_web_view_get_find_controller(view_), this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(view_), this);
   webkit_web_view_stop_loading(view_);
   gtk_widget_destroy(GTK_WIDGET(view_));
   g_object_unref(view_);
 }
 
-void WebKitBrowserPane::ConfineFileAccess(const ContentScope& scope) {
-  scope_ = scope;
-}
+void WebKitBrowserPane::ConfineFileAccess(const ContentScope& scope) { scope_ = scope; }
 
 void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
   delete static_cast<SchemeTarget*>(target);
@@ -227,15 +205,13 @@ std::string WebKitBrowserPane::BaseForHtml() const {
   return ResourceUrl(modulePath_, ResourceStartPage);
 }
 
-bool WebKitBrowserPane::LoadHtml(const std::string& html,
-                                 const std::string& charset) {
+bool WebKitBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
   if (deferral_.HoldHtml(html, charset)) return true;
   LoadBytes(html, charset, BaseForHtml());
   return true;
 }
 
-void WebKitBrowserPane::LoadBytes(const std::string& html,
-                                  const std::string& charset,
+void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& charset,
                                   const std::string& base) {
   if (base != ownLoadBase_) ownLoadsPending_ = 0;
   ownLoadBase_ = base;
@@ -243,13 +219,11 @@ void WebKitBrowserPane::LoadBytes(const std::string& html,
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
   // The bytes pass through unchanged; the charset tells the browser how to
   // read them and how to encode the fields its forms post.
-  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", charset.c_str(),
-                             base.c_str());
+  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", charset.c_str(), base.c_str());
 }
 
 bool WebKitBrowserPane::IsOffline() const {
-  return !g_network_monitor_get_network_available(
-      g_network_monitor_get_default());
+  return !g_network_monitor_get_network_available(g_network_monitor_get_default());
 }
 
 std::string WebKitBrowserPane::CurrentUrl() const {
@@ -261,16 +235,14 @@ void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
   static constexpr const char* kCommands[] = {WEBKIT_EDITING_COMMAND_CUT,
                                               WEBKIT_EDITING_COMMAND_COPY,
                                               WEBKIT_EDITING_COMMAND_PASTE};
-  webkit_web_view_execute_editing_command(view_,
-                                          kCommands[static_cast<int>(command)]);
+  webkit_web_view_execute_editing_command(view_, kCommands[static_cast<int>(command)]);
 }
 
 void WebKitBrowserPane::Print() {
   GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view_));
   GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view_));
-  webkit_print_operation_run_dialog(operation.get(), GTK_IS_WINDOW(toplevel)
-                                                         ? GTK_WINDOW(toplevel)
-                                                         : nullptr);
+  webkit_print_operation_run_dialog(
+      operation.get(), GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr);
 }
 
 namespace {
@@ -292,8 +264,7 @@ void edit_query_cb(GObject* source, GAsyncResult* result, gpointer data) {
   gboolean can = webkit_web_view_can_execute_editing_command_finish(
       WEBKIT_WEB_VIEW(source), result, &raw);
   GErrorPtr error(raw);
-  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    return;
+  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
   step->query->state.*step->field = can;
   if (--step->query->pending == 0) step->query->done(step->query->state);
 }
@@ -305,11 +276,10 @@ struct ScriptRun {
 void script_cb(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<ScriptRun> run(static_cast<ScriptRun*>(data));
   GError* raw = nullptr;
-  JSCValue* value = webkit_web_view_evaluate_javascript_finish(
-      WEBKIT_WEB_VIEW(source), result, &raw);
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &raw);
   GErrorPtr error(raw);
-  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    return;
+  if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
   if (value == nullptr) {
     run->done(std::string("error: ") + (error ? error->message : "no result"));
     return;
@@ -329,23 +299,21 @@ void WebKitBrowserPane::QueryEditState(std::function<void(EditState)> done) {
       {WEBKIT_EDITING_COMMAND_COPY, &EditState::copy},
       {WEBKIT_EDITING_COMMAND_PASTE, &EditState::paste}};
   for (const auto& [command, field] : steps) {
-    webkit_web_view_can_execute_editing_command(
-        view_, command, cancellable_.get(), edit_query_cb,
-        new EditQueryStep{query, field});
+    webkit_web_view_can_execute_editing_command(view_, command, cancellable_.get(),
+                                                edit_query_cb,
+                                                new EditQueryStep{query, field});
   }
 }
 
 void WebKitBrowserPane::RunScript(const std::string& script,
                                   std::function<void(std::string)> done) {
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr,
-                                      nullptr, cancellable_.get(), script_cb,
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr,
+                                      cancellable_.get(), script_cb,
                                       new ScriptRun{std::move(done)});
 }
 
-gboolean WebKitBrowserPane::decide_policy_cb(WebKitWebView*,
-                                             WebKitPolicyDecision* decision,
-                                             WebKitPolicyDecisionType type,
-                                             gpointer self) {
+gboolean WebKitBrowserPane::decide_policy_cb(WebKitWebView*, WebKitPolicyDecision* decision,
+                                             WebKitPolicyDecisionType type, gpointer self) {
   return static_cast<WebKitBrowserPane*>(self)->DecidePolicy(decision, type);
 }
 
@@ -363,16 +331,14 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   bool post = method != nullptr && std::strcmp(method, "POST") == 0;
 
   if (ownLoadsPending_ > 0 && uri == ownLoadBase_ &&
-      webkit_navigation_action_get_navigation_type(action) ==
-          WEBKIT_NAVIGATION_TYPE_OTHER) {
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
     --ownLoadsPending_;
     webkit_policy_decision_use(decision);
     return TRUE;
   }
   // A form's body (and even its method) is not known here; the "res"
   // scheme handler gets them and asks the listener then.
-  WebKitNavigationType navigationType =
-      webkit_navigation_action_get_navigation_type(action);
+  WebKitNavigationType navigationType = webkit_navigation_action_get_navigation_type(action);
   bool form = post || navigationType == WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED ||
               navigationType == WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED;
   if (form && uri.rfind("res:", 0) == 0) {
@@ -386,17 +352,14 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   if (uri.rfind("file:", 0) == 0 || !MayServe(uri)) {
     webkit_policy_decision_ignore(decision);
     bool keepErrorPage = false;
-    if (listener_ != nullptr)
-      listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
+    if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
     // Only an address the program itself went to (a tree node's page) is
     // replaced by the failure; a refused link or script keeps its page.
-    if (!keepErrorPage && uri == requestedAddress_)
-      ShowLoadError(FileAddressOf(uri), "");
+    if (!keepErrorPage && uri == requestedAddress_) ShowLoadError(FileAddressOf(uri), "");
     return TRUE;
   }
 
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION &&
-      IsWebAddress(uri)) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && IsWebAddress(uri)) {
     // A web page aimed at a new window opens in the system's browser, as
     // a window of its own; the pane keeps what it shows.
     webkit_policy_decision_ignore(decision);
@@ -411,8 +374,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
 
   bool cancel = false;
   deferral_.BeginDecision();
-  if (listener_ != nullptr)
-    listener_->OnBeforeNavigate(FileAddressOf(uri), {}, cancel);
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(FileAddressOf(uri), {}, cancel);
   std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(decision);
@@ -429,19 +391,15 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
 
 // A page that a server answers with an error status (404, 500) arrives as
 // an ordinary page; the listener hears of it as of a failed navigation.
-gboolean WebKitBrowserPane::DecideResponse(
-    WebKitResponsePolicyDecision* decision) {
-  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision))
-    return FALSE;
-  WebKitURIResponse* response =
-      webkit_response_policy_decision_get_response(decision);
+gboolean WebKitBrowserPane::DecideResponse(WebKitResponsePolicyDecision* decision) {
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return FALSE;
+  WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
   if (webkit_uri_response_get_status_code(response) < 400) return FALSE;
-  std::string uri = webkit_uri_request_get_uri(
-      webkit_response_policy_decision_get_request(decision));
+  std::string uri =
+      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
   bool cancel = false;
   deferral_.BeginDecision();
-  if (listener_ != nullptr)
-    listener_->OnNavigateError(FileAddressOf(uri), cancel);
+  if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), cancel);
   std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
@@ -461,16 +419,14 @@ void WebKitBrowserPane::RunHeldLoad(std::optional<HeldLoad> load) {
   }
 }
 
-gboolean WebKitBrowserPane::load_failed_cb(WebKitWebView*, WebKitLoadEvent,
-                                           gchar* uri, GError* error,
-                                           gpointer self) {
+gboolean WebKitBrowserPane::load_failed_cb(WebKitWebView*, WebKitLoadEvent, gchar* uri,
+                                           GError* error, gpointer self) {
   return static_cast<WebKitBrowserPane*>(self)->LoadFailed(uri, error);
 }
 
 gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
   // A load we (or a newer load) cut short is no failure.
-  if (g_error_matches(error, WEBKIT_NETWORK_ERROR,
-                      WEBKIT_NETWORK_ERROR_CANCELLED) ||
+  if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
       error->domain == WEBKIT_POLICY_ERROR) {
     return TRUE;
   }
@@ -483,22 +439,19 @@ gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
 
 // A failed or refused address would otherwise leave the earlier page on
 // screen, under a tree node that asked for something else.
-void WebKitBrowserPane::ShowLoadError(const std::string& address,
-                                      const std::string& reason) {
+void WebKitBrowserPane::ShowLoadError(const std::string& address, const std::string& reason) {
   GCharPtr shown(g_markup_escape_text(address.c_str(), -1));
   GCharPtr why(g_markup_escape_text(reason.c_str(), -1));
-  std::string html =
-      std::string("<html><body><p>Cannot show ") + shown.get() + "</p>";
+  std::string html = std::string("<html><body><p>Cannot show ") + shown.get() + "</p>";
   if (!reason.empty()) html += std::string("<p>") + why.get() + "</p>";
   LoadBytes(html + "</body></html>", "UTF-8", BaseForHtml());
 }
 
-void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request,
-                                          gpointer target) {
+void WebKitBrowserPane::scheme_request_cb(WebKitURISchemeRequest* request, gpointer target) {
   WebKitBrowserPane* pane = static_cast<SchemeTarget*>(target)->pane;
   if (pane == nullptr) {
-    GErrorPtr error(g_error_new_literal(
-        WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED, "closed"));
+    GErrorPtr error(g_error_new_literal(WEBKIT_NETWORK_ERROR,
+                                        WEBKIT_NETWORK_ERROR_CANCELLED, "closed"));
     webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
@@ -520,13 +473,12 @@ void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
     return;
   }
   std::vector<unsigned char> posted;
-  GObjectPtr<GInputStream> body(
-      post ? webkit_uri_scheme_request_get_http_body(request) : nullptr);
+  GObjectPtr<GInputStream> body(post ? webkit_uri_scheme_request_get_http_body(request)
+                                     : nullptr);
   if (body) {
     unsigned char buffer[16384];
     for (;;) {
-      gssize got = g_input_stream_read(body.get(), buffer, sizeof buffer,
-                                       nullptr, nullptr);
+      gssize got = g_input_stream_read(body.get(), buffer, sizeof buffer, nullptr, nullptr);
       if (got <= 0) break;
       posted.insert(posted.end(), buffer, buffer + got);
     }
@@ -546,22 +498,20 @@ void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
   if (answer) {
     const std::string& html = answer->text;
     GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
-    GObjectPtr<GInputStream> stream(
-        g_memory_input_stream_new_from_bytes(bytes.get()));
-    GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(
-        stream.get(), static_cast<gint64>(html.size())));
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+    GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(html.size())));
     std::string type = "text/html; charset=" + answer->charset;
     webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
     webkit_uri_scheme_request_finish_with_response(request, response.get());
     return;
   }
-  GErrorPtr error(g_error_new_literal(
-      WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED, "cancelled"));
+  GErrorPtr error(g_error_new_literal(WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED,
+                                      "cancelled"));
   webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
-void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request,
-                                      const std::string& uri) {
+void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request, const std::string& uri) {
   std::optional<Resource> resource = resources_.Find(ResourceNameFromUrl(uri));
   if (!resource) {
     GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
@@ -570,8 +520,7 @@ void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request,
     return;
   }
   GBytesPtr bytes(g_bytes_new(resource->bytes.data(), resource->bytes.size()));
-  GObjectPtr<GInputStream> stream(
-      g_memory_input_stream_new_from_bytes(bytes.get()));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
   webkit_uri_scheme_request_finish(request, stream.get(),
                                    static_cast<gint64>(resource->bytes.size()),
                                    resource->mimeType.c_str());
@@ -592,21 +541,19 @@ void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
   if (file.fd < 0 || fstat(file.fd, &info) != 0) {
     if (file.fd >= 0) close(file.fd);
     GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "%s: %s",
-                                FileAddressOf(uri).c_str(),
-                                g_strerror(file.error)));
+                                FileAddressOf(uri).c_str(), g_strerror(file.error)));
     webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file.fd, TRUE));
-  webkit_uri_scheme_request_finish(request, stream.get(),
-                                   static_cast<gint64>(info.st_size),
+  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(info.st_size),
                                    file.type.c_str());
 }
 
 }  // namespace
 
-std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(
-    const Resources& resources, std::string modulePath) {
+std::unique_ptr<GtkBrowserPane> CreateWebKitBrowserPane(const Resources& resources,
+                                                        std::string modulePath) {
   return std::make_unique<WebKitBrowserPane>(resources, std::move(modulePath));
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 using namespace pellmark_gui;
 
-const char kSettingsFile[] =
-    "/config/Local AppWizard-Generated Applications/Pellmark.ini";
+const char kSettingsFile[] = "/config/Local AppWizard-Generated Applications/Pellmark.ini";
 
 class DesktopTest : public GuiTest {
  protected:
@@ -41,8 +40,7 @@ class DesktopTest : public GuiTest {
 // answer would score 0), F5 on it shows the item's form, and the item
 // pages' own links keep their meaning.
 TEST_F(DesktopTest, BackForwardAndReloadThroughTheItemPages) {
-  ProgramRun run =
-      RunPellmark(kExamples + "/sample-qti.xml", R"(wait How many stones?
+  ProgramRun run = RunPellmark(kExamples + "/sample-qti.xml", R"(wait How many stones?
 js document.querySelector("a[href='#island']").click()
 wait QTI Item preview
 js document.querySelector("input[value='LEWIS']").click(); document.querySelector("input[type='submit']").click()
@@ -79,8 +77,7 @@ quit
 )");
   EXPECT_EQ(run.status, 0) << run.out;
   // Page modes: 5 list, 6 form, 7 result.
-  EXPECT_EQ(Lines(run.out, "mode: "),
-            "mode: 6\nmode: 5\nmode: 7\nmode: 7\nmode: 7\nmode: 6\n")
+  EXPECT_EQ(Lines(run.out, "mode: "), "mode: 6\nmode: 5\nmode: 7\nmode: 7\nmode: 7\nmode: 6\n")
       << run.out;
   // Nothing lies ahead of a new result: the list the result's Finish link
   // led to is gone.
@@ -151,33 +148,25 @@ key <Control>q
 print this step is never reached
 )");
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(Lines(run.out, "zoom: "),
-            "zoom: 1.25\nzoom: 1.10\nzoom: 1.00\nzoom: 1.00\n")
+  EXPECT_EQ(Lines(run.out, "zoom: "), "zoom: 1.25\nzoom: 1.10\nzoom: 1.00\nzoom: 1.00\n")
       << run.out;
   // The page is laid out larger: fewer CSS pixels fit the pane.
   const std::string widths = Lines(run.out, "js: width ");
   const size_t second = widths.find('\n') + 1;
-  EXPECT_GT(std::stoi(widths.substr(10)), std::stoi(widths.substr(second + 10)))
-      << widths;
+  EXPECT_GT(std::stoi(widths.substr(10)), std::stoi(widths.substr(second + 10))) << widths;
   // Ctrl+F puts the focus in the bar; Enter and Shift+Enter step through
   // the matches, Escape closes the bar.
-  EXPECT_TRUE(Contains(run.out, "find: shown | ALPHA | 3 matches | typing\n"))
-      << run.out;
+  EXPECT_TRUE(Contains(run.out, "find: shown | ALPHA | 3 matches | typing\n")) << run.out;
   // (each step waits for the selection to move; "timeout:" otherwise)
-  EXPECT_EQ(Lines(run.out, "js: selected "),
-            "js: selected alpha one\njs: selected alpha two\n")
+  EXPECT_EQ(Lines(run.out, "js: selected "), "js: selected alpha one\njs: selected alpha two\n")
       << run.out;
-  EXPECT_TRUE(
-      Contains(run.out, "find: shown | no such words | Not found | typing\n"))
-      << run.out;
-  EXPECT_TRUE(Contains(run.out, "find: hidden | no such words | \n"))
-      << run.out;
+  EXPECT_TRUE(Contains(run.out, "find: shown | no such words | Not found | typing\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "find: hidden | no such words | \n")) << run.out;
   // Ctrl+P is the tool bar's Print: the print dialog.
   EXPECT_TRUE(Contains(run.out, "dialog: Print\n")) << run.out;
   // Ctrl+Q is Exit: the program ends in order, the settings written.
   EXPECT_FALSE(Contains(run.out, "never reached")) << run.out;
-  EXPECT_TRUE(Contains(SettingsText(), "File1=" + folder_ + "/alphas.xml"))
-      << SettingsText();
+  EXPECT_TRUE(Contains(SettingsText(), "File1=" + folder_ + "/alphas.xml")) << SettingsText();
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }
 
@@ -185,11 +174,9 @@ print this step is never reached
 // come back at the next start.
 TEST_F(DesktopTest, SizeTreeWidthAndOpenFolderOutliveARestart) {
   std::filesystem::create_directories(folder_ + "/exports");
-  std::filesystem::copy_file(kExamples + "/sample-qti.xml",
-                             folder_ + "/exports/quiz.xml");
+  std::filesystem::copy_file(kExamples + "/sample-qti.xml", folder_ + "/exports/quiz.xml");
   const std::string package = kExamples + "/sample-package.zip";
-  ProgramRun first =
-      RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
+  ProgramRun first = RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
 resize 760 540
 tree-width 230
 sleep 300
@@ -200,16 +187,13 @@ wait QTI Items in current XML file
 quit
 )");
   ASSERT_EQ(first.status, 0) << first.out;
-  EXPECT_TRUE(Contains(first.out, "dialog: Open | folder: " + folder_ + "\n"))
-      << first.out;
+  EXPECT_TRUE(Contains(first.out, "dialog: Open | folder: " + folder_ + "\n")) << first.out;
   const std::string settings = SettingsText();
-  EXPECT_TRUE(Contains(
-      settings, "[Window]\nheight=540\nmaximized=0\nopenFolder=" + folder_ +
-                    "/exports\ntreeWidth=230\nwidth=760\n"))
+  EXPECT_TRUE(Contains(settings, "[Window]\nheight=540\nmaximized=0\nopenFolder=" + folder_ +
+                                     "/exports\ntreeWidth=230\nwidth=760\n"))
       << settings;
 
-  ProgramRun second =
-      RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
+  ProgramRun second = RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
 print-state
 answer-dialog
 key <Control>o
@@ -218,39 +202,32 @@ quit
   ASSERT_EQ(second.status, 0) << second.out;
   EXPECT_TRUE(Contains(second.out, "tree-width: 230\n")) << second.out;
   EXPECT_TRUE(Contains(second.out, "size: 760x540\n")) << second.out;
-  EXPECT_TRUE(
-      Contains(second.out, "dialog: Open | folder: " + folder_ + "/exports\n"))
+  EXPECT_TRUE(Contains(second.out, "dialog: Open | folder: " + folder_ + "/exports\n"))
       << second.out;
 }
 
 // A window left maximised starts maximised, and its size for when it is
 // not stays as it was.
 TEST_F(DesktopTest, AMaximisedWindowStartsMaximised) {
-  std::filesystem::create_directories(
-      folder_ + "/config/Local AppWizard-Generated Applications");
-  std::ofstream(folder_ + kSettingsFile)
-      << "[Window]\nwidth=640\nheight=480\nmaximized=1\n";
+  std::filesystem::create_directories(folder_ + "/config/Local AppWizard-Generated Applications");
+  std::ofstream(folder_ + kSettingsFile) << "[Window]\nwidth=640\nheight=480\nmaximized=1\n";
   ProgramRun run = RunPellmark("", R"(wait Public Preview Build 2
 print-state
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(Contains(run.out, " maximized\n")) << run.out;
-  EXPECT_TRUE(Contains(SettingsText(), "height=480\nmaximized=1\n"))
-      << SettingsText();
+  EXPECT_TRUE(Contains(SettingsText(), "height=480\nmaximized=1\n")) << SettingsText();
   EXPECT_TRUE(Contains(SettingsText(), "width=640\n")) << SettingsText();
 }
 
 // Recent files show narrow in the File menu; the status bar and the
 // settings keep the whole path.
 TEST_F(DesktopTest, RecentFileEntriesAreShortenedButTheirPromptIsNot) {
-  const std::string deep =
-      folder_ + "/department-of-natural-sciences/archive/2023/autumn";
+  const std::string deep = folder_ + "/department-of-natural-sciences/archive/2023/autumn";
   std::filesystem::create_directories(deep);
-  std::filesystem::copy_file(kExamples + "/sample-qti.xml",
-                             deep + "/final-exam.xml");
-  ProgramRun run =
-      RunPellmark(deep + "/final-exam.xml", R"(wait How many stones?
+  std::filesystem::copy_file(kExamples + "/sample-qti.xml", deep + "/final-exam.xml");
+  ProgramRun run = RunPellmark(deep + "/final-exam.xml", R"(wait How many stones?
 print-recent
 highlight recent-file
 print-state
@@ -261,15 +238,12 @@ quit
   ASSERT_FALSE(label.empty()) << run.out;
   label = label.substr(std::string("recent: _1 ").size(), label.size() - 12);
   EXPECT_TRUE(label.ends_with("\u2026/final-exam.xml")) << run.out;
-  EXPECT_TRUE((deep + "/final-exam.xml")
-                  .starts_with(label.substr(0, label.find("\u2026"))))
+  EXPECT_TRUE((deep + "/final-exam.xml").starts_with(label.substr(0, label.find("\u2026"))))
       << label;
   EXPECT_LE(label.size(), 40u + 2) << label;  // the ellipsis takes three bytes
-  EXPECT_TRUE(Contains(
-      run.out, "status: Open this document: " + deep + "/final-exam.xml\n"))
+  EXPECT_TRUE(Contains(run.out, "status: Open this document: " + deep + "/final-exam.xml\n"))
       << run.out;
-  EXPECT_TRUE(Contains(SettingsText(), "File1=" + deep + "/final-exam.xml\n"))
-      << SettingsText();
+  EXPECT_TRUE(Contains(SettingsText(), "File1=" + deep + "/final-exam.xml\n")) << SettingsText();
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ TEST(ZoomStepsTest, StepsUpAndDownAndStopsAtTheEnds) {
       {5.0, false, 3.0}, {0.1, true, 0.3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.current << (c.larger ? " up" : " down"));
+    SCOPED_TRACE(testing::Message() << c.current << (c.larger ? " up" : " down"));
     EXPECT_DOUBLE_EQ(NextZoomFactor(c.current, c.larger), c.expected);
   }
 }

@@ -21,8 +21,7 @@ namespace {
 
 constexpr guint kPollMilliseconds = 100;
 constexpr gint64 kWaitMicroseconds = 20 * G_USEC_PER_SEC;
-constexpr const char* kPageText =
-    "document.body ? document.body.innerText : ''";
+constexpr const char* kPageText = "document.body ? document.body.innerText : ''";
 
 class TestScript {
  public:
@@ -106,8 +105,7 @@ class TestScript {
     const std::string& line = steps_[current_];
     size_t space = line.find(' ');
     std::string verb = line.substr(0, space);
-    std::string argument =
-        space == std::string::npos ? "" : line.substr(space + 1);
+    std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
     if (verb.empty() || verb[0] == '#') {
       Next();
       return;
@@ -136,8 +134,8 @@ class TestScript {
   }
 
   void WaitForJs(const std::string& argument) {
-    window_.browser().RunScript(
-        argument, [this](std::string result) { NextOrPoll(result == "true"); });
+    window_.browser().RunScript(argument,
+                                [this](std::string result) { NextOrPoll(result == "true"); });
   }
 
   void WaitForFind(const std::string& argument) {
@@ -145,8 +143,7 @@ class TestScript {
   }
 
   void WaitForUrl(const std::string& argument) {
-    NextOrPoll(window_.browser().CurrentUrl().find(argument) !=
-               std::string::npos);
+    NextOrPoll(window_.browser().CurrentUrl().find(argument) != std::string::npos);
   }
 
   void WaitForStatus(const std::string& argument) {
@@ -189,8 +186,8 @@ class TestScript {
     CMainFrame& frame = window_.app().frame();
     Print("title: ", gtk_window_get_title(window_.window()));
     Print("tree: ", frame.treeShown() ? "shown" : "hidden");
-    Print("tree-width: ", std::to_string(frame.splitter().pane().ColumnWidth(
-                              CMainFrame::TreeColumn)));
+    Print("tree-width: ",
+          std::to_string(frame.splitter().pane().ColumnWidth(CMainFrame::TreeColumn)));
     Print("url: ", window_.browser().CurrentUrl());
     Print("focus: ", std::to_string(frame.splitter().pane().FocusedColumn()));
     Print("status: ", window_.statusText());
@@ -202,9 +199,8 @@ class TestScript {
     Print("zoom: ", zoom);
     int width = 0, height = 0;
     gtk_window_get_size(window_.window(), &width, &height);
-    Print("size: ",
-          std::to_string(width) + "x" + std::to_string(height) +
-              (gtk_window_is_maximized(window_.window()) ? " maximized" : ""));
+    Print("size: ", std::to_string(width) + "x" + std::to_string(height) +
+                        (gtk_window_is_maximized(window_.window()) ? " maximized" : ""));
     Print("mode: ", std::to_string(window_.app().document().GetPageMode()));
     Next();
   }
@@ -225,18 +221,16 @@ class TestScript {
     gint count = 0;
     guint16 keycode = 0;
     guint8 group = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display),
-                                          keyval, &keys, &count) &&
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                          &count) &&
         count > 0) {
       keycode = static_cast<guint16>(keys[0].keycode);
       group = static_cast<guint8>(keys[0].group);
       // A key's second level ("plus" over "equal") needs Shift.
-      if (keys[0].level == 1)
-        modifiers = GdkModifierType(modifiers | GDK_SHIFT_MASK);
+      if (keys[0].level == 1) modifiers = GdkModifierType(modifiers | GDK_SHIFT_MASK);
     }
     g_free(keys);
-    GdkDevice* keyboard =
-        gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
+    GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
     for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
       GdkEvent* event = gdk_event_new(type);
       event->key.window = GDK_WINDOW(g_object_ref(target));
@@ -261,8 +255,8 @@ class TestScript {
       Print("cannot click: ", argument);
       std::exit(3);
     }
-    GdkDevice* pointer = gdk_seat_get_pointer(
-        gdk_display_get_default_seat(gdk_window_get_display(target)));
+    GdkDevice* pointer =
+        gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
     for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
       GdkEvent* event = gdk_event_new(type);
       event->button.window = GDK_WINDOW(g_object_ref(target));
@@ -286,16 +280,14 @@ class TestScript {
 
   void PrintFind(const std::string&) {
     GtkWidget* focus = gtk_window_get_focus(window_.window());
-    Print("find: ",
-          std::string(window_.findBarVisible() ? "shown" : "hidden") + " | " +
-              window_.findText() + " | " + window_.findStatus() +
-              (focus != nullptr && GTK_IS_ENTRY(focus) ? " | typing" : ""));
+    Print("find: ", std::string(window_.findBarVisible() ? "shown" : "hidden") + " | " +
+                        window_.findText() + " | " + window_.findStatus() +
+                        (focus != nullptr && GTK_IS_ENTRY(focus) ? " | typing" : ""));
     Next();
   }
 
   void PrintRecent(const std::string&) {
-    for (const std::string& label : window_.RecentFileLabels())
-      Print("recent: ", label);
+    for (const std::string& label : window_.RecentFileLabels()) Print("recent: ", label);
     Next();
   }
 
@@ -331,9 +323,7 @@ class TestScript {
     GList* windows = gtk_window_list_toplevels();
     bool answered = false;
     for (GList* w = windows; w != nullptr && !answered; w = w->next) {
-      if (!GTK_IS_DIALOG(w->data) ||
-          !gtk_widget_get_visible(GTK_WIDGET(w->data)))
-        continue;
+      if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
       GtkDialog* dialog = GTK_DIALOG(w->data);
       std::string description = gtk_window_get_title(GTK_WINDOW(dialog));
       int response = GTK_RESPONSE_CANCEL;
@@ -344,8 +334,7 @@ class TestScript {
           g_list_free(windows);
           return G_SOURCE_CONTINUE;
         }
-        description +=
-            std::string(" | folder: ") + (folder ? folder.get() : "(none)");
+        description += std::string(" | folder: ") + (folder ? folder.get() : "(none)");
         if (!script->answer_.empty()) {
           // The dialog takes the choice only once it has read the folder;
           // until then it swallows the answer, so ask again until then.
@@ -373,8 +362,7 @@ class TestScript {
     window_.UpdateEditCommands([this] {
       std::string names;
       for (const CommandInfo& command : CommandTable()) {
-        if (window_.IsCommandEnabled(command.id))
-          names += std::string(command.actionName) + " ";
+        if (window_.IsCommandEnabled(command.id)) names += std::string(command.actionName) + " ";
       }
       Print("enabled: ", names);
       Next();
@@ -390,8 +378,7 @@ class TestScript {
   void PrintWindow(const std::string&) {
     GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window_.window()));
     bool x11 = gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow);
-    Print("window: ",
-          x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
+    Print("window: ", x11 ? std::to_string(gdk_x11_window_get_xid(gdkWindow)) : "none");
     Next();
   }
 
@@ -451,8 +438,7 @@ class TestScript {
     std::string command = argument;
     for (size_t at; (at = command.find("{pid}")) != std::string::npos;)
       command.replace(at, 5, std::to_string(getpid()));
-    if (!g_spawn_command_line_async(command.c_str(), nullptr))
-      Print("spawn failed: ", command);
+    if (!g_spawn_command_line_async(command.c_str(), nullptr)) Print("spawn failed: ", command);
     Next();
   }
 
@@ -499,17 +485,14 @@ class TestScript {
     auto* script = static_cast<TestScript*>(self);
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w != nullptr; w = w->next) {
-      if (!GTK_IS_DIALOG(w->data) ||
-          !gtk_widget_get_visible(GTK_WIDGET(w->data)))
-        continue;
+      if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
       GtkWindow* dialog = GTK_WINDOW(w->data);
       std::string labels;
       CollectLabels(GTK_WIDGET(dialog), labels);
       GtkWidget* focus = gtk_window_get_focus(dialog);
       bool defaultFocused = focus != nullptr && gtk_widget_has_default(focus);
-      script->Print("about: ",
-                    std::string(gtk_window_get_title(dialog)) + labels +
-                        (defaultFocused ? " [default focused]" : ""));
+      script->Print("about: ", std::string(gtk_window_get_title(dialog)) + labels +
+                                   (defaultFocused ? " [default focused]" : ""));
       gtk_window_activate_default(dialog);
     }
     g_list_free(windows);
@@ -536,10 +519,8 @@ class TestScript {
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
     if (gdkWindow == nullptr) return;
     GObjectPtr<GdkPixbuf> picture(gdk_pixbuf_get_from_window(
-        gdkWindow, 0, 0, gdk_window_get_width(gdkWindow),
-        gdk_window_get_height(gdkWindow)));
-    if (!picture || !gdk_pixbuf_save(picture.get(), path.c_str(), "png",
-                                     nullptr, nullptr)) {
+        gdkWindow, 0, 0, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
+    if (!picture || !gdk_pixbuf_save(picture.get(), path.c_str(), "png", nullptr, nullptr)) {
       Print("screenshot failed: ", path);
     }
   }
@@ -558,8 +539,7 @@ class TestScript {
 void StartTestScript(MainWindow& window, const std::string& path) {
   std::ifstream in(path);
   if (!in) {
-    std::fprintf(stderr, "pellmark: cannot read test script %s\n",
-                 path.c_str());
+    std::fprintf(stderr, "pellmark: cannot read test script %s\n", path.c_str());
     std::exit(2);
   }
   std::vector<std::string> steps;
