@@ -11,45 +11,11 @@
 
 #include "common/host.h"
 #include "document/pellmark_doc.h"
-#include "platform/tree_pane.h"
 #include "ui/ccp_tree_view.h"
+#include "ui/memory_tree_pane.h"
 
 namespace pellmark {
 namespace {
-
-class StoringTreePane final : public TreePane {
- public:
-  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
-  void DeleteAll() override {
-    first_ += parents_.size();
-    parents_.clear();
-    data_.clear();
-  }
-  TreeNode InsertNode(TreeNode parent, const std::string&, int, uint32_t data) override {
-    parents_.push_back(parent);
-    data_.push_back(data);
-    return first_ + parents_.size();
-  }
-  TreeNode Parent(TreeNode node) const override {
-    return Known(node) ? parents_[node - first_ - 1] : NoTreeNode;
-  }
-  uint32_t Data(TreeNode node) const override {
-    return Known(node) ? data_[node - first_ - 1] : 0;
-  }
-  void Expand(TreeNode) override {}
-  void Select(TreeNode node) override {
-    if (Known(node) && listener_ != nullptr) listener_->OnSelectionChanged(node);
-  }
-  bool SetImageStrip(const std::string&, int) override { return true; }
-  size_t size() const { return parents_.size(); }
-
- private:
-  bool Known(TreeNode node) const { return node > first_ && node - first_ <= parents_.size(); }
-  TreePaneListener* listener_ = nullptr;
-  std::vector<TreeNode> parents_;
-  std::vector<uint32_t> data_;
-  TreeNode first_ = 0;
-};
 
 // A manifest of `resources` resources of three files and one dependency
 // each, and one organization whose items nest four deep.
@@ -83,11 +49,11 @@ void BM_BuildTree(benchmark::State& state) {
     state.SkipWithError("cannot write or open the manifest");
     return;
   }
-  StoringTreePane pane;
+  MemoryTreePane pane;
   CCPTreeView tree(document, pane);
   for (auto _ : state) tree.BuildTree();
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pane.size()));
-  state.counters["nodes"] = static_cast<double>(pane.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pane.nodes.size()));
+  state.counters["nodes"] = static_cast<double>(pane.nodes.size());
   std::filesystem::remove_all(std::filesystem::path(manifest).parent_path());
 }
 BENCHMARK(BM_BuildTree)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -101,11 +67,11 @@ void BM_SelectDeepItem(benchmark::State& state) {
     state.SkipWithError("cannot write or open the manifest");
     return;
   }
-  StoringTreePane pane;
+  MemoryTreePane pane;
   CCPTreeView tree(document, pane);
   tree.BuildTree();
   TreeNode deepest = NoTreeNode;
-  for (TreeNode node = 1; node <= pane.size(); ++node) {
+  for (TreeNode node = 1; node <= pane.nodes.size(); ++node) {
     if (tree.GetNodeType(node) == NodeLinkedItem) {
       deepest = node;
       break;

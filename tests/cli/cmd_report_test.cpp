@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/shell_run.h"
+#include "support/command_run.h"
 
 namespace pellmark {
 namespace {
@@ -13,8 +13,8 @@ const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/report";
 
 // Runs pellmark-cli with `args` (already quoted); stderr is dropped unless
 // `args` redirects it.
-ShellRun RunCli(const std::string& args) {
-  return RunShell(std::string("'") + PELLMARK_CLI + "' " + args);
+CommandRun RunCli(const std::string& args) {
+  return RunCommand(std::string("'") + PELLMARK_CLI + "' " + args);
 }
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
@@ -22,7 +22,7 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
   std::string cut = kFixtures + "/latin1_cut.qti";
   std::string other = kFixtures + "/not_qti.xml";
-  ShellRun run = RunCli("report " + Quoted(other) + " " + Quoted(cut) +
+  CommandRun run = RunCli("report " + Quoted(other) + " " + Quoted(cut) +
                       " " + Quoted(kFixtures + "/package") + " 2>/dev/null");
   EXPECT_EQ(run.status, 0);
   std::string expectedStart =
@@ -45,8 +45,8 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "    item A \"Everything at once\"\n"
       "      response Q 1: lidscm, rendered\n"
       "      response SPOT: xyshs, NOT rendered\n";
-  EXPECT_EQ(run.output.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(run.output.find("      processing: Action Add failed on NOTE\n"
+  EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
                          "      displayfeedback FB_GONE has no itemfeedback\n"
                          "      missing picture: gone.gif\n"
                          "    item B\n"),
@@ -57,15 +57,15 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 0 "
       "missing linked file(s), 2 missing resource file(s), 0 missing page "
       "reference(s), 2 unresolved item reference(s), 2 problem(s)\n";
-  ASSERT_GE(run.output.size(), totals.size());
-  EXPECT_EQ(run.output.substr(run.output.size() - totals.size()), totals);
+  ASSERT_GE(run.out.size(), totals.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - totals.size()), totals);
 }
 
 TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   std::string cut = kFixtures + "/latin1_cut.qti";
-  ShellRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
+  CommandRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output,
+  EXPECT_EQ(run.out,
             "{\"files\":[{\"path\":\"" + cut +
                 "\",\"kind\":\"QTI file\",\"problems\":[],"
                 "\"missingResourceFiles\":[],\"missingPageReferences\":[],"
@@ -90,9 +90,9 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
 TEST(CliReport, WrongArgumentsPrintTheUsageAndFail) {
   for (const char* args : {"report", "report --json", "report --xml a.xml"}) {
     SCOPED_TRACE(args);
-    ShellRun run = RunCli(std::string(args) + " 2>&1");
+    CommandRun run = RunCli(std::string(args) + " 2>&1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("usage: pellmark-cli report"), std::string::npos);
+    EXPECT_NE(run.out.find("usage: pellmark-cli report"), std::string::npos);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/shell_run.h"
+#include "support/command_run.h"
 
 namespace pellmark {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/tree";
 
 // Output holds stdout and stderr.
-ShellRun RunCli(const std::string& tmpdir, const std::string& arguments) {
-  return RunShell("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' tree " +
+CommandRun RunCli(const std::string& tmpdir, const std::string& arguments) {
+  return RunCommand("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' tree " +
                   arguments + " 2>&1");
 }
 
@@ -66,9 +66,9 @@ TEST(CliTree, PrintsTheNodesOfAPackageAndCleansUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellRun run = RunCli(tmp, c.arguments);
+    CommandRun run = RunCli(tmp, c.arguments);
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.out, c.output);
     // The extracted package went with the document.
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
   }

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
 #include "document/page_builders.h"
 #include "document/pellmark_doc.h"
+#include "support/command_run.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {
@@ -20,58 +17,11 @@ const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/pages";
 const std::string kItems = kFixtures + "/items.xml";
 const std::string kResources = std::string(PELLMARK_FIXTURES) + "/../../res";
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadAll(FILE* file) {
-  std::string text;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  return text;
-}
-
-std::string Shell(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return "";
-  std::string out = ReadAll(pipe);
-  pclose(pipe);
-  return out;
-}
-
 // Runs pellmark-cli with `args`, `input` on its stdin.
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-  // CTest runs the tests of this program side by side: own files per call.
-  static int calls = 0;
-  const std::string stem = ::testing::TempDir() + "/pages_cli_" +
-                           std::to_string(getpid()) + "_" + std::to_string(++calls);
-  const std::string in = stem + ".in", err = stem + ".err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = Quote(PELLMARK_CLI);
-  for (const std::string& arg : args) command += " " + Quote(arg);
-  command += " <" + Quote(in) + " 2>" + Quote(err);
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  run.out = ReadAll(pipe);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream errors(err, std::ios::binary);
-  std::stringstream text;
-  text << errors.rdbuf();
-  run.err = text.str();
-  std::remove(in.c_str());
-  std::remove(err.c_str());
-  return run;
+CommandRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+  std::string command = ShellQuote(PELLMARK_CLI);
+  for (const std::string& arg : args) command += " " + ShellQuote(arg);
+  return RunCommand(command, input);
 }
 
 // Pages built here name this test's executable; pellmark-cli's name its own.
@@ -131,7 +81,7 @@ TEST_F(PagesCommandsTest, PrintExactlyWhatTheViewerBuilds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CliRun run = RunCli(c.args, c.input);
+    CommandRun run = RunCli(c.args, c.input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expected);
   }
@@ -150,7 +100,7 @@ TEST_F(PagesCommandsTest, StandalonePagesCarryTheirStyleSheetAndLogo) {
   const std::string logo = "res://" + cli + "/lorvane_c_logo.gif";
   const std::string dataUri =
       "data:image/gif;base64," +
-      Shell("base64 -w0 " + Quote(kResources + "/LORVANE_C_LOGO.GIF"));
+      RunCommand("base64 -w0 " + ShellQuote(kResources + "/LORVANE_C_LOGO.GIF")).out;
   ASSERT_GT(dataUri.size(), 30u);
 
   auto standalone = [&](std::string page) {
@@ -173,7 +123,7 @@ TEST_F(PagesCommandsTest, StandalonePagesCarryTheirStyleSheetAndLogo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CliRun run = RunCli(c.args);
+    CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, standalone(c.page));
     EXPECT_EQ(run.out.find("res://"), std::string::npos);
@@ -201,7 +151,7 @@ TEST(PagesCommandsErrorsTest, WrongArgumentsAndFilesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CliRun run = RunCli(c.args);
+    CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;

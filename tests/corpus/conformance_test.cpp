@@ -7,7 +7,6 @@
 // printed for the record.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,16 +22,17 @@
 #include <thread>
 #include <vector>
 
-#include "common/recording_host.h"
-#include "document/item_list.h"
-#include "platform/scripted_platform.h"
-#include "ui/ccp_tree_view.h"
 #include "common/text_file.h"
-#include "corpus/preview_form.h"
+#include "document/item_list.h"
 #include "document/pellmark_doc.h"
 #include "report/content_report.h"
 #include "response/item_address.h"
 #include "response/preview_and_evaluate.h"
+#include "support/form_post.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_platform.h"
+#include "ui/ccp_tree_view.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {
@@ -216,7 +216,7 @@ class CorpusRun {
     RecordingHost host;
     {
       CPellmarkDoc doc(host);
-      ScriptedTreePane pane;
+      MemoryTreePane pane;
       CCPTreeView tree(doc, pane);
       bool ok = doc.OnOpenDocument(file.string());
       EXPECT_TRUE(ok) << (host.messages.empty() ? "" : host.messages.back().text);
@@ -254,7 +254,7 @@ class CorpusRun {
  private:
   // Selects every node of the tree, as a person clicking down the pane;
   // each QTI resource shows its item list, whose items are then walked.
-  void WalkTree(CPellmarkDoc& doc, ScriptedTreePane& pane) {
+  void WalkTree(CPellmarkDoc& doc, MemoryTreePane& pane) {
     ++tally_->packages;
     std::vector<TreeNode> nodes;
     for (const auto& [handle, node] : pane.nodes) nodes.push_back(handle);
@@ -379,16 +379,10 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
   if (!fs::is_directory(corpus))
     GTEST_SKIP() << "no corpus of real exports at " << corpus;
 
-  // Private folders: one for the renamed copies, one as the temporary
-  // folder, which must be empty again at the end.
-  char scratchTemplate[] = "/tmp/pellmark-corpus-XXXXXX";
-  ASSERT_NE(mkdtemp(scratchTemplate), nullptr);
-  const fs::path scratch = scratchTemplate;
-  const fs::path tmp = scratch / "tmp";
-  fs::create_directory(tmp);
-  const char* oldTmp = getenv("TMPDIR");
-  std::string savedTmp = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", tmp.c_str(), 1);
+  // A private temporary folder, which must be empty again at the end.
+  testing_files::ScratchFolder scratch;
+  const fs::path tmp = scratch.Folder("tmp");
+  testing_files::ScopedTmpdir tmpdir(tmp.string());
 
   Tally tally;
   {
@@ -407,8 +401,6 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
     }
   }
 
-  if (oldTmp) setenv("TMPDIR", savedTmp.c_str(), 1); else unsetenv("TMPDIR");
-  fs::remove_all(scratch);
 
   std::printf(
       "corpus: %d files, %d packages, %d tree nodes selected, %d QTI "
@@ -444,11 +436,8 @@ TEST(CorpusConformance, ContentReportHoldsUpOnEveryFile) {
   const fs::path corpus = PELLMARK_CORPUS;
   if (!fs::is_directory(corpus))
     GTEST_SKIP() << "no corpus of real exports at " << corpus;
-  char tmpTemplate[] = "/tmp/pellmark-corpus-report-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpTemplate), nullptr);
-  const char* oldTmp = getenv("TMPDIR");
-  std::string savedTmp = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", tmpTemplate, 1);
+  testing_files::ScratchFolder tmp;
+  testing_files::ScopedTmpdir tmpdir(tmp.path());
 
   std::vector<ContentReport> reports;
   {
@@ -459,9 +448,7 @@ TEST(CorpusConformance, ContentReportHoldsUpOnEveryFile) {
       EXPECT_FALSE(reports.back().kind.empty()) << file;
     }
   }
-  EXPECT_TRUE(fs::is_empty(tmpTemplate));
-  if (oldTmp) setenv("TMPDIR", savedTmp.c_str(), 1); else unsetenv("TMPDIR");
-  fs::remove_all(tmpTemplate);
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
 
   EXPECT_TRUE(IsCleanUtf8(ReportJson(reports)));
   ReportTotals totals = TotalsOf(reports);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/item_list.h"
 #include "document/pellmark_doc.h"
-#include "document/test_files.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {

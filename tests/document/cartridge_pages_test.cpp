@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/cartridge_resource_page.h"
 #include "document/pellmark_doc.h"
-#include "document/test_files.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
 namespace pellmark {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
-#include "document/pages_form_filler.h"
+#include "support/form_post.h"
+#include "support/recording_host.h"
+#include "support/response_items.h"
 
 namespace pellmark {
 namespace {
@@ -23,7 +24,7 @@ class ItemPagesTest : public ::testing::Test {
   // The result of answering item `ident` as the browser would post it.
   std::string Answer(const std::string& ident, const std::string& field,
                      const std::string& value) {
-    std::string body = FillItemForm(doc.GetItemPreviewHtml(ident), {{field, value}});
+    std::string body = PostedFormBody(doc.GetItemPreviewHtml(ident), {{field, value}});
     return doc.GetItemResultHtml(body, ident);
   }
 
@@ -121,19 +122,6 @@ class ResponseItemPagesTest : public ::testing::Test {
   CPellmarkDoc doc{host};
 };
 
-// Item q1 as its form shows it; `input` follows each radio button's value
-// ("" in the preview, " disabled" on the result page).
-std::string CapitalForm(const std::string& input) {
-  return "<p>Capital of Norway?<img src='file://" + kResponseFolder +
-         "/img/map.png'></p><p><input type='hidden' name='itm0_R_rcode' value='lidscm'>\n"
-         "\n<input type='hidden' name='itm0_R_C_shuffle' value='0 1 2 '>\n"
-         "<div>\n<input type='radio' name='itm0_R' value='A'" + input + "> Bergen</div>\n"
-         "<div>\n<input type='radio' name='itm0_R' value='B'" + input + "> Oslo</div>\n"
-         "<div>\n<input type='radio' name='itm0_R' value='C'" + input + "> Paris</div>\n"
-         "<input type='hidden' name='itm0_R_rinputs' value='itm0_R'>\n"
-         "</p><input type='hidden' name='itm0_respidents' value='itm0_R '/>";
-}
-
 TEST_F(ResponseItemPagesTest, ItemPagesFindTheItemOrSayWhy) {
   struct Case {
     const char* name;
@@ -152,9 +140,9 @@ TEST_F(ResponseItemPagesTest, ItemPagesFindTheItemOrSayWhy) {
        kHidden + "noproc'>ERROR - resprocessing block of item noproc was not found!"},
       {"resprocessing must be a direct child", true, "deepproc",
        kHidden + "deepproc'>ERROR - resprocessing block of item deepproc was not found!"},
-      {"preview", false, "q1", kHidden + "q1'>" + CapitalForm("")},
+      {"preview", false, "q1", kHidden + "q1'>" + CapitalItemHtml("file://" + kResponseFolder, "", false)},
       {"result", true, "q1",
-       kHidden + "q1'>" + CapitalForm(" disabled") + "No.<p>SCORE = 0<br>\n</p>\n"},
+       kHidden + "q1'>" + CapitalItemHtml("file://" + kResponseFolder, "", true) + "No.<p>SCORE = 0<br>\n</p>\n"},
       {"first of two equal idents", true, "dup",
        kHidden + "dup'><input type='hidden' name='itm0_respidents' value=''/>"
                  "<p>FIRST = 0<br>\n</p>\n"},

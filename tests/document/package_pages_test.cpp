@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
-#include "document/test_files.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
 namespace pellmark {
 namespace {

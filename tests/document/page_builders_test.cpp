@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
-#include "document/pages_form_filler.h"
 #include "document/pellmark_doc.h"
+#include "support/form_post.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {
@@ -21,12 +21,6 @@ std::string WithModulePath(std::string text) {
        at = text.find("$M", at + module.size()))
     text.replace(at, 2, module);
   return text;
-}
-
-std::vector<unsigned char> AsPosted(const std::string& body) {
-  std::vector<unsigned char> bytes(body.begin(), body.end());
-  bytes.push_back(0);  // as the browser pane hands it over
-  return bytes;
 }
 
 const std::string kHead =
@@ -87,7 +81,7 @@ TEST_F(PageBuildersTest, PreviewPageFramesTheItemInAForm) {
 }
 
 TEST_F(PageBuildersTest, ResultPageFramesTheEvaluation) {
-  EXPECT_EQ(BuildItemResultPage(doc, AsPosted("itemident=noproc"), "noproc"),
+  EXPECT_EQ(BuildItemResultPage(doc, PostedBytes("itemident=noproc"), "noproc"),
             WithModulePath(kResultTop +
                            "<input type='hidden' name='itemident' value='noproc'>"
                            "ERROR - resprocessing block of item noproc was not found!" +
@@ -98,11 +92,11 @@ TEST_F(PageBuildersTest, ResultPageFramesTheEvaluation) {
 TEST_F(PageBuildersTest, PostedAnswerArrivesWhole) {
   // The answer is the last field of the body, right before the zero byte
   // that the builder drops: losing one more byte would lose the score.
-  std::string body = FillItemForm(doc.GetItemPreviewHtml("q1"), {});
+  std::string body = PostedFormBody(doc.GetItemPreviewHtml("q1"), {});
   body.erase(body.rfind("&Submit=Submit"));
   body += "&itm0_CITY=PARIS";
 
-  const std::string page = BuildItemResultPage(doc, AsPosted(body), "q1");
+  const std::string page = BuildItemResultPage(doc, PostedBytes(body), "q1");
   EXPECT_EQ(page, WithModulePath(kResultTop) + doc.GetItemResultHtml(body, "q1") +
                       WithModulePath(kResultBottom));
   EXPECT_NE(page.find("SCORE = 1<br>"), std::string::npos) << page;

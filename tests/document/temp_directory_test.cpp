@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/test_files.h"
+#include "support/scratch_folder.h"
 
 namespace pellmark {
 namespace {

@@ -26,6 +26,16 @@ inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// The rest of the first line of `text` that starts with `prefix`; "" when
+// there is none.
+inline std::string ValueAfter(const std::string& text, const std::string& prefix) {
+  size_t at = text.compare(0, prefix.size(), prefix) == 0 ? 0 : text.find("\n" + prefix);
+  if (at == std::string::npos) return "";
+  if (text[at] == '\n') ++at;
+  const size_t start = at + prefix.size();
+  return text.substr(start, text.find('\n', start) - start);
+}
+
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {

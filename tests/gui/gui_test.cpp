@@ -143,9 +143,7 @@ quit
   EXPECT_TRUE(Contains(run.out, "bars: \n")) << run.out;
   // New, Save, Save As and Undo never; Cut and Paste not on a page that
   // holds nothing editable.
-  size_t enabled = run.out.find("enabled: ");
-  ASSERT_NE(enabled, std::string::npos) << run.out;
-  std::string names = run.out.substr(enabled, run.out.find('\n', enabled) - enabled) + " ";
+  std::string names = " " + ValueAfter(run.out, "enabled: ") + " ";
   for (const char* name : {" open ", " exit ", " about ", " toolbar ", " print "}) {
     EXPECT_TRUE(Contains(names, name)) << names;
   }
@@ -200,9 +198,8 @@ quit
   // F6 moves the focus between the two visible panes.
   EXPECT_TRUE(Contains(run.out, "focus: 0\n")) << run.out;
   EXPECT_TRUE(Contains(run.out, "focus: 1\n")) << run.out;
-  size_t content = run.out.find("content: /");
-  ASSERT_NE(content, std::string::npos) << run.out;
-  std::string folder = run.out.substr(content + 9, run.out.find('\n', content) - content - 9);
+  std::string folder = ValueAfter(run.out, "content: ");
+  ASSERT_EQ(folder.rfind('/', 0), 0u) << run.out;
   EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 
   // The recent-file list was kept for the next start, newest first.

@@ -83,14 +83,28 @@ class ConfinedScriptTest : public GuiTest {
 
   static inline const std::string kContent = "/outer/my content+caf\xC3\xA9";
 
-  // Every way the probe tried failed, and nothing of the secret showed.
-  void ExpectNothingRead(const ProgramRun& run) {
-    EXPECT_EQ(LinesStartingWith(run.out, "js: probe "),
-              "js: probe file fetch: failed|file iframe: closed|file img: failed|"
-              "file xhr: failed|pellmark-file fetch: failed|pellmark-file iframe: closed|"
-              "pellmark-file img: failed|pellmark-file xhr: failed\n")
-        << run.out;
-    EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
+  // Opens `file`, goes to the probing page with `openSteps`, lets the probe
+  // run and checks that every way it tried failed, that nothing of the
+  // secret showed, and that the content's own picture (`insidePicture`, a
+  // script expression) loaded. Once with the normal $TMPDIR and once with
+  // none to be had (full or read-only): the rule needs no temporary space.
+  void ExpectConfined(const std::string& file, const std::string& openSteps,
+                      const std::string& insidePicture) {
+    for (const char* environment : {"", "TMPDIR=/nonexistent/no-space"}) {
+      SCOPED_TRACE(environment);
+      ProgramRun run = RunPellmark(folder_ + kContent + file,
+                                   openSteps + kProbeSteps + "print-js 'inside ' + " +
+                                       insidePicture + "\nquit\n",
+                                   environment);
+      ASSERT_EQ(run.status, 0) << run.out;
+      EXPECT_EQ(LinesStartingWith(run.out, "js: probe "),
+                "js: probe file fetch: failed|file iframe: closed|file img: failed|"
+                "file xhr: failed|pellmark-file fetch: failed|pellmark-file iframe: closed|"
+                "pellmark-file img: failed|pellmark-file xhr: failed\n")
+          << run.out;
+      EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
+      EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
+    }
   }
 
   static constexpr const char* kProbeSteps = R"(wait file iframe:
@@ -99,42 +113,20 @@ print-js 'probe ' + Array.from(document.querySelectorAll('#out div')).map(functi
 )";
 };
 
-// The rule needs no temporary space: with none to be had (a full or
-// read-only $TMPDIR), pages are confined all the same.
-const char* const kTemporaryFolders[] = {"", "TMPDIR=/nonexistent/no-space"};
-
 TEST_F(ConfinedScriptTest, ItemPageScriptCannotReadOutsideItsFolder) {
-  for (const char* environment : kTemporaryFolders) {
-    SCOPED_TRACE(environment);
-    ProgramRun run = RunPellmark(folder_ + kContent + "/script-item.xml",
-                                 std::string(R"(wait QTI Items
+  ExpectConfined("/script-item.xml", R"(wait QTI Items
 js document.querySelector("a[href='#probe']").click()
 wait QTI Item preview
-)") + kProbeSteps + R"(print-js 'inside ' + document.querySelector("img[src$='inside.gif']").naturalWidth
-quit
 )",
-                                 environment);
-    ASSERT_EQ(run.status, 0) << run.out;
-    ExpectNothingRead(run);
-    EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
-  }
+                 R"(document.querySelector("img[src$='inside.gif']").naturalWidth)");
 }
 
 TEST_F(ConfinedScriptTest, PackagePageScriptCannotReadOutsideThePackage) {
-  for (const char* environment : kTemporaryFolders) {
-    SCOPED_TRACE(environment);
-    ProgramRun run = RunPellmark(folder_ + kContent + "/package/imsmanifest.xml",
-                                 std::string(R"(wait IMS Content Package in a directory structure.
+  ExpectConfined("/package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
 select PROBE_PAGE
 wait Package page
-)") + kProbeSteps + R"(print-js 'inside ' + document.getElementById('inside').naturalWidth
-quit
 )",
-                                 environment);
-    ASSERT_EQ(run.status, 0) << run.out;
-    ExpectNothingRead(run);
-    EXPECT_TRUE(Contains(run.out, "js: inside 1\n")) << run.out;
-  }
+                 "document.getElementById('inside').naturalWidth");
 }
 
 // Items often sit in a folder beside a shared pictures folder. Those

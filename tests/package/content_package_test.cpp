@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "common/text_file.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/recording_host.h"
 #include "render/item_renderer.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 

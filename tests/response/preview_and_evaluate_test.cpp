@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/recording_host.h"
 #include "common/text_file.h"
-#include "render/item_renderer.h"
 #include "response/item_address.h"
+#include "support/recording_host.h"
+#include "support/response_items.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -16,6 +16,8 @@ namespace {
 const std::string kFixture =
     std::string(PELLMARK_FIXTURES) + "/response/items.xml";
 const char kBase[] = "file:///items/";
+const char kPictureFolder[] = "file:///items";
+const std::string kNoResponses = "<input type='hidden' name='itm0_respidents' value=''/>";
 
 class PreviewAndEvaluateTest : public ::testing::Test {
  protected:
@@ -29,17 +31,6 @@ class PreviewAndEvaluateTest : public ::testing::Test {
     int item = FindItemByAddress(qti_, ident);
     EXPECT_NE(item, -1) << ident;
     return qti_.ElementXml(item);
-  }
-
-  // What the evaluation must show above its result section.
-  std::string ReviewRendering(const std::string& body,
-                              const std::string& itemXml) {
-    ItemRenderer renderer(&host_);
-    renderer.Decode(body, 0);
-    renderer.SetBaseLocation(kBase);
-    renderer.LoadItem(itemXml);
-    renderer.SetReviewMode(true);
-    return renderer.Render(0);
   }
 
   RecordingHost host_;
@@ -58,32 +49,37 @@ TEST_F(PreviewAndEvaluateTest, EvaluateItemRendersReadOnlyThenResultSection) {
     const char* name;
     std::string ident;
     std::string body;
+    std::string rendering;  // the item, read-only
     std::string section;
   };
   const std::string errorBlock =
       "<p><font color='red'><b>Error(s)</b><br/>"
       "Can't process unanswered yet...<br>Can't process unanswered yet...<br>"
       "</font></p>\n";
+  auto capital = [](const std::string& checked) {
+    return CapitalItemHtml(kPictureFolder, checked, true);
+  };
   const Case cases[] = {
-      {"right choice", "q1", ChoiceBody("B"), "Yes!<p>SCORE = 1<br>\n</p>\n"},
-      {"wrong choice", "q1", ChoiceBody("A"), "No.<p>SCORE = 0<br>\n</p>\n"},
-      {"no choice", "q1", ChoiceBody(""), "No.<p>SCORE = 0<br>\n</p>\n"},
-      {"empty body", "q1", "", "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"right choice", "q1", ChoiceBody("B"), capital("B"), "Yes!<p>SCORE = 1<br>\n</p>\n"},
+      {"wrong choice", "q1", ChoiceBody("A"), capital("A"), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"no choice", "q1", ChoiceBody(""), capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"empty body", "q1", "", capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
       {"form of another item", "q1",
        "itm0_respidents=itm0_X+&itm0_X_rcode=lidscm&itm0_X_rinputs=itm0_X"
        "&itm0_X=B",
-       "No.<p>SCORE = 0<br>\n</p>\n"},
-      {"feedback in the order run, unknown id adds nothing", "fb", "",
+       capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"feedback in the order run, unknown id adds nothing", "fb", "", kNoResponses,
        "secondfirst<p></p>\n"},
-      {"errors after the outcome paragraph, variables as stored", "unans", "",
+      {"errors after the outcome paragraph, variables as stored", "unans", "", kNoResponses,
        "<p>D = 1.5<br>\nD = 0<br>\n</p>\n" + errorBlock},
-      {"no resprocessing", "noproc", "", "<p></p>\n"},
+      {"no resprocessing", "noproc", "", "<p>Nothing to score</p>" + kNoResponses,
+       "<p></p>\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string xml = ItemXml(c.ident);
     std::string page = EvaluateItem(c.body, xml, kBase, 0, &host_);
-    EXPECT_EQ(page, ReviewRendering(c.body, xml) + c.section);
+    EXPECT_EQ(page, c.rendering + c.section);
   }
 }
 
@@ -96,16 +92,11 @@ TEST_F(PreviewAndEvaluateTest, EvaluatedItemShowsTheAnswerDisabled) {
 }
 
 TEST_F(PreviewAndEvaluateTest, PreviewIsAFreshEnabledRendering) {
-  std::string xml = ItemXml("q1");
-  ItemRenderer renderer(&host_);
-  renderer.LoadItem(xml);
-  renderer.SetBaseLocation(kBase);
-  std::string expected = renderer.Render(0);
+  const std::string xml = ItemXml("q1");
+  const std::string expected = CapitalItemHtml(kPictureFolder, "", false);
+  // Each call renders afresh: the second page equals the first.
   EXPECT_EQ(PreviewItem(xml, kBase, 0, &host_), expected);
   EXPECT_EQ(PreviewItem(xml, kBase, 0, &host_), expected);
-  EXPECT_EQ(expected.find("disabled"), std::string::npos);
-  EXPECT_NE(expected.find("name='itm0_respidents' value='itm0_R '"),
-            std::string::npos);
   EXPECT_NE(PreviewItem(xml, kBase, 3, &host_).find("itm3_respidents"),
             std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {

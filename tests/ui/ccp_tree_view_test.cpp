@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
 #include "common/text_file.h"
 #include "document/source_text.h"
-#include "platform/scripted_platform.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 
 namespace pellmark {
 namespace {
@@ -27,7 +27,7 @@ class RecordingView final : public DocumentView {
 
 // The pane's nodes, one line each in insertion order: two spaces per
 // level, picture, type, index and text; " +" marks an expanded node.
-std::vector<std::string> Listing(const ScriptedTreePane& pane) {
+std::vector<std::string> Listing(const MemoryTreePane& pane) {
   std::map<TreeNode, int> depths;
   std::vector<std::string> lines;
   for (const auto& [handle, node] : pane.nodes) {
@@ -70,7 +70,7 @@ class CCPTreeViewTest : public ::testing::Test {
 
   RecordingHost host_;
   CPellmarkDoc document_;
-  ScriptedTreePane pane_;
+  MemoryTreePane pane_;
   CCPTreeView tree_;
   RecordingView other_;
 };

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
-#include "platform/scripted_platform.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 #include "ui/pellmark_view.h"
 
 namespace pellmark {

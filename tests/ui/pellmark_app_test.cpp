@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/recording_host.h"
-#include "platform/scripted_platform.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 
 namespace pellmark {
 namespace {
@@ -21,7 +21,7 @@ class PellmarkAppTest : public ::testing::Test {
 
   RecordingHost host_;
   ScriptedBrowserPane browser_;
-  ScriptedTreePane tree_;
+  MemoryTreePane tree_;
   ScriptedSplitterPane splitter_{2};
   MemorySettings settings_;
 };

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
-#include "platform/scripted_platform.h"
+#include "support/form_post.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 
 namespace pellmark {
 namespace {
@@ -17,31 +18,6 @@ const std::string kModule = "/opt/pellmark/pellmark";
 const std::string kSplash = "http://splash.test/pellmark/zid2_splash.html";
 const std::string kBase = "res:///opt/pellmark/pellmark/130";
 const std::string kStartPage = "res:///opt/pellmark/pellmark/130";
-
-std::vector<unsigned char> Posted(const std::string& body) {
-  std::vector<unsigned char> bytes(body.begin(), body.end());
-  bytes.push_back(0);
-  return bytes;
-}
-
-// What a browser posts for `html`'s form: its hidden fields in order,
-// URL-encoded, followed by `answers`.
-std::string FormBody(const std::string& html, const std::string& answers) {
-  const std::string opening = "<input type='hidden' name='";
-  const std::string between = "' value='";
-  std::string body;
-  for (size_t at = html.find(opening); at != std::string::npos;
-       at = html.find(opening, at + 1)) {
-    size_t name = at + opening.size();
-    size_t nameEnd = html.find(between, name);
-    size_t valueEnd = html.find('\'', nameEnd + between.size());
-    std::string value = html.substr(nameEnd + between.size(),
-                                    valueEnd - nameEnd - between.size());
-    std::replace(value.begin(), value.end(), ' ', '+');
-    body += (body.empty() ? "" : "&") + html.substr(name, nameEnd - name) + "=" + value;
-  }
-  return body + "&" + answers;
-}
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -93,9 +69,9 @@ TEST_F(PellmarkViewTest, InitialUpdateShowsTheSplashOrTheBuiltInPage) {
 TEST_F(PellmarkViewTest, InitialUpdateAfterAPageWasChosenLeavesTheStartPageOut) {
   OpenQuiz();
   view_.OnInitialUpdate();
-  for (const std::string& call : pane_.calls) {
-    EXPECT_NE(call.rfind("Navigate", 0), 0u) << call;
-  }
+  // The item list is shown again; nothing navigates to the start page.
+  EXPECT_EQ(pane_.calls, (std::vector<std::string>{"Stop", "Stop", "LoadHtml"}));
+  EXPECT_TRUE(Contains(pane_.shownHtml, "QTI Items in current XML file")) << pane_.shownHtml;
 }
 
 TEST_F(PellmarkViewTest, UpdateFollowsThePageMode) {
@@ -244,9 +220,9 @@ TEST_F(PellmarkViewTest, EveryNavigationFromAFormIsASubmission) {
     std::string score;
   };
   const Case cases[] = {
-      {"right answer posted", kBase, Posted(FormBody(preview, field + "=BLUE&Submit=Submit")),
+      {"right answer posted", kBase, PostedBytes(PostedFormBody(preview, {{field, "BLUE"}})),
        "SCORE = 1"},
-      {"wrong answer posted", kBase, Posted(FormBody(preview, field + "=RED")), "SCORE = 0"},
+      {"wrong answer posted", kBase, PostedBytes(PostedFormBody(preview, {{field, "RED"}})), "SCORE = 0"},
       {"a link inside the form", "file:///pictures/a.gif", {}, "SCORE = 0"},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "common/recording_host.h"
+#include "support/recording_host.h"
 #include "xml/xml_document.h"
 #include "xml/xml_test_util.h"
 

@@ -5,9 +5,7 @@
 // directory, and leave nothing behind.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/mount.h>
-#include <zip.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
 namespace pellmark {
 namespace {
@@ -119,21 +119,8 @@ std::string RawZip(const std::vector<RawEntry>& entries) {
 // which the test may make a small file system of its own.
 class HostileZipTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/pellmark-hostile-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    root_ = name;
-    fs::create_directory(root_ / "in");
-    fs::create_directory(root_ / "tmp");
-    const char* old = getenv("TMPDIR");
-    hadTmp_ = old != nullptr;
-    if (hadTmp_) oldTmp_ = old;
-    setenv("TMPDIR", tmp().c_str(), 1);
-  }
   void TearDown() override {
     if (mounted_) umount2(tmp().c_str(), MNT_DETACH);
-    if (hadTmp_) setenv("TMPDIR", oldTmp_.c_str(), 1); else unsetenv("TMPDIR");
-    fs::remove_all(root_);
   }
 
   fs::path tmp() const { return root_ / "tmp"; }
@@ -146,7 +133,7 @@ class HostileZipTest : public testing::Test {
   }
 
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = (root_ / "in" / name).string();
+    std::string path = (in_ / name).string();
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -154,17 +141,10 @@ class HostileZipTest : public testing::Test {
   // An archive made by the ZIP library, with real compression.
   std::string LibZip(const std::string& name,
                      const std::vector<std::pair<std::string, std::string>>& files) {
-    std::string path = (root_ / "in" / name).string();
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    if (archive == nullptr) return path;
-    for (const auto& [entry, data] : files) {
-      zip_source_t* source =
-          zip_source_buffer(archive, data.data(), data.size(), 0);
-      EXPECT_GE(zip_file_add(archive, entry.c_str(), source, 0), 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);  // reads the buffers, which outlive it
+    std::string path = (in_ / name).string();
+    std::vector<testing_files::ZipEntry> entries;
+    for (const auto& [entry, data] : files) entries.push_back({entry, data});
+    EXPECT_TRUE(testing_files::WriteZip(path, entries));
     return path;
   }
 
@@ -180,10 +160,11 @@ class HostileZipTest : public testing::Test {
   }
 
   RecordingHost host_;
-  fs::path root_;
-  bool hadTmp_ = false;
+  testing_files::ScratchFolder folder_;
+  fs::path root_ = folder_.path();
+  fs::path in_ = folder_.Folder("in");
+  testing_files::ScopedTmpdir tmpdir_{folder_.Folder("tmp")};
   bool mounted_ = false;
-  std::string oldTmp_;
 };
 
 TEST_F(HostileZipTest, NamesThatAreNotUtf8OrHideANulStayInside) {

@@ -1,4 +1,4 @@
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <algorithm>
 
@@ -11,7 +11,8 @@ void ScriptedBrowserPane::Navigate(const std::string& url) {
 
 void ScriptedBrowserPane::Stop() { calls.push_back("Stop"); }
 
-bool ScriptedBrowserPane::LoadHtml(const std::string& html, const std::string& charset) {
+bool ScriptedBrowserPane::LoadHtml(const std::string& html,
+                                   const std::string& charset) {
   calls.push_back("LoadHtml");
   if (!acceptHtml) return false;
   shownHtml = html;
@@ -28,7 +29,8 @@ bool ScriptedBrowserPane::RaiseBeforeNavigate(
     const std::string& url, const std::vector<unsigned char>& postedData,
     bool initialCancel) {
   bool cancel = initialCancel;
-  if (listener_ != nullptr) listener_->OnBeforeNavigate(url, postedData, cancel);
+  if (listener_ != nullptr)
+    listener_->OnBeforeNavigate(url, postedData, cancel);
   return cancel;
 }
 
@@ -37,53 +39,6 @@ bool ScriptedBrowserPane::RaiseNavigateError(const std::string& url,
   bool cancel = initialCancel;
   if (listener_ != nullptr) listener_->OnNavigateError(url, cancel);
   return cancel;
-}
-
-void ScriptedTreePane::DeleteAll() {
-  nodes.clear();
-  selected = NoTreeNode;
-}
-
-TreeNode ScriptedTreePane::InsertNode(TreeNode parent, const std::string& text,
-                                      int picture, uint32_t data) {
-  if (parent != NoTreeNode && FindNode(parent) == nullptr) return NoTreeNode;
-  TreeNode handle = nextHandle_++;
-  nodes.push_back({handle, Node{parent, text, picture, data, false}});
-  return handle;
-}
-
-const ScriptedTreePane::Node* ScriptedTreePane::FindNode(TreeNode node) const {
-  auto found = std::find_if(nodes.begin(), nodes.end(),
-                            [node](const auto& n) { return n.first == node; });
-  return found == nodes.end() ? nullptr : &found->second;
-}
-
-TreeNode ScriptedTreePane::Parent(TreeNode node) const {
-  const Node* found = FindNode(node);
-  return found == nullptr ? NoTreeNode : found->parent;
-}
-
-uint32_t ScriptedTreePane::Data(TreeNode node) const {
-  const Node* found = FindNode(node);
-  return found == nullptr ? 0 : found->data;
-}
-
-void ScriptedTreePane::Expand(TreeNode node) {
-  const Node* found = FindNode(node);
-  if (found != nullptr) const_cast<Node*>(found)->expanded = true;
-}
-
-void ScriptedTreePane::Select(TreeNode node) {
-  if (FindNode(node) == nullptr) return;
-  selected = node;
-  if (listener_ != nullptr) listener_->OnSelectionChanged(node);
-}
-
-bool ScriptedTreePane::SetImageStrip(const std::string& resourceName,
-                                     int width) {
-  imageStrip = resourceName;
-  pictureWidth = width;
-  return true;
 }
 
 ScriptedSplitterPane::ScriptedSplitterPane(int columns)
@@ -125,8 +80,8 @@ void ScriptedSplitterPane::RecalcLayout() {
   }
 }
 
-std::optional<std::string> MemorySettings::GetString(std::string_view section,
-                                                     std::string_view key) const {
+std::optional<std::string> MemorySettings::GetString(
+    std::string_view section, std::string_view key) const {
   auto found = values.find({std::string(section), std::string(key)});
   if (found == values.end()) return std::nullopt;
   return found->second;

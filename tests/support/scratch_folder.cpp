@@ -1,8 +1,7 @@
-#include "document/test_files.h"
+#include "support/scratch_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,44 +52,6 @@ ScopedTmpdir::~ScopedTmpdir() {
     setenv("TMPDIR", old_.c_str(), 1);
   else
     unsetenv("TMPDIR");
-}
-
-bool CanEncrypt() { return zip_encryption_method_supported(ZIP_EM_AES_256, 1); }
-
-bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (archive == nullptr) return false;
-  bool ok = true;
-  for (const ZipEntry& entry : entries) {
-    zip_int64_t index;
-    if (entry.type == ZipEntry::Folder) {
-      index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      zip_source_t* source = zip_source_buffer(
-          archive, entry.data.data(), entry.data.size(), 0);
-      index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-      if (index < 0) zip_source_free(source);
-    }
-    if (index < 0) {
-      ok = false;
-      break;
-    }
-    auto at = static_cast<zip_uint64_t>(index);
-    if (entry.type == ZipEntry::Symlink)
-      zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX,
-                                       (S_IFLNK | 0777u) << 16);
-    if (entry.stored && zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) != 0)
-      ok = false;
-    if (entry.encrypted &&
-        zip_file_set_encryption(archive, at, ZIP_EM_AES_256, "secret") != 0)
-      ok = false;
-  }
-  if (zip_close(archive) != 0) {
-    zip_discard(archive);
-    return false;
-  }
-  return ok;
 }
 
 std::vector<std::string> ListFolder(const std::string& folder) {

@@ -1,16 +1,12 @@
 // End-to-end runs of pellmark-cli preview and evaluate.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "common/recording_host.h"
 #include "document/pellmark_doc.h"
+#include "support/command_run.h"
+#include "support/recording_host.h"
 
 namespace pellmark {
 namespace {
@@ -18,39 +14,11 @@ namespace {
 const std::string kFixtureDir = std::string(PELLMARK_FIXTURES) + "/response";
 const std::string kFixture = kFixtureDir + "/items.xml";
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs pellmark-cli with `args` (already shell-quoted where needed) and
 // `input` on stdin, from the directory `cwd`.
-CliRun RunCli(const std::string& args, const std::string& input = "",
-           const std::string& cwd = ".") {
-  // CTest may run the tests of this program side by side.
-  static int calls = 0;
-  std::string stem = ::testing::TempDir() + "/item_commands_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                     std::to_string(++calls);
-  std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = "cd '" + cwd + "' && '" PELLMARK_CLI "' " + args +
-                        " <'" + in + "' >'" + out + "' 2>'" + err + "'";
-  int raw = std::system(command.c_str());
-  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out),
-             ReadAll(err)};
-  std::remove(in.c_str());
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+CommandRun RunCli(const std::string& args, const std::string& input = "",
+                  const std::string& cwd = ".") {
+  return RunCommand(ShellQuote(PELLMARK_CLI) + " " + args, input, cwd);
 }
 
 class ItemCommandsTest : public ::testing::Test {
@@ -62,7 +30,7 @@ class ItemCommandsTest : public ::testing::Test {
 };
 
 TEST_F(ItemCommandsTest, PreviewPrintsThePagePartExactly) {
-  CliRun run = RunCli("preview items.xml q1", "", kFixtureDir);
+  CommandRun run = RunCli("preview items.xml q1", "", kFixtureDir);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, doc_.GetItemPreviewHtml("q1"));
   EXPECT_NE(run.out.find("src='file://" + kFixtureDir + "/img/map.png'"),
@@ -77,12 +45,12 @@ TEST_F(ItemCommandsTest, EvaluateTakesTheBodyFromArgumentOrStdin) {
       doc_.GetItemResultHtml(body, "q1");
   ASSERT_NE(expected.find("SCORE = 1"), std::string::npos);
 
-  CliRun fromArgument = RunCli("evaluate '" + kFixture + "' q1 '" + body + "'");
+  CommandRun fromArgument = RunCli("evaluate '" + kFixture + "' q1 '" + body + "'");
   EXPECT_EQ(fromArgument.status, 0) << fromArgument.err;
   EXPECT_EQ(fromArgument.out, expected);
 
   // Bytes from stdin are taken whole, a final line feed included.
-  CliRun fromStdin = RunCli("evaluate '" + kFixture + "' q1 -", body + "\n");
+  CommandRun fromStdin = RunCli("evaluate '" + kFixture + "' q1 -", body + "\n");
   EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
   EXPECT_EQ(fromStdin.out, doc_.GetItemResultHtml(body + "\n", "q1"));
 }
@@ -108,7 +76,7 @@ TEST_F(ItemCommandsTest, ItemErrorsArePageTextButBadUseFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CliRun run = RunCli(c.args);
+    CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;

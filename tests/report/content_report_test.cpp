@@ -1,11 +1,12 @@
 #include "report/content_report.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <string>
+
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
 namespace pellmark {
 namespace {
@@ -14,48 +15,20 @@ namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(PELLMARK_FIXTURES) + "/report";
 
-// A private folder that stands in as $TMPDIR while the test runs.
+// A private folder whose "tmp" stands in as $TMPDIR while the test runs.
 class ContentReportTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/pellmark-report-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    scratch_ = name;
-    tmp_ = scratch_ / "tmp";
-    fs::create_directory(tmp_);
-    const char* old = getenv("TMPDIR");
-    hadTmp_ = old != nullptr;
-    if (hadTmp_) oldTmp_ = old;
-    setenv("TMPDIR", tmp_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadTmp_) setenv("TMPDIR", oldTmp_.c_str(), 1); else unsetenv("TMPDIR");
-    fs::remove_all(scratch_);
-  }
-
   // The fixture package as an archive named `name`.
   std::string ZipOfPackage(const std::string& name) {
     std::string path = (scratch_ / name).string();
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    if (archive == nullptr) return path;
-    fs::path root = kFixtures + "/package";
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file()) continue;
-      std::string inside = fs::relative(entry.path(), root).string();
-      zip_source_t* source =
-          zip_source_file(archive, entry.path().c_str(), 0, -1);
-      EXPECT_GE(zip_file_add(archive, inside.c_str(), source, 0), 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);
+    EXPECT_TRUE(testing_files::WriteZipOfFolder(path, kFixtures + "/package"));
     return path;
   }
 
-  fs::path scratch_;
-  fs::path tmp_;
-  bool hadTmp_ = false;
-  std::string oldTmp_;
+  testing_files::ScratchFolder folder_;
+  fs::path scratch_ = folder_.path();
+  fs::path tmp_ = folder_.Folder("tmp");
+  testing_files::ScopedTmpdir tmpdir_{tmp_.string()};
 };
 
 ContentReport ExpectedPackage(const std::string& path, const std::string& kind) {

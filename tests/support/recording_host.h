@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_COMMON_RECORDING_HOST_H_
-#define PELLMARK_TESTS_COMMON_RECORDING_HOST_H_
+#ifndef PELLMARK_TESTS_SUPPORT_RECORDING_HOST_H_
+#define PELLMARK_TESTS_SUPPORT_RECORDING_HOST_H_
 
 #include <deque>
 #include <string>
@@ -41,4 +41,4 @@ class RecordingHost : public Host {
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_TESTS_COMMON_RECORDING_HOST_H_
+#endif  // PELLMARK_TESTS_SUPPORT_RECORDING_HOST_H_

@@ -1,11 +1,13 @@
-#include "corpus/preview_form.h"
+#include "support/form_post.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
 
-namespace pellmark::corpus {
+#include "common/white_space.h"
+
+namespace pellmark {
 
 namespace {
 
@@ -17,10 +19,6 @@ std::string LowerCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = Lower(c);
   return out;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
 // Whether `html` has `word` (lower case) at `at`, in any letter case.
@@ -53,8 +51,8 @@ void AppendUtf8(unsigned long code, std::string* out) {
 // our pages can contain; anything else stays as written.
 std::string DecodeEntities(std::string_view text) {
   static const std::map<std::string, std::string, std::less<>> kNamed = {
-      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"},
-      {"nbsp", "\xC2\xA0"}};
+      {"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+      {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
@@ -88,19 +86,19 @@ std::string DecodeEntities(std::string_view text) {
 size_t ReadAttributes(std::string_view html, size_t at,
                       std::map<std::string, std::string>* attributes) {
   while (at < html.size()) {
-    while (at < html.size() && (IsSpace(html[at]) || html[at] == '/')) ++at;
+    while (at < html.size() && (IsHtmlSpace(html[at]) || html[at] == '/')) ++at;
     if (at >= html.size()) break;
     if (html[at] == '>') return at + 1;
     size_t nameStart = at;
-    while (at < html.size() && !IsSpace(html[at]) && html[at] != '=' &&
+    while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '=' &&
            html[at] != '>' && html[at] != '/')
       ++at;
     std::string name = LowerCase(html.substr(nameStart, at - nameStart));
-    while (at < html.size() && IsSpace(html[at])) ++at;
+    while (at < html.size() && IsHtmlSpace(html[at])) ++at;
     std::string value;
     if (at < html.size() && html[at] == '=') {
       ++at;
-      while (at < html.size() && IsSpace(html[at])) ++at;
+      while (at < html.size() && IsHtmlSpace(html[at])) ++at;
       if (at < html.size() && (html[at] == '\'' || html[at] == '"')) {
         char quote = html[at];
         size_t close = html.find(quote, at + 1);
@@ -109,7 +107,8 @@ size_t ReadAttributes(std::string_view html, size_t at,
         at = close + 1;
       } else {
         size_t valueStart = at;
-        while (at < html.size() && !IsSpace(html[at]) && html[at] != '>') ++at;
+        while (at < html.size() && !IsHtmlSpace(html[at]) && html[at] != '>')
+          ++at;
         value = html.substr(valueStart, at - valueStart);
       }
     }
@@ -120,7 +119,7 @@ size_t ReadAttributes(std::string_view html, size_t at,
 }
 
 bool IsNameEnd(std::string_view html, size_t at) {
-  return at >= html.size() || IsSpace(html[at]) || html[at] == '>' ||
+  return at >= html.size() || IsHtmlSpace(html[at]) || html[at] == '>' ||
          html[at] == '/';
 }
 
@@ -134,6 +133,11 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
     at = end + 1;
   }
   return words;
+}
+
+bool IsTypedField(const FormField& field) {
+  return field.type == "text" || field.type == "textarea" ||
+         field.type == "password" || field.type == "search";
 }
 
 }  // namespace
@@ -158,9 +162,8 @@ std::vector<FormField> ReadFormFields(std::string_view html) {
     field.name = attributes["name"];
     // A browser posts "on" for a box or button that names no value.
     bool choice = field.type == "checkbox" || field.type == "radio";
-    field.value = choice && attributes.count("value") == 0
-                      ? "on"
-                      : attributes["value"];
+    field.value =
+        choice && attributes.count("value") == 0 ? "on" : attributes["value"];
     field.disabled = attributes.count("disabled") != 0;
     if (attributes.count("maxlength") != 0)
       field.maxLength = std::atoi(attributes["maxlength"].c_str());
@@ -196,6 +199,32 @@ std::string FormUrlEncode(std::string_view text) {
   return out;
 }
 
+std::string PostedFormBody(std::string_view html, const FormAnswers& answers) {
+  std::string body;
+  auto post = [&body](const std::string& name, const std::string& value) {
+    if (!body.empty()) body.push_back('&');
+    body += FormUrlEncode(name) + "=" + FormUrlEncode(value);
+  };
+  for (const FormField& f : ReadFormFields(html)) {
+    if (f.disabled || f.name.empty()) continue;
+    auto [first, last] = answers.equal_range(f.name);
+    if (f.type == "hidden") {
+      post(f.name, f.value);
+    } else if (f.type == "radio" || f.type == "checkbox") {
+      for (auto answer = first; answer != last; ++answer) {
+        if (answer->second == f.value) {
+          post(f.name, f.value);
+          break;
+        }
+      }
+    } else if (IsTypedField(f)) {
+      post(f.name, first != last ? first->second : f.value);
+    }
+  }
+  post("Submit", "Submit");
+  return body;
+}
+
 std::string AnsweredFormBody(std::string_view html) {
   std::vector<FormField> fields = ReadFormFields(html);
 
@@ -205,38 +234,37 @@ std::string AnsweredFormBody(std::string_view html) {
     const FormField& f = fields[i];
     const std::string suffix = "_rinputs";
     if (f.type == "hidden" && f.name.size() > suffix.size() &&
-        f.name.compare(f.name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        f.name.compare(f.name.size() - suffix.size(), suffix.size(), suffix) ==
+            0)
       for (const std::string& box : SplitAtBlanks(f.value))
         boxGroup.emplace(box, i);
   }
 
   std::set<std::string> radioGroupsDone;
   std::set<std::string> boxGroupsDone;
-  std::string body;
-  auto post = [&body](const std::string& name, const std::string& value) {
-    if (!body.empty()) body.push_back('&');
-    body += FormUrlEncode(name) + "=" + FormUrlEncode(value);
-  };
+  FormAnswers answers;
   for (const FormField& f : fields) {
     if (f.disabled || f.name.empty()) continue;
-    if (f.type == "hidden") {
-      post(f.name, f.value);
-    } else if (f.type == "radio") {
-      if (radioGroupsDone.insert(f.name).second) post(f.name, f.value);
+    if (f.type == "radio") {
+      if (radioGroupsDone.insert(f.name).second)
+        answers.emplace(f.name, f.value);
     } else if (f.type == "checkbox") {
       auto group = boxGroup.find(f.name);
       std::string key = group == boxGroup.end()
                             ? "name:" + f.name
                             : "list:" + std::to_string(group->second);
-      if (boxGroupsDone.insert(key).second)
-        post(f.name, f.value);
-    } else if (f.type == "text" || f.type == "textarea" ||
-               f.type == "password" || f.type == "search") {
-      post(f.name, f.maxLength == 0 ? "" : "1");
+      if (boxGroupsDone.insert(key).second) answers.emplace(f.name, f.value);
+    } else if (IsTypedField(f)) {
+      answers.emplace(f.name, f.maxLength == 0 ? "" : "1");
     }
   }
-  post("Submit", "Submit");
-  return body;
+  return PostedFormBody(html, answers);
 }
 
-}  // namespace pellmark::corpus
+std::vector<unsigned char> PostedBytes(std::string_view body) {
+  std::vector<unsigned char> bytes(body.begin(), body.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+}  // namespace pellmark

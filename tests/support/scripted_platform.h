@@ -1,9 +1,10 @@
-#ifndef PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_
-#define PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_
+#ifndef PELLMARK_TESTS_SUPPORT_SCRIPTED_PLATFORM_H_
+#define PELLMARK_TESTS_SUPPORT_SCRIPTED_PLATFORM_H_
 
 // In-memory stand-ins for the window system, for tests of the views and the
 // frame. Each records what was asked of it and lets the test raise the
-// events the real widgets would raise.
+// events the real widgets would raise. The tree pane's stand-in is
+// MemoryTreePane, which pellmark-cli uses as well.
 
 #include <map>
 #include <string>
@@ -14,13 +15,15 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/splitter_pane.h"
-#include "platform/tree_pane.h"
+#include "ui/memory_tree_pane.h"
 
 namespace pellmark {
 
 class ScriptedBrowserPane final : public BrowserPane {
  public:
-  void SetListener(BrowserPaneListener* listener) override { listener_ = listener; }
+  void SetListener(BrowserPaneListener* listener) override {
+    listener_ = listener;
+  }
   // Recorded as "Navigate <url>"; the address becomes `url`.
   void Navigate(const std::string& url) override;
   // Recorded as "Stop".
@@ -57,39 +60,6 @@ class ScriptedBrowserPane final : public BrowserPane {
 
  private:
   BrowserPaneListener* listener_ = nullptr;
-};
-
-class ScriptedTreePane final : public TreePane {
- public:
-  struct Node {
-    TreeNode parent;
-    std::string text;
-    int picture;
-    uint32_t data;
-    bool expanded;
-  };
-
-  void SetListener(TreePaneListener* listener) override { listener_ = listener; }
-  void DeleteAll() override;
-  TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
-                      uint32_t data) override;
-  TreeNode Parent(TreeNode node) const override;
-  uint32_t Data(TreeNode node) const override;
-  void Expand(TreeNode node) override;
-  void Select(TreeNode node) override;
-  bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
-
-  // Nodes in insertion order; handles are positions + 1 plus the count of
-  // nodes deleted before, so they are never reused.
-  std::vector<std::pair<TreeNode, Node>> nodes;
-  TreeNode selected = NoTreeNode;
-  std::string imageStrip;
-  int pictureWidth = 0;
-
- private:
-  const Node* FindNode(TreeNode node) const;
-  TreePaneListener* listener_ = nullptr;
-  TreeNode nextHandle_ = 1;
 };
 
 // A splitter whose columns are `widths` pixels wide. Before the first
@@ -139,4 +109,4 @@ class MemoryResources final : public Resources {
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_PLATFORM_SCRIPTED_PLATFORM_H_
+#endif  // PELLMARK_TESTS_SUPPORT_SCRIPTED_PLATFORM_H_

@@ -1,45 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/command_run.h"
 
 namespace pellmark {
 namespace {
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// Runs pellmark-cli with the given (shell-quoted) arguments and collects its
-// exit status and both output streams.
-CliResult RunCli(const std::string& args) {
-  // Test programs run in parallel: the file names carry the process id.
-  const std::string stem =
-      testing::TempDir() + "blocks_" + std::to_string(getpid());
-  const std::string out_path = stem + "_out.txt";
-  const std::string err_path = stem + "_err.txt";
-  const std::string command = std::string("'") + PELLMARK_CLI + "' " + args +
-                              " >'" + out_path + "' 2>'" + err_path + "'";
-  const int raw = std::system(command.c_str());
-  CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out_path),
-                   ReadAll(err_path)};
-  std::remove(out_path.c_str());
-  std::remove(err_path.c_str());
-  return result;
+// Runs pellmark-cli with the given (shell-quoted) arguments.
+CommandRun RunCli(const std::string& args) {
+  return RunCommand(ShellQuote(PELLMARK_CLI) + " " + args);
 }
 
 std::string Fixture(const char* name) {
@@ -74,7 +44,7 @@ TEST(CmdBlocksTest, PrintsKindDepthStartLengthOfTheJoinedText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CliResult result = RunCli("blocks " + Fixture(c.fixture));
+    const CommandRun result = RunCli("blocks " + Fixture(c.fixture));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, c.expected_out);
     EXPECT_EQ(result.err, c.expected_err);
@@ -82,7 +52,7 @@ TEST(CmdBlocksTest, PrintsKindDepthStartLengthOfTheJoinedText) {
 }
 
 TEST(CmdBlocksTest, UnreadableFileIsOneLineOnStderr) {
-  const CliResult result = RunCli("blocks " + Fixture("no_such_file.xml"));
+  const CommandRun result = RunCli("blocks " + Fixture("no_such_file.xml"));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, std::string("pellmark-cli blocks: cannot read '") +
@@ -93,7 +63,7 @@ TEST(CmdBlocksTest, UnreadableFileIsOneLineOnStderr) {
 TEST(CmdBlocksTest, WrongArgumentsPrintUsage) {
   for (const char* args : {"blocks", "blocks a b"}) {
     SCOPED_TRACE(args);
-    const CliResult result = RunCli(args);
+    const CommandRun result = RunCli(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "usage: pellmark-cli blocks FILE\n");

@@ -1,11 +1,13 @@
-#include "corpus/preview_form.h"
+#include "support/form_post.h"
 
 #include <gtest/gtest.h>
 
-namespace pellmark::corpus {
+#include <vector>
+
+namespace pellmark {
 namespace {
 
-TEST(PreviewFormTest, ReadsFieldsAsABrowserDoes) {
+TEST(FormPostTest, ReadsFieldsAsABrowserDoes) {
   std::vector<FormField> fields = ReadFormFields(
       "<INPUT Type=\"Radio\" name='a&amp;b' value=x disabled>"
       "<input name='t' maxlength='0'/><inputs name='no'>"
@@ -14,12 +16,12 @@ TEST(PreviewFormTest, ReadsFieldsAsABrowserDoes) {
   ASSERT_EQ(fields.size(), 4u);
   EXPECT_EQ(fields[0], (FormField{"input", "radio", "a&b", "x", true, -1}));
   EXPECT_EQ(fields[1], (FormField{"input", "text", "t", "", false, 0}));
-  EXPECT_EQ(fields[2],
-            (FormField{"textarea", "textarea", "area", "old <text>", false, -1}));
+  EXPECT_EQ(fields[2], (FormField{"textarea", "textarea", "area", "old <text>",
+                                  false, -1}));
   EXPECT_EQ(fields[3], (FormField{"input", "checkbox", "c", "on", false, -1}));
 }
 
-TEST(PreviewFormTest, AnswersTheSimplestWay) {
+TEST(FormPostTest, AnswersTheSimplestWay) {
   struct Case {
     const char* name;
     const char* html;
@@ -54,5 +56,41 @@ TEST(PreviewFormTest, AnswersTheSimplestWay) {
   }
 }
 
+TEST(FormPostTest, PostsTheGivenAnswers) {
+  const char kForm[] =
+      "<input type='hidden' name='itemident' value='q 1'>"
+      "<input type='radio' name='R' value='A'><input type='radio' name='R' value='B'>"
+      "<input type='checkbox' name='M_A' value='A'><input type='checkbox' name='M_B' value='B'>"
+      "<input type='text' name='T' value='old'/><textarea name='L'>kept</textarea>"
+      "<input type='radio' name='R' value='C' disabled>";
+  struct Case {
+    const char* name;
+    FormAnswers answers;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"no answers: hidden and typed fields keep their values",
+       {},
+       "itemident=q+1&T=old&L=kept&Submit=Submit"},
+      {"the chosen button and boxes",
+       {{"R", "B"}, {"M_A", "A"}, {"M_B", "B"}},
+       "itemident=q+1&R=B&M_A=A&M_B=B&T=old&L=kept&Submit=Submit"},
+      {"a value that is no button's posts nothing",
+       {{"R", "Z"}},
+       "itemident=q+1&T=old&L=kept&Submit=Submit"},
+      {"typed answers replace the values",
+       {{"T", "a&b"}, {"L", ""}},
+       "itemident=q+1&T=a%26b&L=&Submit=Submit"},
+      {"a disabled button stays out",
+       {{"R", "C"}},
+       "itemident=q+1&T=old&L=kept&Submit=Submit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PostedFormBody(kForm, c.answers), c.body);
+  }
+  EXPECT_EQ(PostedBytes("a=1"), (std::vector<unsigned char>{'a', '=', '1', 0}));
+}
+
 }  // namespace
-}  // namespace pellmark::corpus
+}  // namespace pellmark

@@ -1,5 +1,5 @@
-#ifndef PELLMARK_TESTS_DOCUMENT_TEST_FILES_H_
-#define PELLMARK_TESTS_DOCUMENT_TEST_FILES_H_
+#ifndef PELLMARK_TESTS_SUPPORT_SCRATCH_FOLDER_H_
+#define PELLMARK_TESTS_SUPPORT_SCRATCH_FOLDER_H_
 
 #include <string>
 #include <vector>
@@ -38,20 +38,6 @@ class ScopedTmpdir {
   std::string old_;
 };
 
-struct ZipEntry {
-  enum Type { File, Folder, Symlink };
-  std::string name;
-  std::string data;  // a link's target for Symlink
-  Type type = File;
-  bool encrypted = false;
-  bool stored = false;  // not compressed
-};
-
-// Writes a ZIP archive with the entries in order (deflated); false on
-// failure. Encrypted entries use AES, when the ZIP library offers it.
-bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entries);
-bool CanEncrypt();
-
 // The names in a folder, sorted; "" entries never.
 std::vector<std::string> ListFolder(const std::string& folder);
 // A file's whole content; "<missing>" when it cannot be read.
@@ -61,4 +47,4 @@ bool IsRegularFile(const std::string& path);
 
 }  // namespace pellmark::testing_files
 
-#endif  // PELLMARK_TESTS_DOCUMENT_TEST_FILES_H_
+#endif  // PELLMARK_TESTS_SUPPORT_SCRATCH_FOLDER_H_

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "document/test_files.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
 
-#include "common/shell_run.h"
+#include "support/command_run.h"
 
 namespace pellmark {
 namespace {
@@ -17,8 +18,8 @@ using testing_files::WriteZip;
 using testing_files::ZipEntry;
 
 // Output holds stdout and stderr.
-ShellRun RunOpen(const std::string& tmpdir, const std::string& file) {
-  return RunShell("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' open '" +
+CommandRun RunOpen(const std::string& tmpdir, const std::string& file) {
+  return RunCommand("TMPDIR='" + tmpdir + "' '" + PELLMARK_CLI + "' open '" +
                   file + "' 2>&1");
 }
 
@@ -33,9 +34,9 @@ TEST(CliOpen, PrintsTheDocumentAndLeavesNoTemporaryDirectory) {
              "<resource identifier='S'/></resources></manifest>"},
             {"a/", "", ZipEntry::Folder},
             {"a/b.html", "b"}}));
-  ShellRun run = RunOpen(tmp, zip);
+  CommandRun run = RunOpen(tmp, zip);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output,
+  EXPECT_EQ(run.out,
             "documentKind: 18\npageMode: 0\norganizations: 1\nresources: 2\n"
             "extractedFiles: 3\n");
   EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
@@ -60,9 +61,9 @@ TEST(CliOpen, ReportsWhatWentWrongOnStderrAndFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellRun run = RunOpen(c.tmpdir, c.file);
+    CommandRun run = RunOpen(c.tmpdir, c.file);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
   }
 }
