@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_host.h"
-#include "platform/scripted_platform.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 #include "ui/ccp_tree_view.h"
 #include "ui/pellmark_view.h"
 
@@ -104,7 +104,7 @@ class ViewHistoryTest : public ::testing::Test {
   CPellmarkDoc document_;
   ScriptedSplitterPane splitter_{2};
   CMainFrame frame_;
-  ScriptedTreePane tree_;
+  MemoryTreePane tree_;
   CCPTreeView treeView_;  // registers before the HTML view, as in the program
   ScriptedBrowserPane pane_;
   CPellmarkView view_;

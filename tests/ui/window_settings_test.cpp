@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/recording_host.h"
-#include "platform/scripted_platform.h"
+#include "support/recording_host.h"
+#include "support/scripted_platform.h"
 #include "ui/pellmark_app.h"
 
 namespace pellmark {
@@ -49,7 +49,7 @@ TEST(WindowSettingsTest, TreeWidthOutlivesTheRun) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     ScriptedBrowserPane browser;
-    ScriptedTreePane tree;
+    MemoryTreePane tree;
     ScriptedSplitterPane splitter{2};
     CPellmarkApp app(AppPlatform{host, browser, tree, splitter, settings, "/opt/p/pellmark"});
     ASSERT_TRUE(app.InitInstance(CommandLine{package, ""}));
@@ -62,7 +62,7 @@ TEST(WindowSettingsTest, TreeWidthOutlivesTheRun) {
   // A width below the tree's minimum is passed over.
   settings.SetString("Window", "treeWidth", "12");
   ScriptedBrowserPane browser;
-  ScriptedTreePane tree;
+  MemoryTreePane tree;
   ScriptedSplitterPane splitter{2};
   CPellmarkApp app(AppPlatform{host, browser, tree, splitter, settings, "/opt/p/pellmark"});
   ASSERT_TRUE(app.InitInstance(CommandLine{package, ""}));
