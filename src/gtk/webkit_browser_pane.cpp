@@ -67,6 +67,7 @@ class WebKitBrowserPane final : public GtkBrowserPane {
                                  gchar* uri, GError* error, gpointer self);
   static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
   static void scheme_target_free_cb(gpointer target);
+  static void load_changed_cb(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
   static void found_text_cb(WebKitFindController* finder, guint matches, gpointer self);
   static void failed_to_find_text_cb(WebKitFindController* finder, gpointer self);
 
@@ -107,6 +108,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   ContentScope scope_;
 
   std::function<void(unsigned)> found_;
+  // The load being committed shows our own HTML (a text, an error page or
+  // a form's answer), not a page the pane went to.
+  bool committingOwnPage_ = false;
 };
 
 WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
@@ -131,9 +135,22 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(load_changed_cb), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
   g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
+}
+
+// WebKit reports loads of the main frame only: a frame inside the page
+// loading is no navigation of the pane.
+void WebKitBrowserPane::load_changed_cb(WebKitWebView* view, WebKitLoadEvent event,
+                                        gpointer self) {
+  auto* pane = static_cast<WebKitBrowserPane*>(self);
+  if (event != WEBKIT_LOAD_COMMITTED || pane->committingOwnPage_) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  if (pane->listener_ != nullptr && uri != nullptr) {
+    pane->listener_->OnNavigateComplete(FileAddressOf(uri));
+  }
 }
 
 void WebKitBrowserPane::FindText(const std::string& text) {
@@ -188,6 +205,7 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   if (deferral_.HoldAddress(url)) return;
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
+  committingOwnPage_ = false;
   requestedAddress_ = ContentAddressOf(url);
   webkit_web_view_load_uri(view_, requestedAddress_.c_str());
 }
@@ -216,6 +234,7 @@ void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& ch
   if (base != ownLoadBase_) ownLoadsPending_ = 0;
   ownLoadBase_ = base;
   ++ownLoadsPending_;
+  committingOwnPage_ = true;
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
   // The bytes pass through unchanged; the charset tells the browser how to
   // read them and how to encode the fields its forms post.
@@ -343,6 +362,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
               navigationType == WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED;
   if (form && uri.rfind("res:", 0) == 0) {
     pendingFormUrl_ = uri;
+    committingOwnPage_ = true;
     webkit_policy_decision_use(decision);
     return TRUE;
   }
@@ -384,6 +404,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     if (!load) load = HeldLoad{HeldLoad::Address, uri, ""};
   } else {
     webkit_policy_decision_use(decision);
+    committingOwnPage_ = false;
   }
   RunHeldLoad(std::move(load));
   return TRUE;

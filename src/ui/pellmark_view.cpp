@@ -95,11 +95,7 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
   }
 }
 
-void CPellmarkView::OnBeforeNavigate(const std::string& url,
-                                     const std::vector<unsigned char>& postedData,
-                                     bool& cancel) {
-  OnBeforeNavigate2(url, postedData, cancel);
-  if (cancel) return;
+void CPellmarkView::OnNavigateComplete(const std::string& url) {
   if (!restoredAddress_.empty() && url == restoredAddress_) {
     restoredAddress_.clear();
     return;

@@ -39,11 +39,13 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   void OnUpdate(DocumentView* sender) override;
 
   // BrowserPaneListener.
-  // Steers the navigation (OnBeforeNavigate2); one that goes ahead is a
-  // new step in the history.
   void OnBeforeNavigate(const std::string& url,
                         const std::vector<unsigned char>& postedData,
-                        bool& cancel) override;
+                        bool& cancel) override {
+    OnBeforeNavigate2(url, postedData, cancel);
+  }
+  // A page the pane went to is a new step in the history.
+  void OnNavigateComplete(const std::string& url) override;
   void OnNavigateError(const std::string& url, bool& cancel) override;
 
   void OnBeforeNavigate2(const std::string& url,

@@ -157,22 +157,29 @@ TEST_F(ViewHistoryTest, ReloadOfAResultShowsTheFormAgain) {
   EXPECT_EQ(document_.GetPageMode(), ItemList);
 }
 
-TEST_F(ViewHistoryTest, AddressesComeBackByNavigationAndFailuresLeave) {
+TEST_F(ViewHistoryTest, PagesThePaneWentToComeBackByNavigation) {
   ListPreviewResult();
-  // A link on the result page goes ahead and is a step.
+  // A link on the result page goes ahead; it is a step once the page shows.
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/a.html"));
+  view_.OnNavigateComplete("http://example.test/a.html");
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/b.html"));
   EXPECT_FALSE(pane_.RaiseNavigateError("http://example.test/b.html"));  // with a message
   view_.GoBack();
   EXPECT_EQ(pane_.shownHtml, result_);
+  EXPECT_EQ(document_.GetPageMode(), ItemResult);
   pane_.calls.clear();
   view_.GoForward();
   EXPECT_EQ(pane_.calls, std::vector<std::string>{"Navigate http://example.test/a.html"});
-  // Its own before-navigate event is no new step.
-  EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/a.html"));
+  // Its own arrival is no new step.
+  view_.OnNavigateComplete("http://example.test/a.html");
   view_.GoBack();
   EXPECT_EQ(pane_.shownHtml, result_);
   pane_.calls.clear();
+  view_.GoForward();
+  view_.Reload();
+  EXPECT_EQ(pane_.calls, (std::vector<std::string>{"Navigate http://example.test/a.html",
+                                                   "Navigate http://example.test/a.html"}));
+  view_.GoBack();
   view_.Reload();
   EXPECT_TRUE(Contains(pane_.shownHtml, "QTI Item preview"));
 }
