@@ -28,7 +28,7 @@ std::string ItemNotFound(std::string_view address) {
 }  // namespace
 
 bool CPellmarkDoc::ItemPagesAreUtf8() const {
-  return IsUtf8Charset(PageCharsetForText(fileText));
+  return IsUtf8Charset(PageCharsetForText(GetFileText()));
 }
 
 std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }

@@ -30,8 +30,21 @@ class GtkBrowserPane : public BrowserPane {
   virtual void QueryEditState(std::function<void(EditState)> done) = 0;
   // Runs `script` in the page; `done` gets the text of its result, or an
   // error text starting with "error: ".
-  virtual void RunScript(const std::string& script,
-                         std::function<void(std::string)> done) = 0;
+  virtual void RunScript(const std::string& script, std::function<void(std::string)> done) = 0;
+
+  // The page's zoom factor, 1 for its own size; it holds for the pages
+  // shown after it too.
+  virtual void SetZoom(double factor) = 0;
+  virtual double Zoom() const = 0;
+
+  // Finds `text` in the page, ignoring letter case and wrapping at the
+  // ends, and highlights the matches; "" ends the search. `found` (set
+  // with SetFindListener) then hears how many matches there are, 0 for
+  // none.
+  virtual void FindText(const std::string& text) = 0;
+  // The next or previous match of the text being found.
+  virtual void FindNext(bool previous) = 0;
+  virtual void SetFindListener(std::function<void(unsigned matches)> found) = 0;
 };
 
 class GtkTreePane : public TreePane {
@@ -55,10 +68,8 @@ class GtkSplitterPane : public SplitterPane {
  public:
   virtual GtkWidget* widget() const = 0;
 };
-std::unique_ptr<GtkSplitterPane> CreateGtkSplitterPane(GtkWidget* left,
-                                                       GtkWidget* leftFocus,
-                                                       GtkWidget* right,
-                                                       GtkWidget* rightFocus);
+std::unique_ptr<GtkSplitterPane> CreateGtkSplitterPane(GtkWidget* left, GtkWidget* leftFocus,
+                                                       GtkWidget* right, GtkWidget* rightFocus);
 
 }  // namespace pellmark
 

@@ -1,3 +1,4 @@
+#include <cairo-gobject.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <map>
@@ -5,6 +6,7 @@
 
 #include "gtk/gobject_ptr.h"
 #include "gtk/gtk_panes.h"
+#include "gtk/picture_strip.h"
 
 namespace pellmark {
 
@@ -43,21 +45,21 @@ class GtkTreePaneImpl final : public GtkTreePane {
   GtkTreeView* tree_ = nullptr;    // one reference held
   // Tree store iterators stay valid while their row exists.
   std::map<TreeNode, GtkTreeIter> rows_;
-  std::vector<GObjectPtr<GdkPixbuf>> pictures_;
+  std::vector<CairoSurfacePtr> pictures_;
   TreeNode nextHandle_ = 1;
   bool clearing_ = false;
 };
 
 GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resources) {
-  store_.reset(gtk_tree_store_new(ColumnCount, GDK_TYPE_PIXBUF, G_TYPE_STRING, G_TYPE_UINT,
-                                  G_TYPE_UINT64));
+  store_.reset(gtk_tree_store_new(ColumnCount, CAIRO_GOBJECT_TYPE_SURFACE, G_TYPE_STRING,
+                                  G_TYPE_UINT, G_TYPE_UINT64));
   tree_ = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
   gtk_tree_view_set_headers_visible(tree_, FALSE);
   gtk_tree_view_set_enable_tree_lines(tree_, TRUE);
   GtkTreeViewColumn* column = gtk_tree_view_column_new();
   GtkCellRenderer* picture = gtk_cell_renderer_pixbuf_new();
   gtk_tree_view_column_pack_start(column, picture, FALSE);
-  gtk_tree_view_column_add_attribute(column, picture, "pixbuf", ColumnPicture);
+  gtk_tree_view_column_add_attribute(column, picture, "surface", ColumnPicture);
   GtkCellRenderer* text = gtk_cell_renderer_text_new();
   gtk_tree_view_column_pack_start(column, text, TRUE);
   gtk_tree_view_column_add_attribute(column, text, "text", ColumnText);
@@ -115,15 +117,15 @@ TreeNode GtkTreePaneImpl::InsertNode(TreeNode parent, const std::string& text, i
     parentIter = FindIter(parent);
     if (parentIter == nullptr) return NoTreeNode;
   }
-  GdkPixbuf* pixbuf = nullptr;
+  cairo_surface_t* surface = nullptr;
   if (picture >= 0 && static_cast<size_t>(picture) < pictures_.size()) {
-    pixbuf = pictures_[static_cast<size_t>(picture)].get();
+    surface = pictures_[static_cast<size_t>(picture)].get();
   }
   TreeNode handle = nextHandle_++;
   GtkTreeIter iter;
-  gtk_tree_store_insert_with_values(store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter),
-                                    -1, ColumnPicture, pixbuf, ColumnText, text.c_str(),
-                                    ColumnData, static_cast<guint>(data), ColumnHandle,
+  gtk_tree_store_insert_with_values(store_.get(), &iter, const_cast<GtkTreeIter*>(parentIter), -1,
+                                    ColumnPicture, surface, ColumnText, text.c_str(), ColumnData,
+                                    static_cast<guint>(data), ColumnHandle,
                                     static_cast<guint64>(handle), -1);
   rows_[handle] = iter;
   return handle;
@@ -154,8 +156,8 @@ uint32_t GtkTreePaneImpl::Data(TreeNode node) const {
 TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
   for (const auto& [handle, iter] : rows_) {
     gchar* rowText = nullptr;
-    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(&iter),
-                       ColumnText, &rowText, -1);
+    gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(&iter), ColumnText,
+                       &rowText, -1);
     GCharPtr owned(rowText);
     if (owned && text == owned.get()) return handle;
   }
@@ -187,25 +189,10 @@ void GtkTreePaneImpl::Select(TreeNode node) {
 }
 
 bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName, int pictureWidth) {
-  std::optional<Resource> resource = resources_.Find(resourceName);
-  if (!resource || pictureWidth <= 0) return false;
-  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-  bool ok = gdk_pixbuf_loader_write(loader.get(),
-                                    reinterpret_cast<const guchar*>(resource->bytes.data()),
-                                    resource->bytes.size(), nullptr) &&
-            gdk_pixbuf_loader_close(loader.get(), nullptr);
-  GdkPixbuf* strip = ok ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-  if (strip == nullptr) return false;
-  GObjectPtr<GdkPixbuf> transparent(gdk_pixbuf_add_alpha(strip, TRUE, 255, 255, 255));
-  int height = gdk_pixbuf_get_height(transparent.get());
-  int count = gdk_pixbuf_get_width(transparent.get()) / pictureWidth;
-  pictures_.clear();
-  for (int i = 0; i < count; ++i) {
-    pictures_.emplace_back(gdk_pixbuf_copy(
-        GObjectPtr<GdkPixbuf>(gdk_pixbuf_new_subpixbuf(transparent.get(), i * pictureWidth, 0,
-                                                       pictureWidth, height))
-            .get()));
-  }
+  std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
+      resources_, resourceName, pictureWidth, gtk_widget_get_scale_factor(GTK_WIDGET(tree_)));
+  if (pictures.empty()) return false;
+  pictures_ = std::move(pictures);
   return true;
 }
 

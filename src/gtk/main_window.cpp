@@ -6,6 +6,7 @@
 #include "gtk/file_drop.h"
 #include "gtk/gobject_ptr.h"
 #include "gtk/open_progress.h"
+#include "gtk/picture_strip.h"
 
 namespace pellmark {
 
@@ -35,7 +36,8 @@ GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name)
   std::optional<Resource> resource = resources.Find(name);
   if (!resource) return nullptr;
   GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-  if (!gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(resource->bytes.data()),
+  if (!gdk_pixbuf_loader_write(loader.get(),
+                               reinterpret_cast<const guchar*>(resource->bytes.data()),
                                resource->bytes.size(), nullptr) ||
       !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
     return nullptr;
@@ -49,7 +51,11 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
     : host_(host), resources_(resources), settings_(settings), modulePath_(std::move(modulePath)) {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   g_object_ref_sink(window_);
-  gtk_window_set_default_size(GTK_WINDOW(window_), 900, 650);
+  placement_ = LoadWindowPlacement(settings_);
+  gtk_window_set_default_size(GTK_WINDOW(window_), placement_.width, placement_.height);
+  if (placement_.maximized) gtk_window_maximize(GTK_WINDOW(window_));
+  g_signal_connect(window_, "configure-event", G_CALLBACK(configure_event_cb), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(window_state_event_cb), this);
   GObjectPtr<GdkPixbuf> icon(LoadResourcePixbuf(resources_, kAppIcon));
   if (icon) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
   host_.SetParent(GTK_WINDOW(window_));
@@ -66,6 +72,8 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   toolBar_ = BuildToolBar();
   gtk_box_pack_start(GTK_BOX(box), toolBar_, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(box), splitter_->widget(), TRUE, TRUE, 0);
+  findBar_ = BuildFindBar();
+  gtk_box_pack_start(GTK_BOX(box), findBar_, FALSE, FALSE, 0);
   statusBar_ = BuildStatusBar();
   gtk_box_pack_start(GTK_BOX(box), statusBar_, FALSE, FALSE, 0);
   gtk_container_add(GTK_CONTAINER(window_), box);
@@ -74,6 +82,11 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
 
   g_signal_connect(browser_->widget(), "button-release-event", G_CALLBACK(browser_input_cb), this);
   g_signal_connect(browser_->widget(), "key-release-event", G_CALLBACK(browser_input_cb), this);
+  // The mouse's back and forward buttons, over the page (before WebKit
+  // sees them) and anywhere else in the window.
+  g_signal_connect(browser_->widget(), "button-press-event", G_CALLBACK(mouse_button_cb), this);
+  g_signal_connect(window_, "button-press-event", G_CALLBACK(mouse_button_cb), this);
+  browser_->SetFindListener([this](unsigned matches) { ShowMatches(matches); });
   GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
   g_signal_connect(keymap, "state-changed", G_CALLBACK(keymap_state_changed_cb), this);
 
@@ -84,8 +97,7 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
       [this](bool shown) { gtk_widget_set_visible(cancelButton_, shown); },
       [this] { return cancelOpen_; }));
   g_signal_connect(window_, "key-press-event", G_CALLBACK(window_key_press_cb), this);
-  AcceptFileDrops(window_, browser_->widget(),
-                  [this](const std::string& path) { OpenFile(path); });
+  AcceptFileDrops(window_, browser_->widget(), [this](const std::string& path) { OpenFile(path); });
 }
 
 MainWindow::~MainWindow() {
@@ -95,6 +107,7 @@ MainWindow::~MainWindow() {
   Exit();
   app_.reset();
   g_signal_handlers_disconnect_by_data(browser_->widget(), this);
+  browser_->SetFindListener(nullptr);
   // The panes take their widgets out of the window before it goes.
   browser_.reset();
   tree_.reset();
@@ -120,9 +133,7 @@ bool MainWindow::Start(const CommandLine& commandLine) {
   return true;
 }
 
-std::string MainWindow::statusText() const {
-  return gtk_label_get_text(GTK_LABEL(promptLabel_));
-}
+std::string MainWindow::statusText() const { return gtk_label_get_text(GTK_LABEL(promptLabel_)); }
 
 GSimpleAction* MainWindow::Action(CommandId id) const {
   const CommandInfo* command = FindCommand(id);
@@ -135,7 +146,8 @@ void MainWindow::BuildActions() {
   for (const CommandInfo& command : CommandTable()) {
     GSimpleAction* action = nullptr;
     if (command.id == CommandToggleToolBar || command.id == CommandToggleStatusBar) {
-      action = g_simple_action_new_stateful(command.actionName, nullptr, g_variant_new_boolean(TRUE));
+      action =
+          g_simple_action_new_stateful(command.actionName, nullptr, g_variant_new_boolean(TRUE));
     } else if (command.id == CommandRecentFirst) {
       action = g_simple_action_new(command.actionName, G_VARIANT_TYPE_INT32);
     } else {
@@ -210,18 +222,16 @@ GtkWidget* MainWindow::BuildMenuBar() {
 GtkWidget* MainWindow::BuildToolBar() {
   GtkWidget* bar = gtk_toolbar_new();
   gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_ICONS);
-  GObjectPtr<GdkPixbuf> strip(LoadResourcePixbuf(resources_, kToolBarStrip));
+  std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
+      resources_, kToolBarStrip, kToolBarPictureWidth, gtk_widget_get_scale_factor(window_));
   for (const ToolBarButton& button : MainToolBar()) {
     if (button.id == CommandNone) {
       gtk_toolbar_insert(GTK_TOOLBAR(bar), gtk_separator_tool_item_new(), -1);
       continue;
     }
     GtkWidget* image = nullptr;
-    if (strip && (button.picture + 1) * kToolBarPictureWidth <= gdk_pixbuf_get_width(strip.get())) {
-      GObjectPtr<GdkPixbuf> picture(gdk_pixbuf_new_subpixbuf(
-          strip.get(), button.picture * kToolBarPictureWidth, 0, kToolBarPictureWidth,
-          gdk_pixbuf_get_height(strip.get())));
-      image = gtk_image_new_from_pixbuf(picture.get());
+    if (button.picture >= 0 && static_cast<size_t>(button.picture) < pictures.size()) {
+      image = gtk_image_new_from_surface(pictures[static_cast<size_t>(button.picture)].get());
     }
     std::string tip = CommandToolTip(button.id);
     GtkToolItem* item = gtk_tool_button_new(image, tip.c_str());
@@ -249,10 +259,9 @@ GtkWidget* MainWindow::BuildStatusBar() {
   // Shown while a long extraction runs; Escape does the same.
   cancelButton_ = gtk_button_new_with_label("Cancel");
   gtk_widget_set_no_show_all(cancelButton_, TRUE);
-  g_signal_connect_swapped(cancelButton_, "clicked", G_CALLBACK(+[](gpointer self) {
-                             static_cast<MainWindow*>(self)->CancelOpen();
-                           }),
-                           this);
+  g_signal_connect_swapped(
+      cancelButton_, "clicked",
+      G_CALLBACK(+[](gpointer self) { static_cast<MainWindow*>(self)->CancelOpen(); }), this);
   gtk_box_pack_start(GTK_BOX(bar), cancelButton_, FALSE, FALSE, 2);
   for (int i = 0; i < 3; ++i) {
     GtkWidget* frame = gtk_frame_new(nullptr);
@@ -359,11 +368,135 @@ gboolean MainWindow::browser_input_cb(GtkWidget*, GdkEvent*, gpointer self) {
 }
 
 void MainWindow::ShowPrompt(CommandId id) {
-  gtk_label_set_text(GTK_LABEL(promptLabel_), CommandPrompt(id).c_str());
+  std::string prompt = CommandPrompt(id);
+  // A recent file's entry shows its name shortened; the prompt names it
+  // whole.
+  const auto& files = app_->recentFiles().files();
+  if (id >= CommandRecentFirst && id <= CommandRecentLast &&
+      static_cast<size_t>(id - CommandRecentFirst) < files.size()) {
+    prompt += ": " + files[static_cast<size_t>(id - CommandRecentFirst)];
+  }
+  gtk_label_set_text(GTK_LABEL(promptLabel_), prompt.c_str());
+}
+
+GtkWidget* MainWindow::BuildFindBar() {
+  GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+  gtk_container_set_border_width(GTK_CONTAINER(bar), 2);
+  findEntry_ = gtk_search_entry_new();
+  gtk_entry_set_width_chars(GTK_ENTRY(findEntry_), 30);
+  g_signal_connect(findEntry_, "key-press-event", G_CALLBACK(find_key_press_cb), this);
+  g_signal_connect(findEntry_, "changed", G_CALLBACK(find_changed_cb), this);
+  gtk_box_pack_start(GTK_BOX(bar), findEntry_, FALSE, FALSE, 0);
+  const struct {
+    const char* icon;
+    const char* tip;
+    bool previous;
+  } steps[] = {{"go-up-symbolic", "Previous match (Shift+Enter)", true},
+               {"go-down-symbolic", "Next match (Enter)", false}};
+  for (const auto& step : steps) {
+    GtkWidget* button = gtk_button_new_from_icon_name(step.icon, GTK_ICON_SIZE_BUTTON);
+    gtk_widget_set_tooltip_text(button, step.tip);
+    g_object_set_data(G_OBJECT(button), "pellmark-previous", GINT_TO_POINTER(step.previous));
+    g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* clicked, gpointer self) {
+                       static_cast<MainWindow*>(self)->browser_->FindNext(
+                           g_object_get_data(G_OBJECT(clicked), "pellmark-previous") != nullptr);
+                     }),
+                     this);
+    gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
+  }
+  findStatus_ = gtk_label_new("");
+  gtk_label_set_xalign(GTK_LABEL(findStatus_), 0.0f);
+  gtk_box_pack_start(GTK_BOX(bar), findStatus_, TRUE, TRUE, 4);
+  GtkWidget* close = gtk_button_new_from_icon_name("window-close-symbolic", GTK_ICON_SIZE_BUTTON);
+  gtk_button_set_relief(GTK_BUTTON(close), GTK_RELIEF_NONE);
+  gtk_widget_set_tooltip_text(close, "Close (Escape)");
+  g_signal_connect_swapped(
+      close, "clicked",
+      G_CALLBACK(+[](gpointer self) { static_cast<MainWindow*>(self)->CloseFindBar(); }), this);
+  gtk_box_pack_end(GTK_BOX(bar), close, FALSE, FALSE, 0);
+  gtk_widget_show_all(bar);
+  gtk_widget_set_no_show_all(bar, TRUE);
+  gtk_widget_hide(bar);
+  return bar;
+}
+
+void MainWindow::ShowMatches(unsigned matches) {
+  std::string text;
+  if (findBarVisible() && !findText().empty()) {
+    text = matches == 0           ? "Not found"
+           : matches == 1         ? "1 match"
+           : matches == G_MAXUINT ? "Many matches"
+                                  : std::to_string(matches) + " matches";
+  }
+  gtk_label_set_text(GTK_LABEL(findStatus_), text.c_str());
+}
+
+void MainWindow::SetFindText(const std::string& text) {
+  gtk_entry_set_text(GTK_ENTRY(findEntry_), text.c_str());
+}
+
+void MainWindow::find_changed_cb(GtkEditable*, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  window->browser_->FindText(window->findText());
+}
+
+gboolean MainWindow::find_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  switch (event->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+      window->browser_->FindNext((event->state & GDK_SHIFT_MASK) != 0);
+      return TRUE;
+    case GDK_KEY_Escape:
+      window->CloseFindBar();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+gboolean MainWindow::configure_event_cb(GtkWidget*, GdkEventConfigure*, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  // The size to come back to is the one the window has when not maximised.
+  GdkWindow* gdkWindow = gtk_widget_get_window(window->window_);
+  const bool tiledOrFull =
+      gdkWindow != nullptr &&
+      (gdk_window_get_state(gdkWindow) &
+       (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_TILED)) != 0;
+  if (!tiledOrFull) {
+    gtk_window_get_size(GTK_WINDOW(window->window_), &window->placement_.width,
+                        &window->placement_.height);
+  }
+  return FALSE;
+}
+
+gboolean MainWindow::window_state_event_cb(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+  static_cast<MainWindow*>(self)->placement_.maximized =
+      (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+  return FALSE;
+}
+
+gboolean MainWindow::mouse_button_cb(GtkWidget*, GdkEventButton* event, gpointer self) {
+  // Buttons 8 and 9 are the thumb buttons: back and forward.
+  if (event->type != GDK_BUTTON_PRESS || (event->button != 8 && event->button != 9)) {
+    return FALSE;
+  }
+  static_cast<MainWindow*>(self)->RunCommand(event->button == 8 ? CommandBack : CommandForward);
+  return TRUE;
+}
+
+std::vector<std::string> MainWindow::RecentFileLabels() const {
+  std::vector<std::string> labels;
+  for (GtkWidget* item : recentItems_)
+    labels.push_back(gtk_menu_item_get_label(GTK_MENU_ITEM(item)));
+  return labels;
 }
 
 void MainWindow::HighlightMenuItem(CommandId id, bool highlight) {
-  for (GtkWidget* item : menuItems_) {
+  std::vector<GtkWidget*> items = menuItems_;
+  items.insert(items.end(), recentItems_.begin(), recentItems_.end());
+  for (GtkWidget* item : items) {
     if (CommandOf(item) != id) continue;
     if (highlight) {
       gtk_menu_item_select(GTK_MENU_ITEM(item));

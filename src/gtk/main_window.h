@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "ui/frame_commands.h"
 #include "ui/pellmark_app.h"
+#include "ui/window_settings.h"
 
 namespace pellmark {
 
@@ -54,6 +55,15 @@ class MainWindow {
   // abandoned and the earlier document stays.
   void CancelOpen();
 
+  // The find bar under the page (Ctrl+F): what it searches and what it
+  // says about the matches; for the test script too.
+  bool findBarVisible() const { return gtk_widget_get_visible(findBar_); }
+  std::string findText() const { return gtk_entry_get_text(GTK_ENTRY(findEntry_)); }
+  std::string findStatus() const { return gtk_label_get_text(GTK_LABEL(findStatus_)); }
+  void SetFindText(const std::string& text);
+  // The size the window has when not maximised, and whether it is.
+  const WindowPlacement& placement() const { return placement_; }
+
   // Commands (main_window_commands.cpp).
   void RunCommand(CommandId id);
   void OpenWithDialog();
@@ -61,14 +71,20 @@ class MainWindow {
   void ShowAboutBox();
   void Exit();
   void ToggleBar(CommandId id);
+  void ShowFindBar();
+  void CloseFindBar();
+  void Zoom(CommandId id);
   void UpdateTitle();
   void RebuildRecentFiles();
   // Asks the browser which clipboard commands apply and enables them;
   // `done`, when given, runs once they are set.
   void UpdateEditCommands(std::function<void()> done = nullptr);
   bool IsCommandEnabled(CommandId id) const;
-  // Highlights (or leaves) the menu item of `id` as the pointer would; for
-  // the test script.
+  // The recent-file entries' labels as the File menu shows them, mnemonic
+  // marks included; for the test script.
+  std::vector<std::string> RecentFileLabels() const;
+  // Highlights (or leaves) the menu item of `id` (a recent file's too) as
+  // the pointer would; for the test script.
   void HighlightMenuItem(CommandId id, bool highlight);
   // Moves the pointer over the tool bar button of `id`, or over the
   // browser pane for CommandNone, as the user's mouse would; for the test
@@ -88,12 +104,20 @@ class MainWindow {
   static gboolean window_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static gboolean accelerator_cb(GtkAccelGroup* group, GObject* acceleratable, guint key,
                                  GdkModifierType modifiers, gpointer self);
+  static gboolean configure_event_cb(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static gboolean window_state_event_cb(GtkWidget* widget, GdkEventWindowState* event,
+                                        gpointer self);
+  static gboolean mouse_button_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static gboolean find_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  static void find_changed_cb(GtkEditable* editable, gpointer self);
 
   void WhileOpening(std::function<void()> open);
   void BuildActions();
   GtkWidget* BuildMenuBar();
   GtkWidget* BuildToolBar();
   GtkWidget* BuildStatusBar();
+  GtkWidget* BuildFindBar();
+  void ShowMatches(unsigned matches);
   void InstallAccelerators();
   GtkWidget* MakeMenuItem(const MenuRow& row);
   void ShowPrompt(CommandId id);
@@ -116,6 +140,10 @@ class MainWindow {
   GtkWidget* statusBar_ = nullptr;
   GtkWidget* promptLabel_ = nullptr;
   GtkWidget* cancelButton_ = nullptr;
+  GtkWidget* findBar_ = nullptr;
+  GtkWidget* findEntry_ = nullptr;
+  GtkWidget* findStatus_ = nullptr;
+  WindowPlacement placement_;
   GtkWidget* indicatorLabels_[3] = {};
   GtkWidget* fileMenu_ = nullptr;
   GtkAccelGroup* accelGroup_ = nullptr;

@@ -3,6 +3,8 @@
 
 #include "gtk/gobject_ptr.h"
 #include "gtk/main_window.h"
+#include "ui/recent_file_label.h"
+#include "ui/zoom_steps.h"
 
 namespace pellmark {
 
@@ -56,6 +58,23 @@ void MainWindow::RunCommand(CommandId id) {
     case CommandPreviousPane:
       app_->frame().ActivateNextPane(true);
       break;
+    case CommandBack:
+      app_->view().GoBack();
+      break;
+    case CommandForward:
+      app_->view().GoForward();
+      break;
+    case CommandReload:
+      app_->view().Reload();
+      break;
+    case CommandFind:
+      ShowFindBar();
+      break;
+    case CommandZoomIn:
+    case CommandZoomOut:
+    case CommandZoomReset:
+      Zoom(id);
+      break;
     default:
       // New, Save, Save As and Undo: the viewer writes nothing.
       break;
@@ -83,10 +102,24 @@ void MainWindow::OpenWithDialog() {
   gtk_file_filter_add_pattern(all, "*");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), all);
 
+  // The dialog opens in the folder it was last left in, else in the
+  // working folder (GTK's own choice would be its list of recent files).
+  std::string folder =
+      settings_.GetString(SettingsWindowSection, SettingsOpenFolderKey).value_or("");
+  if (folder.empty() || !g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR)) {
+    GCharPtr current(g_get_current_dir());
+    folder = current.get();
+  }
+  gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
+
   std::string path;
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
     GCharPtr chosen(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
-    if (chosen) path = chosen.get();
+    if (chosen) {
+      path = chosen.get();
+      GCharPtr chosenFolder(g_path_get_dirname(chosen.get()));
+      settings_.SetString(SettingsWindowSection, SettingsOpenFolderKey, chosenFolder.get());
+    }
   }
   gtk_widget_destroy(dialog);
   if (!path.empty()) OpenFile(path);
@@ -162,6 +195,8 @@ void MainWindow::Exit() {
   // extracted package) and taking WebKit down follow out of sight.
   gtk_widget_hide(window_);
   gdk_display_flush(gtk_widget_get_display(window_));
+  // The application writes the settings file as it ends.
+  SaveWindowPlacement(settings_, placement_);
   app_->ExitInstance();
   if (gtk_main_level() > 0) gtk_main_quit();
 }
@@ -171,6 +206,25 @@ void MainWindow::ToggleBar(CommandId id) {
   bool show = !gtk_widget_get_visible(bar);
   gtk_widget_set_visible(bar, show);
   g_simple_action_set_state(Action(id), g_variant_new_boolean(show));
+}
+
+void MainWindow::ShowFindBar() {
+  gtk_widget_show(findBar_);
+  gtk_widget_grab_focus(findEntry_);  // selects the text there, to type over it
+  if (!findText().empty()) browser_->FindText(findText());
+}
+
+void MainWindow::CloseFindBar() {
+  if (!findBarVisible()) return;
+  gtk_widget_hide(findBar_);
+  browser_->FindText("");
+  gtk_widget_grab_focus(browser_->widget());
+}
+
+void MainWindow::Zoom(CommandId id) {
+  const double factor =
+      id == CommandZoomReset ? 1.0 : NextZoomFactor(browser_->Zoom(), id == CommandZoomIn);
+  browser_->SetZoom(factor);
 }
 
 void MainWindow::UpdateTitle() {
@@ -187,7 +241,8 @@ void MainWindow::RebuildRecentFiles() {
     recentItems_.push_back(item);
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    std::string label = "_" + std::to_string(i + 1) + " " + EscapeUnderscores(files[i]);
+    std::string label =
+        "_" + std::to_string(i + 1) + " " + EscapeUnderscores(RecentFileLabel(files[i]));
     GtkWidget* item = MakeMenuItem({nullptr, "", static_cast<CommandId>(CommandRecentFirst + i)});
     gtk_menu_item_set_label(GTK_MENU_ITEM(item), label.c_str());
     gtk_menu_item_set_use_underline(GTK_MENU_ITEM(item), TRUE);

@@ -52,6 +52,12 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void RunScript(const std::string& script,
                  std::function<void(std::string)> done) override;
 
+  void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
+  double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
+  void FindText(const std::string& text) override;
+  void FindNext(bool previous) override;
+  void SetFindListener(std::function<void(unsigned)> found) override { found_ = std::move(found); }
+
   void HandleSchemeRequest(WebKitURISchemeRequest* request);
 
  private:
@@ -61,6 +67,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
                                  gchar* uri, GError* error, gpointer self);
   static void scheme_request_cb(WebKitURISchemeRequest* request, gpointer target);
   static void scheme_target_free_cb(gpointer target);
+  static void load_changed_cb(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void found_text_cb(WebKitFindController* finder, guint matches, gpointer self);
+  static void failed_to_find_text_cb(WebKitFindController* finder, gpointer self);
 
   gboolean DecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean DecideResponse(WebKitResponsePolicyDecision* decision);
@@ -97,6 +106,11 @@ class WebKitBrowserPane final : public GtkBrowserPane {
 
   // The only local files the pane serves; see content_files.h.
   ContentScope scope_;
+
+  std::function<void(unsigned)> found_;
+  // The load being committed shows our own HTML (a text, an error page or
+  // a form's answer), not a page the pane went to.
+  bool committingOwnPage_ = false;
 };
 
 WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string modulePath)
@@ -121,12 +135,61 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(load_changed_cb), this);
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
+  g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
+}
+
+// WebKit reports loads of the main frame only: a frame inside the page
+// loading is no navigation of the pane.
+void WebKitBrowserPane::load_changed_cb(WebKitWebView* view, WebKitLoadEvent event,
+                                        gpointer self) {
+  auto* pane = static_cast<WebKitBrowserPane*>(self);
+  if (event != WEBKIT_LOAD_COMMITTED || pane->committingOwnPage_) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  if (pane->listener_ != nullptr && uri != nullptr) {
+    pane->listener_->OnNavigateComplete(FileAddressOf(uri));
+  }
+}
+
+void WebKitBrowserPane::FindText(const std::string& text) {
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  if (text.empty()) {
+    webkit_find_controller_search_finish(finder);
+    if (found_) found_(0);
+    return;
+  }
+  webkit_find_controller_search(
+      finder, text.c_str(), WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
+      G_MAXUINT);
+}
+
+void WebKitBrowserPane::FindNext(bool previous) {
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  if (webkit_find_controller_get_search_text(finder) == nullptr) return;
+  if (previous) {
+    webkit_find_controller_search_previous(finder);
+  } else {
+    webkit_find_controller_search_next(finder);
+  }
+}
+
+void WebKitBrowserPane::found_text_cb(WebKitFindController*, guint matches, gpointer self) {
+  auto* pane = static_cast<WebKitBrowserPane*>(self);
+  if (pane->found_) pane->found_(matches);
+}
+
+void WebKitBrowserPane::failed_to_find_text_cb(WebKitFindController*, gpointer self) {
+  auto* pane = static_cast<WebKitBrowserPane*>(self);
+  if (pane->found_) pane->found_(0);
 }
 
 WebKitBrowserPane::~WebKitBrowserPane() {
   g_cancellable_cancel(cancellable_.get());
   schemeTarget_->pane = nullptr;
   g_signal_handlers_disconnect_by_data(view_, this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(view_), this);
   webkit_web_view_stop_loading(view_);
   gtk_widget_destroy(GTK_WIDGET(view_));
   g_object_unref(view_);
@@ -142,6 +205,7 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   if (deferral_.HoldAddress(url)) return;
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
+  committingOwnPage_ = false;
   requestedAddress_ = ContentAddressOf(url);
   webkit_web_view_load_uri(view_, requestedAddress_.c_str());
 }
@@ -170,6 +234,7 @@ void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& ch
   if (base != ownLoadBase_) ownLoadsPending_ = 0;
   ownLoadBase_ = base;
   ++ownLoadsPending_;
+  committingOwnPage_ = true;
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
   // The bytes pass through unchanged; the charset tells the browser how to
   // read them and how to encode the fields its forms post.
@@ -297,6 +362,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
               navigationType == WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED;
   if (form && uri.rfind("res:", 0) == 0) {
     pendingFormUrl_ = uri;
+    committingOwnPage_ = true;
     webkit_policy_decision_use(decision);
     return TRUE;
   }
@@ -338,6 +404,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     if (!load) load = HeldLoad{HeldLoad::Address, uri, ""};
   } else {
     webkit_policy_decision_use(decision);
+    committingOwnPage_ = false;
   }
   RunHeldLoad(std::move(load));
   return TRUE;

@@ -26,6 +26,12 @@ class BrowserPaneListener {
   // Raised when a navigation to `url` fails (never for one that was merely
   // cancelled). Setting `cancel` keeps the pane's own error page away.
   virtual void OnNavigateError(const std::string& url, bool& cancel) = 0;
+
+  // Raised when a navigation of the pane itself (not of a frame inside its
+  // page) has reached `url` and the new page starts to show; never for
+  // LoadHtml's texts or for a form's answer built by the listener. Nothing
+  // by default.
+  virtual void OnNavigateComplete(const std::string& url) { (void)url; }
 };
 
 // The clipboard commands the pane carries out on its own page.

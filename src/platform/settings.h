@@ -12,6 +12,13 @@ inline constexpr std::string_view SettingsRecentFileSection = "Recent File List"
 inline constexpr std::string_view SettingsRecentFileKeyPrefix = "File";
 inline constexpr std::string_view SettingsViewerSection = "Settings";
 inline constexpr std::string_view SettingsSplashUrlKey = "splashUrl";
+// How the user left the window, for the next start.
+inline constexpr std::string_view SettingsWindowSection = "Window";
+inline constexpr std::string_view SettingsWindowWidthKey = "width";
+inline constexpr std::string_view SettingsWindowHeightKey = "height";
+inline constexpr std::string_view SettingsWindowMaximizedKey = "maximized";
+inline constexpr std::string_view SettingsTreeWidthKey = "treeWidth";
+inline constexpr std::string_view SettingsOpenFolderKey = "openFolder";
 
 // Named string values in sections, kept between runs. Only the
 // user-interface thread uses it.

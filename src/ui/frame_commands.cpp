@@ -26,6 +26,13 @@ constexpr CommandInfo kCommands[] = {
     {CommandNextPane, "next-pane", "Switch to the next window pane\nNext Pane"},
     {CommandPreviousPane, "previous-pane",
      "Switch back to the previous window pane\nPrevious Pane"},
+    {CommandBack, "back", "Go back to the page shown before\nBack"},
+    {CommandForward, "forward", "Go forward to the page shown next\nForward"},
+    {CommandReload, "reload", "Show the page again\nReload"},
+    {CommandFind, "find", "Find text in the page\nFind"},
+    {CommandZoomIn, "zoom-in", "Show the page larger\nZoom In"},
+    {CommandZoomOut, "zoom-out", "Show the page smaller\nZoom Out"},
+    {CommandZoomReset, "zoom-reset", "Show the page at its normal size\nNormal Size"},
 };
 
 constexpr MenuRow kMenu[] = {
@@ -68,6 +75,26 @@ constexpr Accelerator kAccelerators[] = {
     {"<Shift>Insert", CommandPaste},
     {"F6", CommandNextPane},
     {"<Shift>F6", CommandPreviousPane},
+    // What desktop programs have taught users; none replaces a key above.
+    {"<Control>q", CommandExit},
+    {"<Control>p", CommandPrint},
+    {"<Alt>Left", CommandBack},
+    {"<Alt>KP_Left", CommandBack},
+    {"Back", CommandBack},
+    {"<Alt>Right", CommandForward},
+    {"<Alt>KP_Right", CommandForward},
+    {"Forward", CommandForward},
+    {"F5", CommandReload},
+    {"<Control>r", CommandReload},
+    {"Reload", CommandReload},
+    {"<Control>f", CommandFind},
+    {"<Control>plus", CommandZoomIn},
+    {"<Control>equal", CommandZoomIn},
+    {"<Control>KP_Add", CommandZoomIn},
+    {"<Control>minus", CommandZoomOut},
+    {"<Control>KP_Subtract", CommandZoomOut},
+    {"<Control>0", CommandZoomReset},
+    {"<Control>KP_0", CommandZoomReset},
 };
 
 }  // namespace

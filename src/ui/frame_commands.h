@@ -27,6 +27,14 @@ enum CommandId : int {
   CommandPreviousPane = 57681,
   CommandToggleToolBar = 59392,
   CommandToggleStatusBar = 59393,
+  // Keys without a menu item, for what a desktop user reaches for first.
+  CommandBack = 59500,
+  CommandForward = 59501,
+  CommandReload = 59502,
+  CommandFind = 59503,
+  CommandZoomIn = 59504,
+  CommandZoomOut = 59505,
+  CommandZoomReset = 59506,
 };
 
 // One row of the command table: the action that carries out a command, and
@@ -62,7 +70,7 @@ struct ToolBarButton {
 };
 std::span<const ToolBarButton> MainToolBar();
 
-// Accelerators 128, in GTK's notation ("<Control>o").
+// Accelerators 128 and the keys added to them, in GTK's notation ("<Control>o").
 struct Accelerator {
   const char* keys;
   CommandId id;

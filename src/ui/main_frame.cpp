@@ -24,4 +24,21 @@ bool CMainFrame::ShowTreePane(bool show) {
   return true;
 }
 
+void CMainFrame::RestoreTreeWidth(int width) {
+  if (width < MinimumTreeWidth) return;
+  treeWidth_ = width;
+  if (treeShown_) {
+    splitter_.pane().SetColumnInfo(TreeColumn, width, MinimumTreeWidth);
+    splitter_.pane().RecalcLayout();
+  }
+}
+
+int CMainFrame::CurrentTreeWidth() const {
+  if (treeShown_) {
+    const int width = splitter_.pane().ColumnWidth(TreeColumn);
+    if (width > 0) return width;
+  }
+  return treeWidth_ > 0 ? treeWidth_ : 0;
+}
+
 }  // namespace pellmark

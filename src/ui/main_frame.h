@@ -21,6 +21,13 @@ class CMainFrame {
   // first showing gives it 150 pixels; later ones the width it was left at.
   bool ShowTreePane(bool show);
 
+  // The width the tree column had in an earlier run; it replaces the
+  // first showing's 150 pixels. Widths below the minimum are ignored.
+  void RestoreTreeWidth(int width);
+  // The tree column's width now when it shows and is laid out, else the
+  // width it will come back with; 0 while neither is known.
+  int CurrentTreeWidth() const;
+
   // F6 and Shift+F6.
   void ActivateNextPane(bool previous) { splitter_.ActivateNextPane(previous); }
 

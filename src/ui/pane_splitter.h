@@ -27,6 +27,7 @@ class PaneSplitter {
   int hiddenColumn() const { return hiddenColumn_; }
   int visibleColumnCount() const { return columnCount_; }
   SplitterPane& pane() { return pane_; }
+  const SplitterPane& pane() const { return pane_; }
 
  private:
   SplitterPane& pane_;

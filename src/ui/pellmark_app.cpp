@@ -1,6 +1,7 @@
 #include "ui/pellmark_app.h"
 
 #include "ui/frame_commands.h"
+#include "ui/window_settings.h"
 
 namespace pellmark {
 
@@ -19,6 +20,10 @@ bool CPellmarkApp::InitInstance(const CommandLine& commandLine) {
   document_ = std::make_unique<CPellmarkDoc>(platform_.host);
   document_->SetExtractProgressCallback(extractProgress_);
   frame_ = std::make_unique<CMainFrame>(platform_.splitter);
+  if (auto width = LoadWindowNumber(platform_.settings, SettingsTreeWidthKey,
+                                    CMainFrame::MinimumTreeWidth, WindowPlacement::MaximumSide)) {
+    frame_->RestoreTreeWidth(*width);
+  }
   treeView_ = std::make_unique<CCPTreeView>(*document_, platform_.tree);
   view_ = std::make_unique<CPellmarkView>(*document_, platform_.browser, *frame_,
                                           platform_.host, platform_.modulePath,
@@ -60,6 +65,10 @@ void CPellmarkApp::ExitInstance() {
 
 void CPellmarkApp::SaveSettings() {
   recentFiles_.Save(platform_.settings);
+  if (const int width = frame_ != nullptr ? frame_->CurrentTreeWidth() : 0; width > 0) {
+    platform_.settings.SetString(SettingsWindowSection, SettingsTreeWidthKey,
+                                 std::to_string(width));
+  }
   std::string error;
   // A settings file that cannot be written costs only the recent-file
   // list; say so once on stderr rather than interrupting the user.

@@ -29,8 +29,8 @@ struct AppPlatform {
 };
 
 // The application: one document, the frame's logic, the tree view and the
-// HTML view, made once and kept for the whole run; the recent-file list in
-// the settings.
+// HTML view, made once and kept for the whole run; the recent-file list and
+// the tree column's width in the settings.
 class CPellmarkApp {
  public:
   explicit CPellmarkApp(const AppPlatform& platform);
@@ -55,7 +55,7 @@ class CPellmarkApp {
   }
 
   // Exit: closes the document (its temporary directory goes) and writes
-  // the settings. Safe to call twice.
+  // the settings, the tree column's width among them. Safe to call twice.
   void ExitInstance();
 
   // "name - Pellmark", the name being "Untitled" before the first file.

@@ -51,6 +51,9 @@ std::string CPellmarkView::ResourceAddress(std::string_view name) const {
 }
 
 void CPellmarkView::OnInitialUpdate() {
+  // The pages of the document before are gone; so is going back to them.
+  history_.Clear();
+  ++qtiText_;
   OnUpdate(nullptr);
   if (document_.GetPageMode() != NoPage) return;
   if (pane_.IsOffline()) {
@@ -78,6 +81,10 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
       ShowHtmlText(document_.GetPageHtml());
       break;
     case ItemListRequested:
+      ++qtiText_;
+      pane_.Stop();
+      ShowItemListPage();
+      break;
     case ItemList:
       pane_.Stop();
       ShowItemListPage();
@@ -86,6 +93,14 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
       ShowHtmlText(std::string(MissingPageText));
       break;
   }
+}
+
+void CPellmarkView::OnNavigateComplete(const std::string& url) {
+  if (!restoredAddress_.empty() && url == restoredAddress_) {
+    restoredAddress_.clear();
+    return;
+  }
+  history_.Push(PageNow(HistoryPage::Address, url, ""));
 }
 
 void CPellmarkView::OnBeforeNavigate2(const std::string& url,
@@ -127,6 +142,7 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
 }
 
 void CPellmarkView::OnNavigateError(const std::string& url, bool& cancel) {
+  history_.DropFailedAddress(url);
   if (url == splashUrl_) {
     cancel = true;
     pane_.Navigate(ResourceAddress(ResourceStartPage));
@@ -137,7 +153,81 @@ void CPellmarkView::OnNavigateError(const std::string& url, bool& cancel) {
 
 bool CPellmarkView::ShowHtmlText(const std::string& html) {
   pane_.Stop();
-  return pane_.LoadHtml(html, PageCharset());
+  const std::string charset = PageCharset();
+  if (!pane_.LoadHtml(html, charset)) return false;
+  if (restoring_) return true;
+  // An item list is built again when it comes back; it may be large.
+  HistoryPage page = PageNow(HistoryPage::Html,
+                             document_.GetPageMode() == ItemList ? "" : html, charset);
+  if (replacing_) {
+    history_.ReplaceCurrent(std::move(page));
+  } else {
+    history_.Push(std::move(page));
+  }
+  return true;
+}
+
+HistoryPage CPellmarkView::PageNow(HistoryPage::Kind kind, std::string content,
+                                   std::string charset) const {
+  return HistoryPage{kind,      std::move(content), std::move(charset), document_.GetPageMode(),
+                     currentItemIdent_, qtiText_};
+}
+
+void CPellmarkView::GoBack() {
+  if (const HistoryPage* page = history_.Back()) ShowHistoryPage(*page);
+}
+
+void CPellmarkView::GoForward() {
+  if (const HistoryPage* page = history_.Forward()) ShowHistoryPage(*page);
+}
+
+void CPellmarkView::ShowHistoryPage(const HistoryPage& page) {
+  const bool itemPage = page.mode == ItemList || page.mode == ItemPreview || page.mode == ItemResult;
+  const bool sameText = page.qtiText == qtiText_;
+  // The steering by page mode applies to the QTI text it was made for.
+  document_.SetPageMode(itemPage && !sameText ? ItemResult : page.mode);
+  currentItemIdent_ = page.itemIdent;
+  if (page.kind == HistoryPage::Address) {
+    restoredAddress_ = page.content;
+    pane_.Navigate(page.content);
+    return;
+  }
+  restoring_ = true;
+  if (page.mode == ItemList && page.content.empty()) {
+    if (sameText) {
+      ShowItemListPage();
+    } else {
+      // An item list of a QTI text no longer loaded cannot be built again.
+      ShowHtmlText(std::string(MissingPageText));
+    }
+  } else {
+    pane_.Stop();
+    pane_.LoadHtml(page.content, page.charset);
+  }
+  restoring_ = false;
+}
+
+void CPellmarkView::Reload() {
+  const HistoryPage* page = history_.Current();
+  if (page == nullptr) return;
+  if (page->kind == HistoryPage::Address) {
+    restoredAddress_ = page->content;
+    pane_.Navigate(page->content);
+    return;
+  }
+  const bool sameText = page->qtiText == qtiText_;
+  replacing_ = true;
+  if ((page->mode == ItemResult || page->mode == ItemPreview) && sameText &&
+      !page->itemIdent.empty()) {
+    ShowItemPreviewPage(page->itemIdent);
+  } else if (page->mode == ItemList && sameText) {
+    ShowItemListPage();
+  } else {
+    const HistoryPage again = *page;
+    replacing_ = false;
+    ShowHistoryPage(again);
+  }
+  replacing_ = false;
 }
 
 std::string CPellmarkView::PageCharset() const {

@@ -10,6 +10,7 @@
 #include "document/pellmark_doc.h"
 #include "platform/browser_pane.h"
 #include "ui/main_frame.h"
+#include "ui/page_history.h"
 
 namespace pellmark {
 
@@ -43,6 +44,8 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
                         bool& cancel) override {
     OnBeforeNavigate2(url, postedData, cancel);
   }
+  // A page the pane went to is a new step in the history.
+  void OnNavigateComplete(const std::string& url) override;
   void OnNavigateError(const std::string& url, bool& cancel) override;
 
   void OnBeforeNavigate2(const std::string& url,
@@ -69,6 +72,21 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   void ShowItemPreviewPage(const std::string& ident);
   void ShowItemResultPage(const std::vector<unsigned char>& postedData);
 
+  // Back and Forward through the pages shown since the document was
+  // opened: each comes back as it was shown (a result page is not
+  // evaluated again) with the page mode that steers its links and forms.
+  // An item page built from a QTI text other than the current one (another
+  // QTI resource of the package was shown since) comes back read-only: its
+  // links work as links and nothing is evaluated against the wrong item.
+  // Nothing happens at either end.
+  void GoBack();
+  void GoForward();
+  // Shows the page again. On an item's result page or form: the item's
+  // form afresh, nothing posted; on an item list: the list; an address is
+  // gone to again.
+  void Reload();
+  const PageHistory& history() const { return history_; }
+
   // The "res://" address of a built-in resource.
   std::string ResourceAddress(std::string_view name) const;
 
@@ -87,6 +105,21 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   std::string modulePath_;
   std::string splashUrl_;
   std::string currentItemIdent_;
+
+  void ShowHistoryPage(const HistoryPage& page);
+  HistoryPage PageNow(HistoryPage::Kind kind, std::string content,
+                      std::string charset) const;
+  PageHistory history_;
+  // Counts the QTI texts parsed, so that item pages know which one they
+  // were built from.
+  int qtiText_ = 0;
+  // Set while a page from the history (or a reload) is being shown: it is
+  // not a new step.
+  bool restoring_ = false;
+  bool replacing_ = false;
+  // The address a history step went to; its before-navigate event is no
+  // new step either.
+  std::string restoredAddress_;
 };
 
 }  // namespace pellmark

@@ -6,6 +6,7 @@
 #include "support/form_post.h"
 #include "support/recording_host.h"
 #include "support/response_items.h"
+#include "support/scratch_folder.h"
 
 namespace pellmark {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(ItemPagesTest, PreviewRendersTheFirstItemWithTheIdent) {
   EXPECT_EQ(html.find("Shadowed"), std::string::npos);
   // Item number 0 for every item.
   EXPECT_NE(html.find("name='itm0_CITY'"), std::string::npos) << html;
+}
+
+// A Latin-1 file's pages stay in Latin-1: a character written as a
+// reference is passed on as a reference, never as UTF-8 bytes that a
+// Latin-1 page would show as two wrong letters.
+TEST(ItemPagesEncodingTest, ReferencesInALatin1FileAreWrittenInLatin1) {
+  testing_files::ScratchFolder folder;
+  const std::string path = folder.Write(
+      "latin1.xml",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><questestinterop>"
+      "<item ident='a' title='Caf\xE9'><presentation><material>"
+      "<mattext>[&#233;|\xE9]</mattext></material></presentation></item>"
+      "</questestinterop>");
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  EXPECT_NE(doc.GetItemPreviewHtml("a").find("<p>[&#233;|\xE9]</p>"), std::string::npos)
+      << doc.GetItemPreviewHtml("a");
 }
 
 TEST_F(ItemPagesTest, PicturesAreAddressedFromTheFilesFolder) {

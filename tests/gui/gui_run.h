@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace pellmark_gui {
 
 inline const std::string kExamples = PELLMARK_EXAMPLES;
@@ -38,12 +40,6 @@ inline std::string ValueAfter(const std::string& text, const std::string& prefix
 
 class GuiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pellmark-gui-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Starts the program on `file` ("" for none) with `steps` as its script.
   ProgramRun RunPellmark(const std::string& file, const std::string& steps,
@@ -66,7 +62,8 @@ class GuiTest : public ::testing::Test {
     return run;
   }
 
-  std::string folder_;
+  pellmark::testing_files::ScratchFolder scratch_;
+  const std::string folder_ = scratch_.path();
 };
 
 }  // namespace pellmark_gui

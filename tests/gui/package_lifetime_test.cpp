@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -76,34 +75,9 @@ print-js 'still running'
   }
 }
 
-// A package large enough that its extraction shows progress for a while.
-std::string WriteLargePackage(const std::string& path) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (archive == nullptr) return "";
-  static const std::string manifest =
-      "<manifest><organizations/><resources/></manifest>";
-  zip_file_add(archive, "imsmanifest.xml",
-               zip_source_buffer(archive, manifest.data(), manifest.size(), 0), 0);
-  // Letters that do not repeat, so that inflating takes its time.
-  static std::string noise(1 << 20, ' ');
-  uint32_t state = 7;
-  for (char& c : noise) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>('a' + (state >> 16) % 26);
-  }
-  for (int i = 0; i < 160; ++i) {
-    const std::string name = "data/part" + std::to_string(i) + ".bin";
-    zip_int64_t index = zip_file_add(
-        archive, name.c_str(), zip_source_buffer(archive, noise.data(), noise.size(), 0), 0);
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
-  }
-  return zip_close(archive) == 0 ? path : "";
-}
-
 TEST_F(PackageLifetimeTest, LongExtractionStopsOnCancelOrASignalAndLeavesNothing) {
-  const std::string large = WriteLargePackage(folder_ + "/large.zip");
-  ASSERT_FALSE(large.empty());
+  // 160 MiB to inflate, made when the tests were built.
+  const std::string large = PELLMARK_SLOW_PACKAGE;
   const struct {
     const char* name;
     std::string stop;

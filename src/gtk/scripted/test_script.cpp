@@ -63,6 +63,8 @@ class TestScript {
     static const std::map<std::string, Verb, std::less<>> verbs = {
         {"wait", &TestScript::WaitForText},
         {"wait-url", &TestScript::WaitForUrl},
+        {"wait-js", &TestScript::WaitForJs},
+        {"wait-find", &TestScript::WaitForFind},
         {"wait-status", &TestScript::WaitForStatus},
         {"wait-message", &TestScript::WaitForMessage},
         {"js", &TestScript::RunJs},
@@ -86,6 +88,14 @@ class TestScript {
         {"sleep", &TestScript::Sleep},
         {"quit", &TestScript::Quit},
         {"quit-timed", &TestScript::QuitTimed},
+        {"key", &TestScript::Key},
+        {"mouse-button", &TestScript::MouseButton},
+        {"find", &TestScript::Find},
+        {"print-find", &TestScript::PrintFind},
+        {"print-recent", &TestScript::PrintRecent},
+        {"resize", &TestScript::Resize},
+        {"tree-width", &TestScript::TreeWidth},
+        {"answer-dialog", &TestScript::AnswerDialog},
     };
     return verbs;
   }
@@ -121,6 +131,15 @@ class TestScript {
     window_.browser().RunScript(kPageText, [this, argument](std::string text) {
       NextOrPoll(text.find(argument) != std::string::npos);
     });
+  }
+
+  void WaitForJs(const std::string& argument) {
+    window_.browser().RunScript(argument,
+                                [this](std::string result) { NextOrPoll(result == "true"); });
+  }
+
+  void WaitForFind(const std::string& argument) {
+    NextOrPoll(window_.findStatus().find(argument) != std::string::npos);
   }
 
   void WaitForUrl(const std::string& argument) {
@@ -175,7 +194,168 @@ class TestScript {
     Print("bars: ", std::string(window_.toolBarVisible() ? "toolbar " : "") +
                         (window_.statusBarVisible() ? "statusbar" : ""));
     Print("content: ", window_.app().document().GetContentDirectory());
+    char zoom[32];
+    std::snprintf(zoom, sizeof zoom, "%.2f", window_.browser().Zoom());
+    Print("zoom: ", zoom);
+    int width = 0, height = 0;
+    gtk_window_get_size(window_.window(), &width, &height);
+    Print("size: ", std::to_string(width) + "x" + std::to_string(height) +
+                        (gtk_window_is_maximized(window_.window()) ? " maximized" : ""));
+    Print("mode: ", std::to_string(window_.app().document().GetPageMode()));
     Next();
+  }
+
+  // Presses and releases the keys in GTK's notation ("<Control>p", "F5"),
+  // as the keyboard would with the main window focused.
+  void Key(const std::string& argument) {
+    guint keyval = 0;
+    GdkModifierType modifiers;
+    gtk_accelerator_parse(argument.c_str(), &keyval, &modifiers);
+    GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(window_.window()));
+    if (keyval == 0 || target == nullptr) {
+      Print("cannot press: ", argument);
+      std::exit(3);
+    }
+    GdkDisplay* display = gdk_window_get_display(target);
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    guint16 keycode = 0;
+    guint8 group = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                          &count) &&
+        count > 0) {
+      keycode = static_cast<guint16>(keys[0].keycode);
+      group = static_cast<guint8>(keys[0].group);
+      // A key's second level ("plus" over "equal") needs Shift.
+      if (keys[0].level == 1) modifiers = GdkModifierType(modifiers | GDK_SHIFT_MASK);
+    }
+    g_free(keys);
+    GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->key.window = GDK_WINDOW(g_object_ref(target));
+      event->key.send_event = TRUE;
+      event->key.time = GDK_CURRENT_TIME;
+      event->key.state = modifiers;
+      event->key.keyval = keyval;
+      event->key.hardware_keycode = keycode;
+      event->key.group = group;
+      gdk_event_set_device(event, keyboard);
+      gtk_main_do_event(event);
+      gdk_event_free(event);
+    }
+    Next();
+  }
+
+  // Presses and releases a mouse button over the page.
+  void MouseButton(const std::string& argument) {
+    GtkWidget* widget = window_.browser().widget();
+    GdkWindow* target = gtk_widget_get_window(widget);
+    if (target == nullptr) {
+      Print("cannot click: ", argument);
+      std::exit(3);
+    }
+    GdkDevice* pointer =
+        gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+      GdkEvent* event = gdk_event_new(type);
+      event->button.window = GDK_WINDOW(g_object_ref(target));
+      event->button.send_event = TRUE;
+      event->button.time = GDK_CURRENT_TIME;
+      event->button.button = static_cast<guint>(std::atoi(argument.c_str()));
+      event->button.x = gtk_widget_get_allocated_width(widget) / 2.0;
+      event->button.y = gtk_widget_get_allocated_height(widget) / 2.0;
+      gdk_event_set_device(event, pointer);
+      gtk_main_do_event(event);
+      gdk_event_free(event);
+    }
+    Next();
+  }
+
+  // Puts TEXT in the find bar's entry, as typing would.
+  void Find(const std::string& argument) {
+    window_.SetFindText(argument);
+    Next();
+  }
+
+  void PrintFind(const std::string&) {
+    GtkWidget* focus = gtk_window_get_focus(window_.window());
+    Print("find: ", std::string(window_.findBarVisible() ? "shown" : "hidden") + " | " +
+                        window_.findText() + " | " + window_.findStatus() +
+                        (focus != nullptr && GTK_IS_ENTRY(focus) ? " | typing" : ""));
+    Next();
+  }
+
+  void PrintRecent(const std::string&) {
+    for (const std::string& label : window_.RecentFileLabels()) Print("recent: ", label);
+    Next();
+  }
+
+  void Resize(const std::string& argument) {
+    int width = 0, height = 0;
+    if (std::sscanf(argument.c_str(), "%d %d", &width, &height) == 2) {
+      gtk_window_resize(window_.window(), width, height);
+    }
+    Next();
+  }
+
+  // Drags the bar between the columns to WIDTH pixels.
+  void TreeWidth(const std::string& argument) {
+    SplitterPane& pane = window_.app().frame().splitter().pane();
+    pane.SetColumnInfo(CMainFrame::TreeColumn, std::atoi(argument.c_str()),
+                       CMainFrame::MinimumTreeWidth);
+    pane.RecalcLayout();
+    Next();
+  }
+
+  // The next dialog to show (File, Open's, the print dialog) is described
+  // and answered: "answer-dialog PATH" chooses PATH in a file dialog,
+  // "answer-dialog" alone cancels. Comes before the step that opens it.
+  void AnswerDialog(const std::string& argument) {
+    answer_ = argument;
+    answerAsked_ = false;
+    g_timeout_add(300, answer_dialog_cb, this);
+    Next();
+  }
+
+  static gboolean answer_dialog_cb(gpointer self) {
+    auto* script = static_cast<TestScript*>(self);
+    GList* windows = gtk_window_list_toplevels();
+    bool answered = false;
+    for (GList* w = windows; w != nullptr && !answered; w = w->next) {
+      if (!GTK_IS_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      GtkDialog* dialog = GTK_DIALOG(w->data);
+      std::string description = gtk_window_get_title(GTK_WINDOW(dialog));
+      int response = GTK_RESPONSE_CANCEL;
+      if (GTK_IS_FILE_CHOOSER(dialog)) {
+        auto* chooser = GTK_FILE_CHOOSER(dialog);
+        GCharPtr folder(gtk_file_chooser_get_current_folder(chooser));
+        if (!folder) {  // not read yet
+          g_list_free(windows);
+          return G_SOURCE_CONTINUE;
+        }
+        description += std::string(" | folder: ") + (folder ? folder.get() : "(none)");
+        if (!script->answer_.empty()) {
+          // The dialog takes the choice only once it has read the folder;
+          // until then it swallows the answer, so ask again until then.
+          GCharPtr chosen(gtk_file_chooser_get_filename(chooser));
+          if (!chosen || script->answer_ != chosen.get()) {
+            if (!script->answerAsked_) script->Print("dialog: ", description);
+            script->answerAsked_ = true;
+            gtk_file_chooser_select_filename(chooser, script->answer_.c_str());
+            g_list_free(windows);
+            return G_SOURCE_CONTINUE;
+          }
+          response = GTK_RESPONSE_ACCEPT;
+        }
+      }
+      if (!script->answerAsked_) script->Print("dialog: ", description);
+      gtk_dialog_response(dialog, response);
+      answered = true;
+    }
+    g_list_free(windows);
+    // The dialog may not be up yet.
+    return answered ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
   }
 
   void PrintCommands(const std::string&) {
@@ -349,7 +529,9 @@ class TestScript {
   std::vector<std::string> steps_;
   size_t current_ = 0;
   gint64 waitStarted_ = 0;
-  size_t messagesSeen_ = 0;  // of the host's shown messages
+  size_t messagesSeen_ = 0;   // of the host's shown messages
+  std::string answer_;        // for the next dialog
+  bool answerAsked_ = false;  // its description is out
 };
 
 }  // namespace

@@ -11,14 +11,20 @@ namespace pellmark {
 // end-to-end tests and the screenshot script. Output goes to stdout.
 //   wait TEXT         until the page's text contains TEXT (20 s at most)
 //   wait-url TEXT     until the pane's address contains TEXT
+//   wait-js CODE      until CODE, run in the page, gives true
+//   wait-find TEXT    until what the find bar says of the matches
+//                     contains TEXT
 //   js CODE           runs CODE in the page
 //   print             prints "text: " and the page's text
 //   print-js CODE     prints "js: " and CODE's result
 //   print-state       prints the title, the tree column, the address, the
-//                     focused column, the status text, the bars shown
-//                     and the package folder
+//                     focused column, the status text, the bars shown,
+//                     the package folder, the page zoom, the window's size
+//                     ("size: 900x650", " maximized" after it when so)
+//                     and the page mode
 //   command NAME      carries out a command of the command table
-//   highlight NAME    highlights the command's menu item ("-NAME" leaves it)
+//   highlight NAME    highlights the command's menu item ("-NAME" leaves it;
+//                     "recent-file" is the first recent file's)
 //   point NAME        moves the pointer over the command's tool bar button
 //                     ("-" moves it over the browser pane)
 //   print-commands    asks the browser about the clipboard commands, then
@@ -46,6 +52,23 @@ namespace pellmark {
 //                     when not on X)
 //   quit-timed        the same as quit after printing "time quit: " and the
 //                     wall clock in milliseconds
+//   key KEYS          presses and releases KEYS in GTK's notation
+//                     ("<Control>p", "<Alt>Left", "F5", "Return") with the
+//                     main window focused
+//   mouse-button N    presses and releases mouse button N over the page
+//   find TEXT         puts TEXT in the find bar's entry, as typing would
+//   print-find        prints "find: ", shown or hidden, the text, what the
+//                     bar says of the matches, and "typing" when the focus
+//                     is in a text entry
+//   print-recent      prints "recent: " and the label of each recent-file
+//                     entry of the File menu, in order
+//   resize W H        asks for the window to be W by H pixels
+//   tree-width N      moves the bar between the columns, as a drag would
+//   answer-dialog [PATH]  the next dialog shown (a file dialog, the print
+//                     dialog) is described ("dialog: " its title and, for a
+//                     file dialog, "| folder: " the folder it shows) and
+//                     answered: PATH is chosen, or without one it is
+//                     cancelled; put it before the step opening the dialog
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.
