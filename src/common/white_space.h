@@ -35,6 +35,14 @@ inline size_t FindWhiteSpace(std::string_view text, size_t from) {
   return from;
 }
 
+// `text` without the white space at its start and end.
+inline std::string_view TrimWhiteSpace(std::string_view text) {
+  const size_t start = SkipWhiteSpace(text, 0);
+  size_t end = text.size();
+  while (end > start && IsWhiteSpace(text[end - 1])) --end;
+  return text.substr(start, end - start);
+}
+
 // HTML's white space between attributes: the set above without the
 // vertical tab.
 inline bool IsHtmlSpace(char c) { return c != '\v' && IsWhiteSpace(c); }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/white_space.h"
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
@@ -16,11 +17,7 @@ namespace pellmark {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string::npos) return std::string();
-  return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
-}
+std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
 std::string MetadataValue(const XmlDocument& document, int item, const char* name) {
   int field = document.FindDescendant(item, item, name);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/white_space.h"
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
@@ -24,11 +25,7 @@ constexpr const char* kTypes[] = {
     "text_only_question",               "ordering_question",
     "hot_spot_question"};
 
-std::string Trimmed(const std::string& text) {
-  const size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string::npos) return std::string();
-  return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
-}
+std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
 // The name of the blank a response fills: the text of its own material
 // (Canvas writes the blank's name there), else its ident after "response_".

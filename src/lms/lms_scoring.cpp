@@ -1,5 +1,6 @@
 #include "lms/lms_scoring.h"
 
+#include "common/white_space.h"
 #include "response/number_format.h"
 #include "response/read_number.h"
 #include "response/response_processor.h"
@@ -33,10 +34,7 @@ void CollectVarequals(const XmlDocument& document, int element, double points,
     const std::string name = document.ElementName(child);
     if (name == "not") continue;
     if (name == "varequal") {
-      std::string text = document.ElementText(child);
-      const size_t start = text.find_first_not_of(" \t\r\n");
-      const size_t end = text.find_last_not_of(" \t\r\n");
-      text = start == std::string::npos ? "" : text.substr(start, end - start + 1);
+      const std::string text(TrimWhiteSpace(document.ElementText(child)));
       (*out)[document.Attribute(child, "respident")].push_back({text, points});
     } else {
       CollectVarequals(document, child, points, out);
@@ -74,10 +72,7 @@ double LargestRaise(const ResponseProcessor& processor) {
 }
 
 std::string NormalisedAnswer(std::string_view text) {
-  const size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return std::string();
-  const size_t end = text.find_last_not_of(" \t\r\n");
-  std::string out(text.substr(start, end - start + 1));
+  std::string out(TrimWhiteSpace(text));
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
