@@ -1,6 +1,7 @@
 #include "document/item_list.h"
 #include "document/pellmark_doc.h"
 #include "document/text_encoding.h"
+#include "lms/lms_registry.h"
 #include "render/text_references.h"
 #include "response/form_text.h"
 #include "response/item_address.h"
@@ -46,12 +47,19 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   return html;
 }
 
+bool CPellmarkDoc::ItemTakesAnswers(const std::string& address) const {
+  const LmsItem lms = RecogniseLmsItem(qtiDocument, FindItemByAddress(qtiDocument, address));
+  return lms.rule == nullptr || lms.rule->TakesAnswers(lms.type);
+}
+
 std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
                                             const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
-  if (qtiDocument.FindChild(item, "resprocessing") == -1) {
+  const LmsItem lms = RecogniseLmsItem(qtiDocument, item);
+  if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
+      (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {
     html += "ERROR - resprocessing block of item ";
     html += address;
     html += " was not found!";

@@ -34,9 +34,11 @@ std::string BuildItemPreviewPage(CPellmarkDoc& doc, const std::string& ident) {
   page += "<form action='' method='POST'>";
   page += kFrameOpen;
   page += doc.GetItemPreviewHtml(ident);
-  page +=
-      "</td></tr><tr><td align='center'><input type='Submit' "
-      "name='Submit'></td></tr></table>\n";
+  // An item that only shows text has nothing to hand in.
+  page += doc.ItemTakesAnswers(ident)
+              ? "</td></tr><tr><td align='center'><input type='Submit' "
+                "name='Submit'></td></tr></table>\n"
+              : "</td></tr></table>\n";
   page += "</form><p/><b><a href='#back'>back</a></b>";
   page += "<p><img src='" + LogoAddress(modulePath) + "'></p>";
   page += "</body></html>";

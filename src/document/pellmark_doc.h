@@ -125,9 +125,13 @@ class CPellmarkDoc {
   // The hidden "itemident" field, then the item's form (PreviewItem), or
   // the "ERROR - item ... was not found!" text.
   std::string GetItemPreviewHtml(const std::string& address) const;
+  // Whether the item's preview offers a Submit button: false only for a
+  // question type of an LMS that shows text and takes no answer.
+  bool ItemTakesAnswers(const std::string& address) const;
   // The hidden "itemident" field, then the evaluation of `formBody` against
   // the item (EvaluateItem); or an error text when the item, or its direct
-  // resprocessing child, is missing.
+  // resprocessing child, is missing (unless an LMS rule scores the item's
+  // type without one).
   std::string GetItemResultHtml(const std::string& formBody,
                                 const std::string& address) const;
 

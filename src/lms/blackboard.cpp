@@ -68,11 +68,45 @@ void CollectKey(const XmlDocument& document, int element, bool negated,
   }
 }
 
+// The scoring conditions (all but the one titled "incorrect").
+std::vector<int> ScoringConditions(const XmlDocument& document) {
+  std::vector<int> conditions;
+  const int resprocessing = document.FindNext("resprocessing", -1);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition"))
+    if (document.Attribute(rc, "title") != "incorrect") conditions.push_back(rc);
+  return conditions;
+}
+
+// Whether `typed` is an answer a blank accepts: one of the varequals that
+// name the blank, outside any not, compared without surrounding blanks and,
+// unless the varequal says case="Yes", without letter case.
+bool BlankAccepts(const XmlDocument& document, int element, const std::string& blank,
+                  const std::string& typed) {
+  for (int child = document.FindChild(element, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string name = document.ElementName(child);
+    if (name == "not") continue;
+    if (name != "varequal") {
+      if (BlankAccepts(document, child, blank, typed)) return true;
+      continue;
+    }
+    if (document.Attribute(child, "respident") != blank) continue;
+    const std::string answer = document.ElementText(child);
+    if (document.Attribute(child, "case") == "Yes" ? Trimmed(answer) == Trimmed(typed)
+                                                   : NormalisedAnswer(answer) == NormalisedAnswer(typed))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
   const std::string type = MetadataValue(document, item, "bbmd_questiontype");
-  if (type == "Matching" || type == "Multiple Answer" || type == "Short Response") return type;
+  if (type == "Matching" || type == "Multiple Answer" || type == "Short Response" ||
+      type == "Ordering" || type == "Fill in the Blank Plus")
+    return type;
   return std::string();
 }
 
@@ -83,6 +117,19 @@ bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
     const std::string name = form.OpenResponse(response, "strsfs");
     const std::string posted = form.Lookup(name);
     form.Append(TextArea(name, form.Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
+    form.CloseResponse(name, name);
+    return true;
+  }
+  if (type == "Ordering") return false;  // the standard ordered list
+  if (type == "Fill in the Blank Plus") {
+    // A text field at the [blank] of the question text named by the
+    // response's ident; where the text has none, the field stands alone.
+    if (document.ElementName(response) != "response_str") return false;
+    const std::string name = form.OpenResponse(response, "strsfs");
+    const std::string posted = form.Lookup(name);
+    const std::string field = TextInput(name, form.Has(name) ? &posted : nullptr, form.InReview());
+    if (!form.ReplaceShown("[" + document.Attribute(response, "ident") + "]", field))
+      form.Append(field);
     form.CloseResponse(name, name);
     return true;
   }
@@ -129,6 +176,43 @@ bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type
        rc = document.FindSibling(rc, "respcondition")) {
     if (document.Attribute(rc, "title") == "incorrect") continue;
     CollectKey(document, document.FindChild(rc, "conditionvar"), false, &right, &wrong);
+  }
+  // Ordering and Fill in the Blank Plus: the places, or the blanks, that
+  // are right, out of all; partial credit gives their share of the points.
+  auto scoreShare = [&](int parts, int right) {
+    const double share = parts == 0 ? 0 : static_cast<double>(right) / parts;
+    SetScore(processor, partial ? max * share : (right == parts && parts > 0 ? max : 0));
+  };
+  if (type == "Ordering") {
+    const std::vector<int> conditions = ScoringConditions(document);
+    const int entry = document.FindNext("response_lid", -1);
+    const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
+    int places = 0, right = 0;
+    const int first = conditions.empty() ? -1 : conditions.front();
+    for (int v = document.FindDescendant(first, first, "varequal"); v != -1;
+         v = document.FindDescendant(first, v, "varequal")) {
+      ++places;
+      if (processor.Lookup(name + "_" + std::to_string(places)) == Trimmed(document.ElementText(v)))
+        ++right;
+    }
+    scoreShare(places, right);
+    return true;
+  }
+  if (type == "Fill in the Blank Plus") {
+    int blanks = 0, right = 0;
+    for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
+      ++blanks;
+      const std::string ident = document.Attribute(response, "ident");
+      const std::optional<std::string> typed = PostedValue(processor, ident);
+      if (!typed || TrimWhiteSpace(*typed).empty()) continue;
+      for (int rc : ScoringConditions(document))
+        if (BlankAccepts(document, document.FindChild(rc, "conditionvar"), ident, *typed)) {
+          ++right;
+          break;
+        }
+    }
+    scoreShare(blanks, right);
+    return true;
   }
   if (type == "Matching") {
     int pairs = 0, matched = 0;

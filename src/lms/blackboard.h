@@ -15,6 +15,13 @@ namespace pellmark {
 //       with bbmd_partialcredit each right box ticked earns its share and
 //       each wrong one takes a share away, else all or nothing
 //   Short Response  a text area; graded by hand, no score
+//   Ordering  the standard ordered list; each place right or not, a share
+//       of the points with bbmd_partialcredit, else all or nothing (the
+//       condition sets SCORE.max, which reads as no number)
+//   Fill in the Blank Plus  a text field at each [blank] of the text named
+//       by its response; each blank right when its typed text equals one
+//       of its answers (letter case aside unless case="Yes"); shares as
+//       for Ordering
 // Multiple Choice and the other types read literally.
 class BlackboardRule final : public LmsRule {
  public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/white_space.h"
+#include "lms/canvas_new_quizzes.h"
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
@@ -23,7 +24,7 @@ constexpr const char* kTypes[] = {
     "numerical_question",               "calculated_question",
     "essay_question",                   "file_upload_question",
     "text_only_question",               "ordering_question",
-    "hot_spot_question"};
+    "hot_spot_question",                "categorization_question"};
 
 std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
@@ -140,10 +141,21 @@ bool CanvasRule::RenderResponse(ItemRenderer& form, const std::string& type,
         }
     return false;
   }
-  if (type == "ordering_question" || type == "hot_spot_question") {
-    // New Quizzes write these inside a render_extension, or as several
-    // clicks; they are the standard ordered list and clickable picture.
-    form.RenderResponseAs(response, type == "ordering_question" ? "lidocm" : "xyshs");
+  if (type == "ordering_question") {
+    // New Quizzes write the list inside a render_extension; it is the
+    // standard ordered list.
+    form.RenderResponseAs(response, "lidocm");
+    return true;
+  }
+  if (type == "hot_spot_question") {
+    // The areas are fractions of the picture, so the click comes with the
+    // size the picture was shown at.
+    form.SetPicturePostsShownSize(true);
+    form.RenderResponseAs(response, "xyshs");
+    return true;
+  }
+  if (type == "categorization_question") {
+    RenderCategories(form, response);
     return true;
   }
   const bool blanks = type == "fill_in_multiple_blanks_question";
@@ -231,24 +243,15 @@ bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) co
     return true;
   }
   if (type == "ordering_question") {
-    // Right only in the order written: the scoring condition names the
-    // labels first to last.
-    int entry = document.FindNext("response_lid", -1);
-    int rc = document.FindNext("respcondition", -1);
-    std::vector<std::string> order;
-    for (int v = document.FindDescendant(rc, rc, "varequal"); v != -1;
-         v = document.FindDescendant(rc, v, "varequal"))
-      order.push_back(Trimmed(document.ElementText(v)));
-    const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
-    bool right = !order.empty();
-    for (size_t place = 0; right && place < order.size(); ++place)
-      right = processor.Lookup(name + "_" + std::to_string(place + 1)) == order[place];
-    // New Quizzes declare ORDERSCORE and set SCORE; the set value is the
-    // question's points either way.
-    const int set = document.FindChild(rc, "setvar");
-    const double points = set == -1 ? MaxScore(processor).value_or(1)
-                                    : ReadNumber(document.ElementText(set));
-    SetScore(processor, right ? points : 0);
+    ScoreOrdering(processor);
+    return true;
+  }
+  if (type == "categorization_question") {
+    ScoreCategories(processor);
+    return true;
+  }
+  if (type == "hot_spot_question") {
+    ScoreHotSpot(processor);
     return true;
   }
   if (type == "calculated_question") {
@@ -275,6 +278,14 @@ bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) co
     return true;
   }
   return false;
+}
+
+bool CanvasRule::TakesAnswers(const std::string& type) const {
+  return type != "text_only_question";
+}
+
+bool CanvasRule::ScoresWithoutResprocessing(const std::string& type) const {
+  return type == "hot_spot_question";
 }
 
 std::string CanvasRule::ScoredAsLine(const std::string& type) const {

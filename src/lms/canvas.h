@@ -19,11 +19,15 @@ namespace pellmark {
 //       within the answer tolerance of that set's answer
 //   essay_question  a text area; graded by hand, no score
 //   file_upload_question  a notice: no files can be handed in here
-//   text_only_question  the text alone
+//   text_only_question  the text alone, with no Submit
 //   ordering_question (New Quizzes)  a drop-down per place; right only in
 //       the order written
-//   hot_spot_question (New Quizzes)  the picture answers with a click; it
-//       comes without resprocessing, so it is not scored
+//   categorization_question (New Quizzes)  a drop-down of the categories
+//       beside each answer; each category's points when it holds all its
+//       answers, added up
+//   hot_spot_question (New Quizzes)  the picture answers with a click; its
+//       areas are fractions of the picture, and it comes without
+//       resprocessing: a click inside an area scores the whole
 class CanvasRule final : public LmsRule {
  public:
   std::string_view Name() const override { return "Canvas"; }
@@ -33,6 +37,8 @@ class CanvasRule final : public LmsRule {
   void FinishForm(ItemRenderer& form, const std::string& type) const override;
   bool Score(ResponseProcessor& processor, const std::string& type) const override;
   std::string ScoredAsLine(const std::string& type) const override;
+  bool TakesAnswers(const std::string& type) const override;
+  bool ScoresWithoutResprocessing(const std::string& type) const override;
 };
 
 }  // namespace pellmark

@@ -10,6 +10,10 @@ void LmsRule::FinishForm(ItemRenderer&, const std::string&) const {}
 
 bool LmsRule::Score(ResponseProcessor&, const std::string&) const { return false; }
 
+bool LmsRule::TakesAnswers(const std::string&) const { return true; }
+
+bool LmsRule::ScoresWithoutResprocessing(const std::string&) const { return false; }
+
 std::string LmsRule::ScoredAsLine(const std::string& type) const {
   // fill_in_multiple_blanks_question reads as fill-in-multiple-blanks.
   std::string shown = type;

@@ -42,6 +42,14 @@ class LmsRule {
 
   // The line under the score of an item this rule scored.
   virtual std::string ScoredAsLine(const std::string& type) const;
+
+  // Whether the item's page offers a Submit button; false for a type that
+  // only shows text.
+  virtual bool TakesAnswers(const std::string& type) const;
+
+  // Whether the rule scores the type from the item's own metadata, so that
+  // an item without resprocessing is evaluated all the same.
+  virtual bool ScoresWithoutResprocessing(const std::string& type) const;
 };
 
 // An item that some LMS rule recognised; rule is null for all others.

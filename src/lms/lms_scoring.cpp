@@ -58,6 +58,10 @@ std::map<std::string, std::vector<ScoredValue>> ScoringValues(const ResponseProc
   return values;
 }
 
+double ScoreRaise(const ResponseProcessor& processor, int respcondition) {
+  return Raise(processor.Document(), respcondition, ScoreVariable(processor));
+}
+
 double LargestRaise(const ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
   const std::string variable = ScoreVariable(processor);

@@ -24,6 +24,10 @@ struct ScoredValue {
 // respconditions that raise the item's score variable, in document order.
 std::map<std::string, std::vector<ScoredValue>> ScoringValues(const ResponseProcessor& processor);
 
+// The amount `respcondition` sets or adds to the score variable; 0 when it
+// raises nothing.
+double ScoreRaise(const ResponseProcessor& processor, int respcondition);
+
 // The largest amount any respcondition sets or adds to the score variable;
 // 0 when none does.
 double LargestRaise(const ResponseProcessor& processor);

@@ -42,8 +42,18 @@ void ItemRenderer::RenderXyHotspot(int response, int32_t) {
   output += caption;
   if (!reviewMode) {
     // A click on an image input posts the point as name.x and name.y.
-    output += "<div><input type='image' name='" + name + "' src='" +
-              EscapeApostrophes(address) + "'" + size + " alt='Click the picture'></div>\n";
+    // The shown size is known only in the page, so the click writes it
+    // into two hidden fields just before the form goes.
+    std::string sizeFields, onClick;
+    if (picturePostsShownSize_) {
+      sizeFields = "<input type='hidden' name='" + name + ".w' value=''>"
+                   "<input type='hidden' name='" + name + ".h' value=''>";
+      onClick = " onclick='this.form.elements[\"" + name + ".w\"].value=this.width;"
+                "this.form.elements[\"" + name + ".h\"].value=this.height'";
+    }
+    output += "<div>" + sizeFields + "<input type='image' name='" + name + "' src='" +
+              EscapeApostrophes(address) + "'" + size + onClick +
+              " alt='Click the picture'></div>\n";
   } else {
     // The point as submitted, marked on the picture.
     output += "<div style='position:relative;display:inline-block'><img src='" +
@@ -59,6 +69,7 @@ void ItemRenderer::RenderXyHotspot(int response, int32_t) {
     }
   }
   responseInputs = name + ".x " + name + ".y";
+  if (picturePostsShownSize_) responseInputs += " " + name + ".w " + name + ".h";
 }
 
 void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {

@@ -80,6 +80,10 @@ class ItemRenderer : public SubmittedForm {
   // Renders `response` as the shape that the response type string `type`
   // names, with its hidden fields, whatever the element itself says.
   void RenderResponseAs(int response, const std::string& type);
+  // Makes the clickable picture of a response_xy post, besides the point
+  // clicked (name.x, name.y), the size it is shown at (name.w, name.h), for
+  // areas written as fractions of the picture.
+  void SetPicturePostsShownSize(bool posts) { picturePostsShownSize_ = posts; }
   // Replaces the first `placeholder` in the HTML made so far by `html`;
   // false when the placeholder is not there.
   bool ReplaceShown(std::string_view placeholder, std::string_view html);
@@ -179,6 +183,7 @@ class ItemRenderer : public SubmittedForm {
   // The LMS rule that answers this item's question type, if any.
   LmsItem lmsItem_;
   bool utf8Page_ = true;
+  bool picturePostsShownSize_ = false;
   ShuffleSeedSource seedSource_;
   // Ident -> block of the itemfeedback ItemFeedback shows, built on its
   // first call after LoadItem.

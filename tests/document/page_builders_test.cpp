@@ -102,6 +102,33 @@ TEST_F(PageBuildersTest, PostedAnswerArrivesWhole) {
   EXPECT_NE(page.find("SCORE = 1<br>"), std::string::npos) << page;
 }
 
+// Items an LMS rule knows: one that only shows text offers no Submit, one
+// scored without resprocessing is evaluated all the same.
+TEST(LmsItemPagesTest, TextOnlyHasNoSubmitAndAHotSpotIsScoredWithoutResprocessing) {
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+  ASSERT_TRUE(doc.OnOpenDocument(std::string(PELLMARK_FIXTURES) + "/lms/canvas_items.xml"));
+  const std::string text = doc.GetItemPreviewHtml("textonly");
+  EXPECT_EQ(BuildItemPreviewPage(doc, "textonly"),
+            WithModulePath(kPreviewTop) + text +
+                WithModulePath("</td></tr></table>\n</form><p/><b><a href='#back'>back</a></b>"
+                               "<p><img src='res://$M/lorvane_c_logo.gif'></p></body></html>"));
+  const std::string choice = doc.GetItemPreviewHtml("mc");
+  EXPECT_EQ(BuildItemPreviewPage(doc, "mc"),
+            WithModulePath(kPreviewTop) + choice + WithModulePath(kPreviewBottom));
+
+  const std::string result = doc.GetItemResultHtml(
+      "itemident=hotspot&itm0_respidents=itm0_response1&itm0_response1_rcode=xyshs&"
+      "itm0_response1_rinputs=itm0_response1.x+itm0_response1.y+itm0_response1.w+itm0_response1.h&"
+      "itm0_response1.x=30&itm0_response1.y=20&itm0_response1.w=100&itm0_response1.h=100",
+      "hotspot");
+  EXPECT_EQ(result.find("resprocessing block"), std::string::npos) << result;
+  EXPECT_NE(result.find("SCORE = 100.000000<br>"), std::string::npos) << result;
+  // A type its rule scores only from resprocessing is still refused without.
+  EXPECT_NE(doc.GetItemResultHtml("itemident=upload", "upload").find("resprocessing block"),
+            std::string::npos);
+}
+
 TEST(FormBodyOfPostedDataTest, DropsExactlyTheLastByte) {
   struct Case {
     const char* name;

@@ -12,6 +12,8 @@ namespace {
 const char kFile[] = "lms/blackboard_items.xml";
 const char kMatching[] = "Scored as Blackboard scores Matching";
 const char kAnswers[] = "Scored as Blackboard scores Multiple Answer";
+const char kOrdering[] = "Scored as Blackboard scores Ordering";
+const char kBlanks[] = "Scored as Blackboard scores Fill in the Blank Plus";
 
 TEST(BlackboardRule, ScoresEachTypeAsBlackboardDoes) {
   struct Case {
@@ -30,6 +32,21 @@ TEST(BlackboardRule, ScoresEachTypeAsBlackboardDoes) {
       {"one right box: half", 2, {{"response_answer_1", "answer_1"}}, "1.000000", kAnswers},
       {"a wrong box takes a share away", 2, {{"response_answer_1", "answer_1"}, {"response_answer_2", "answer_2"}}, "0.000000", kAnswers},
       {"nothing ticked", 2, {}, "0.000000", kAnswers},
+      {"order right", 4, {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
+      {"order with one place right: its share", 4, {{"response_1", "answer_2"}, {"response_2", "answer_3"}, {"response_3", "answer_1"}}, "2.000000", kOrdering},
+      {"order wrong in every place", 4, {{"response_1", "answer_3"}, {"response_2", "answer_2"}, {"response_3", "answer_1"}}, "0.000000", kOrdering},
+      {"order idents in other letter case", 4, {{"response_1", "ANSWER_2"}, {"response_2", "Answer_1"}, {"response_3", "answer_3"}}, "2.000000", kOrdering},
+      {"order empty", 4, {}, "0.000000", kOrdering},
+      {"order right, no partial credit", 5, {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
+      {"order two places right, no partial credit", 5, {{"response_1", "answer_2"}, {"response_2", "answer_1"}}, "0.000000", kOrdering},
+      {"blanks right", 6, {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
+      {"blanks: second answer, other letter case, blanks around", 6, {{"color", " CRIMSON "}, {"other", "Blue "}}, "4.000000", kBlanks},
+      {"blanks: a case-sensitive answer in other letter case", 6, {{"color", "Red"}, {"other", "blue"}}, "2.000000", kBlanks},
+      {"blanks: one right", 6, {{"color", "green"}, {"other", "Blue"}}, "2.000000", kBlanks},
+      {"blanks wrong", 6, {{"color", "green"}, {"other", "red"}}, "0.000000", kBlanks},
+      {"blanks empty", 6, {}, "0.000000", kBlanks},
+      {"blanks right, no partial credit", 7, {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
+      {"blanks one right, no partial credit", 7, {{"color", "red"}, {"other", "blu"}}, "0.000000", kBlanks},
       {"short response graded by hand", 3, {{"response", "Because."}}, "", "Not scored here: Blackboard short responses are graded by hand"},
   };
   for (const Case& c : cases) {
@@ -53,6 +70,22 @@ TEST(BlackboardRule, MatchingPairsTheAnswerBlockByPosition) {
   EXPECT_NE(answers.find("<input type='checkbox' name='itm0_response_answer_1' value='answer_1'>"),
             std::string::npos)
       << answers;
+}
+
+TEST(BlackboardRule, BlanksAreFieldsInTheTextAndOrderingIsAListOfPlaces) {
+  const std::string blanks = PreviewItem(FixtureItem(kFile, "~item6"), "", 0);
+  EXPECT_NE(blanks.find("Roses are <input type='text' name='itm0_color' value=''/>, violets are "
+                        "<input type='text' name='itm0_other' value=''/>."),
+            std::string::npos)
+      << blanks;
+  // The accepted answers stay out of the form.
+  EXPECT_EQ(blanks.find("crimson"), std::string::npos);
+  const std::string order = PreviewItem(FixtureItem(kFile, "~item4"), "", 0);
+  EXPECT_NE(order.find("<li><select name='itm0_response_1'><option value=''>[ Select ]</option>"
+                       "<option value='answer_1'>"),
+            std::string::npos)
+      << order;
+  EXPECT_NE(order.find("<li><select name='itm0_response_3'>"), std::string::npos) << order;
 }
 
 }  // namespace

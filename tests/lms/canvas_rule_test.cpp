@@ -22,6 +22,9 @@ const char kMatching[] = "Scored as Canvas scores matching";
 const char kShort[] = "Scored as Canvas scores short-answer";
 const char kNumerical[] = "Scored as Canvas scores numerical";
 const char kCalculated[] = "Scored as Canvas scores calculated";
+const char kOrdering[] = "Scored as Canvas scores ordering";
+const char kCategories[] = "Scored as Canvas scores categorization";
+const char kHotSpot[] = "Scored as Canvas scores hot-spot";
 
 TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
   const Case cases[] = {
@@ -56,8 +59,26 @@ TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
       {"calculated other set's answer", "calculated", {{"response1", "11"}}, "0.000000", kCalculated},
       {"calculated empty", "calculated", {}, "0.000000", kCalculated},
       {"essay graded by hand", "essay", {{"response1", "Warm days."}}, "", "Not scored here: Canvas essays are graded by hand"},
-      {"ordering in order", "ordering", {{"response1_1", "a"}, {"response1_2", "b"}, {"response1_3", "c"}}, "100", "Scored as Canvas scores ordering"},
-      {"ordering out of order", "ordering", {{"response1_1", "b"}, {"response1_2", "a"}, {"response1_3", "c"}}, "0", "Scored as Canvas scores ordering"},
+      {"ordering in order", "ordering", {{"response1_1", "a"}, {"response1_2", "b"}, {"response1_3", "c"}}, "100.000000", kOrdering},
+      {"ordering out of order", "ordering", {{"response1_1", "b"}, {"response1_2", "a"}, {"response1_3", "c"}}, "0.000000", kOrdering},
+      {"ordering only the first place right", "ordering", {{"response1_1", "a"}, {"response1_2", "c"}, {"response1_3", "b"}}, "0.000000", kOrdering},
+      {"ordering idents in other letter case", "ordering", {{"response1_1", "A"}, {"response1_2", "B"}, {"response1_3", "C"}}, "0.000000", kOrdering},
+      {"ordering a place left empty", "ordering", {{"response1_1", "a"}, {"response1_2", "b"}}, "0.000000", kOrdering},
+      {"ordering empty", "ordering", {}, "0.000000", kOrdering},
+      {"categories all placed", "categories", {{"veg_apple", "fruit"}, {"veg_pear", "fruit"}, {"veg_carrot", "veg"}}, "100.000000", kCategories},
+      {"categories with the distractor placed too", "categories", {{"veg_apple", "fruit"}, {"veg_pear", "fruit"}, {"veg_carrot", "veg"}, {"veg_stone", "veg"}}, "100.000000", kCategories},
+      {"categories: one category short of an answer", "categories", {{"veg_apple", "fruit"}, {"veg_pear", "veg"}, {"veg_carrot", "veg"}}, "50.000000", kCategories},
+      {"categories: the second condition alone", "categories", {{"veg_carrot", "veg"}}, "50.000000", kCategories},
+      {"categories swapped", "categories", {{"veg_apple", "veg"}, {"veg_pear", "veg"}, {"veg_carrot", "fruit"}}, "0.000000", kCategories},
+      {"categories in other letter case", "categories", {{"veg_apple", "Fruit"}, {"veg_pear", "FRUIT"}, {"veg_carrot", "Veg"}}, "0.000000", kCategories},
+      {"categories empty", "categories", {}, "0.000000", kCategories},
+      {"hot spot inside", "hotspot", {{"response1.x", "30"}, {"response1.y", "20"}, {"response1.w", "100"}, {"response1.h", "100"}}, "100.000000", kHotSpot},
+      {"hot spot inside a picture shown larger", "hotspot", {{"response1.x", "120"}, {"response1.y", "90"}, {"response1.w", "400"}, {"response1.h", "200"}}, "100.000000", kHotSpot},
+      {"hot spot on the area's edge", "hotspot", {{"response1.x", "50"}, {"response1.y", "50"}, {"response1.w", "100"}, {"response1.h", "100"}}, "100.000000", kHotSpot},
+      {"hot spot inside by pixels, outside as a fraction", "hotspot", {{"response1.x", "30"}, {"response1.y", "20"}, {"response1.w", "40"}, {"response1.h", "40"}}, "0.000000", kHotSpot},
+      {"hot spot outside", "hotspot", {{"response1.x", "80"}, {"response1.y", "20"}, {"response1.w", "100"}, {"response1.h", "100"}}, "0.000000", kHotSpot},
+      {"hot spot without the shown size", "hotspot", {{"response1.x", "30"}, {"response1.y", "20"}}, "0.000000", kHotSpot},
+      {"hot spot not clicked", "hotspot", {}, "0.000000", kHotSpot},
       {"multiple choice as written", "mc", {{"response1", "2"}}, "100.000000", ""},
       {"multiple choice wrong", "mc", {{"response1", "1"}}, "0", ""},
   };
@@ -100,7 +121,13 @@ TEST(CanvasRule, FormsOfTheOtherTypes) {
       {"upload", "Files cannot be handed in here."},
       {"ordering", "<ol>\n<li><select name='itm0_response1_1'><option value=''>[ Select ]</option>"
                    "<option value='b'>two</option>"},
-      {"hotspot", "<input type='image' name='itm0_response1' src='sky.gif'"},
+      {"hotspot", "<input type='hidden' name='itm0_response1.w' value=''><input type='hidden' "
+                  "name='itm0_response1.h' value=''><input type='image' name='itm0_response1' "
+                  "src='field.svg' onclick='this.form.elements[\"itm0_response1.w\"].value=this.width;"
+                  "this.form.elements[\"itm0_response1.h\"].value=this.height'"},
+      {"categories", "<div>apple <select name='itm0_veg_apple'><option value=''>[ Select ]</option>"
+                     "<option value='veg'>Vegetables</option><option value='fruit'>Fruit</option>"
+                     "</select></div>\n<div>pear "},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.item);
@@ -113,6 +140,33 @@ TEST(CanvasRule, FormsOfTheOtherTypes) {
                                  .page;
   EXPECT_NE(review.find("<select name='itm0_response_5fsky' disabled>"), std::string::npos);
   EXPECT_NE(review.find("<option value='31' selected>green</option>"), std::string::npos);
+}
+
+TEST(CanvasRule, ReviewShowsWhereEachAnswerWent) {
+  struct ReviewCase {
+    const char* item;
+    std::vector<std::pair<std::string, std::string>> answers;
+    const char* shows;
+  };
+  const ReviewCase cases[] = {
+      {"categories", {{"veg_apple", "fruit"}, {"veg_stone", "veg"}},
+       "<div>apple <select name='itm0_veg_apple' disabled><option value=''>[ Select ]</option>"
+       "<option value='veg'>Vegetables</option><option value='fruit' selected>Fruit</option>"},
+      {"categories", {{"veg_apple", "fruit"}, {"veg_stone", "veg"}},
+       "<div>stone <select name='itm0_veg_stone' disabled><option value=''>[ Select ]</option>"
+       "<option value='veg' selected>Vegetables</option>"},
+      {"hotspot", {{"response1.x", "30"}, {"response1.y", "20"}, {"response1.w", "100"}, {"response1.h", "100"}},
+       "<div>Clicked at 30, 20</div>"},
+      {"ordering", {{"response1_1", "c"}},
+       "<li><select name='itm0_response1_1' disabled><option value=''>[ Select ]</option>"
+       "<option value='b'>two</option><option value='a'>one</option><option value='c' selected>three</option>"},
+  };
+  for (const ReviewCase& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const std::string item = FixtureItem("lms/canvas_items.xml", c.item);
+    const std::string review = Evaluate(item, PostedBody(item, c.answers)).page;
+    EXPECT_NE(review.find(c.shows), std::string::npos) << review;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "support/form_post.h"
@@ -50,6 +52,35 @@ std::string LabelText(const XmlDocument& doc, const std::string& respident,
   return std::string();
 }
 
+// The choice of a drop-down that is no response of its own: a place of an
+// ordered response ("<response>_<n>" takes its n-th key value), or the
+// category an answer goes into ("..._<answer>" takes the response whose key
+// lists that answer, among the drop-down's options). `otherwise` if neither.
+std::string PlacedOrOrdered(const FormField& field,
+                            const std::map<std::string, std::string>& responseOf,
+                            const AnswerKey& key, const std::string& otherwise) {
+  auto offered = [&](const std::string& value) {
+    return std::find(field.options.begin(), field.options.end(), value) != field.options.end();
+  };
+  const size_t cut = field.name.rfind('_');
+  if (cut != std::string::npos) {
+    auto ordered = responseOf.find(field.name.substr(0, cut));
+    const std::string place = field.name.substr(cut + 1);
+    if (ordered != responseOf.end() && !place.empty() &&
+        place.find_first_not_of("0123456789") == std::string::npos) {
+      const std::vector<std::string>& order = key.values.at(ordered->second);
+      const size_t n = std::stoul(place);
+      if (n >= 1 && n <= order.size() && offered(order[n - 1])) return order[n - 1];
+    }
+  }
+  for (const auto& [respident, values] : key.values) {
+    if (!offered(respident)) continue;
+    for (const std::string& answer : values)
+      if (field.name.ends_with("_" + EncodeIdentifier(answer))) return respident;
+  }
+  return otherwise;
+}
+
 }  // namespace
 
 AnswerKey KeyOf(std::string_view itemXml) {
@@ -61,8 +92,14 @@ AnswerKey KeyOf(std::string_view itemXml) {
   if (key.scoreVariable.empty()) key.scoreVariable = "SCORE";
   if (decvar != -1) key.maxValue = doc.Attribute(decvar, "maxvalue");
 
-  // Respconditions that raise the score, the highest raise first.
-  std::vector<std::pair<double, int>> scoring;
+  // What each respcondition raises: variable, amount, whether it sets.
+  struct Raise {
+    std::string variable;
+    double amount;
+    bool sets;
+    int rc;
+  };
+  std::vector<Raise> raises;
   for (int rc = doc.FindNext("respcondition", -1); rc != -1;
        rc = doc.FindNext("respcondition", rc)) {
     for (int set = doc.FindChild(rc, "setvar"); set != -1; set = doc.FindSibling(set, "setvar")) {
@@ -70,13 +107,37 @@ AnswerKey KeyOf(std::string_view itemXml) {
       if (variable.empty()) variable = "SCORE";
       const std::string action = doc.Attribute(set, "action");
       const double amount = std::atof(doc.ElementText(set).c_str());
-      if (variable == key.scoreVariable && amount > 0 &&
-          (action.empty() || action == "Set" || action == "Add")) {
-        scoring.emplace_back(amount, rc);
+      if (amount > 0 && (action.empty() || action == "Set" || action == "Add")) {
+        raises.push_back({variable, amount, action != "Add", rc});
         break;
       }
     }
   }
+  // An item whose conditions raise only a variable it never declares
+  // (Canvas ordering declares ORDERSCORE and sets SCORE) is scored in that
+  // one; its maximum is the most a condition sets it to.
+  auto raisesVariable = [&](const std::string& name) {
+    return std::any_of(raises.begin(), raises.end(),
+                       [&](const Raise& r) { return r.variable == name; });
+  };
+  if (!raises.empty() && !raisesVariable(key.scoreVariable)) {
+    key.scoreVariable = raises.front().variable;
+    key.maxValue.clear();
+    bool declared = false;
+    for (int d = doc.FindNext("decvar", -1); d != -1; d = doc.FindNext("decvar", d))
+      if (doc.Attribute(d, "varname") == key.scoreVariable) {
+        declared = true;
+        key.maxValue = doc.Attribute(d, "maxvalue");
+      }
+    double most = 0;
+    for (const Raise& r : raises)
+      if (r.variable == key.scoreVariable && r.sets) most = std::max(most, r.amount);
+    if (!declared && most > 0) key.maxValue = std::to_string(most);
+  }
+  // Respconditions that raise the score, the highest raise first.
+  std::vector<std::pair<double, int>> scoring;
+  for (const Raise& r : raises)
+    if (r.variable == key.scoreVariable) scoring.emplace_back(r.amount, r.rc);
   std::stable_sort(scoring.begin(), scoring.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [amount, rc] : scoring) {
@@ -129,6 +190,7 @@ std::string KeyedFormBody(std::string_view html, std::string_view itemXml,
         post(f.name, f.value);
     } else if (f.type == "select") {
       std::string chosen = f.value;
+      if (values == nullptr) chosen = PlacedOrOrdered(f, responseOf, key, chosen);
       if (values != nullptr)
         for (const std::string& v : *values)
           if (std::find(f.options.begin(), f.options.end(), v) != f.options.end()) {

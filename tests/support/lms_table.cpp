@@ -1,5 +1,6 @@
 #include "support/lms_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/text_file.h"
@@ -54,7 +55,12 @@ std::string PostedBody(const std::string& itemXml,
   for (size_t at = preview.find("<input type='hidden'"); at != std::string::npos;
        at = preview.find("<input type='hidden'", at + 1)) {
     const std::string tag = preview.substr(at, preview.find('>', at) - at);
-    body += Encode(AttributeIn(tag, "name")) + "=" + Encode(AttributeIn(tag, "value")) + "&";
+    const std::string name = AttributeIn(tag, "name");
+    // A hidden field that the page fills in itself is posted with the
+    // answer's value instead.
+    auto answered = [&](const auto& answer) { return "itm0_" + answer.first == name; };
+    if (std::any_of(answers.begin(), answers.end(), answered)) continue;
+    body += Encode(name) + "=" + Encode(AttributeIn(tag, "value")) + "&";
   }
   for (const auto& [field, value] : answers) body += "itm0_" + field + "=" + Encode(value) + "&";
   return body + "Submit=Submit";

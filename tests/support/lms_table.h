@@ -14,7 +14,8 @@ namespace pellmark::lms_test {
 std::string FixtureItem(const std::string& file, const std::string& ident);
 
 // The body a browser posts from the preview form of `itemXml` (item 0):
-// every hidden field as rendered, then `answers` (field name without the
+// every hidden field as rendered (those named in `answers` aside, which
+// the page fills in itself), then `answers` (field name without the
 // "itm0_" prefix -> value), form-encoded.
 std::string PostedBody(const std::string& itemXml,
                        const std::vector<std::pair<std::string, std::string>>& answers);
