@@ -60,4 +60,23 @@ quit
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }
 
+TEST_F(GuiTest, CanvasHotSpotScoredByAClickOnThePicture) {
+  // The picture (200 by 100) has its area from a tenth to a half of its
+  // width and height: 20 to 100 across, 10 to 50 down.
+  ProgramRun run = RunPellmark(kLms + "/canvas_items.xml", R"(wait QTI Items
+js document.querySelector("a[href='#hotspot']").click()
+wait This spot is hot
+wait-js document.querySelector("input[name='itm0_response1']").width == 200
+js var p = document.querySelector("input[name='itm0_response1']"); var r = p.getBoundingClientRect(); p.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, view: window, clientX: r.left + 60, clientY: r.top + 30}))
+wait Scored as Canvas scores hot-spot
+print-js 'clicked ' + document.body.innerText.match(/Clicked at [0-9]+, [0-9]+/)
+print-js 'score ' + document.body.innerText.match(/SCORE = [0-9.]+/)
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: clicked Clicked at 60, 30\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: score SCORE = 100.000000\n")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
+}
+
 }  // namespace
