@@ -2,13 +2,18 @@
 
 #include "lms/blackboard.h"
 #include "lms/canvas.h"
+#include "lms/common_cartridge.h"
+#include "lms/sakai.h"
 
 namespace pellmark {
 
 const std::vector<const LmsRule*>& LmsRules() {
   static const CanvasRule canvas;
   static const BlackboardRule blackboard;
-  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard};
+  static const SakaiRule sakai;
+  // Last: an LMS's own metadata says more than the cartridge profile.
+  static const CommonCartridgeRule cartridge;
+  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &sakai, &cartridge};
   return rules;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "render/text_references.h"
 #include "response/comparison_operator.h"
 #include "response/processing_kind.h"
 
@@ -48,6 +49,10 @@ bool ResponseProcessor::ProcessResponses() {
 }
 
 void ResponseProcessor::RunResprocessing() {
+  RunResprocessing([](int) { return ProcessingAnd; });
+}
+
+void ResponseProcessor::RunResprocessing(const std::function<int(int conditionvar)>& readingOf) {
   variables.clear();
   feedbackIds.clear();
   errors.clear();
@@ -63,14 +68,15 @@ void ResponseProcessor::RunResprocessing() {
           DeclareVariable(d);
       }
     } else if (kind == ProcessingRespcondition && goOn) {
-      goOn = EvaluateRespcondition(child);
+      goOn = EvaluateRespcondition(
+          child, readingOf(document.FindChild(child, "conditionvar")));
     }
   }
 }
 
-bool ResponseProcessor::EvaluateRespcondition(int respcondition) {
+bool ResponseProcessor::EvaluateRespcondition(int respcondition, int conditionReading) {
   int cv = document.FindChild(respcondition, "conditionvar");
-  bool matched = EvaluateGroup(cv, ProcessingAnd);
+  bool matched = EvaluateGroup(cv, conditionReading);
   if (!matched) return true;
 
   conditionMatched = true;
@@ -127,17 +133,22 @@ bool ResponseProcessor::EvaluateComparison(int comparison,
   std::string name = FieldName(document.Attribute(comparison, "respident"));
   for (const SubmittedResponse& response : responses) {
     if (response.ident != name) continue;
-    const std::string text = document.ElementText(comparison);
+    const std::string text = ConditionText(comparison);
     if (numericComparisons_) {
       std::optional<bool> numeric =
           response.MatchesAsNumbers(OperatorOf(comparisonKind), text);
       if (numeric) return *numeric;
     }
     bool caseSensitive = document.Attribute(comparison, "case") == "Yes";
-    return response.Matches(OperatorOf(comparisonKind),
-                            text, caseSensitive);
+    return response.MatchesAt(OperatorOf(comparisonKind), text, caseSensitive,
+                              document.AttributeInt(comparison, "index", 0));
   }
   return false;
+}
+
+std::string ResponseProcessor::ConditionText(int condition) const {
+  return DecodeTextReferences(document.ElementText(condition), TextUse::Markup,
+                              Utf8Page());
 }
 
 void ResponseProcessor::DeclareVariable(int decvar) {

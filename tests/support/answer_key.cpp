@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "support/form_post.h"
+#include "render/text_references.h"
 #include "response/form_text.h"
+#include "support/form_post.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {
@@ -30,7 +31,10 @@ void CollectVarequals(const XmlDocument& doc, int element,
     const std::string name = doc.ElementName(child);
     if (name == "not") continue;
     if (name == "varequal") {
-      out->emplace_back(doc.Attribute(child, "respident"), Trimmed(doc.ElementText(child)));
+      // What a user types: the text with its references decoded.
+      out->emplace_back(doc.Attribute(child, "respident"),
+                        Trimmed(DecodeTextReferences(doc.ElementText(child), TextUse::Markup,
+                                                     /*utf8Page=*/true)));
     } else {
       CollectVarequals(doc, child, out);
     }
@@ -136,10 +140,15 @@ AnswerKey KeyOf(std::string_view itemXml) {
   }
   // Respconditions that raise the score, the highest raise first.
   std::vector<std::pair<double, int>> scoring;
+  bool adds = false;
   for (const Raise& r : raises)
-    if (r.variable == key.scoreVariable) scoring.emplace_back(r.amount, r.rc);
+    if (r.variable == key.scoreVariable) {
+      scoring.emplace_back(r.amount, r.rc);
+      if (!r.sets) adds = true;
+    }
   std::stable_sort(scoring.begin(), scoring.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (!adds && !scoring.empty()) key.largestSet = scoring.front().first;
   for (const auto& [amount, rc] : scoring) {
     std::vector<std::pair<std::string, std::string>> pairs;
     CollectVarequals(doc, doc.FindChild(rc, "conditionvar"), &pairs);
@@ -149,6 +158,17 @@ AnswerKey KeyOf(std::string_view itemXml) {
         values.push_back(value);
     }
   }
+  for (const auto& [respident, values] : key.values)
+    for (int r = doc.FindNext("response_lid", -1); r != -1; r = doc.FindNext("response_lid", r)) {
+      if (doc.Attribute(r, "ident") != respident) continue;
+      for (const std::string& value : values) {
+        bool labelled = false;
+        for (int l = doc.FindDescendant(r, r, "response_label"); l != -1 && !labelled;
+             l = doc.FindDescendant(r, l, "response_label"))
+          labelled = doc.Attribute(l, "ident") == value;
+        if (!labelled) key.missingLabels.push_back(value);
+      }
+    }
   // Canvas keeps a calculated question's answers in its variable sets.
   int answer = doc.FindNext("var_set", -1);
   answer = answer == -1 ? -1 : doc.FindChild(answer, "answer");
@@ -184,8 +204,10 @@ std::string KeyedFormBody(std::string_view html, std::string_view itemXml,
     } else if (f.type == "radio") {
       if (values != nullptr && !values->empty() && values->front() == f.value) post(f.name, f.value);
     } else if (f.type == "checkbox") {
-      const std::string response = f.name.substr(0, f.name.size() - f.value.size() - 1);
-      const std::vector<std::string>* boxes = keyFor(response);
+      // A box is named by its response alone (a single label) or followed by its value.
+      const std::vector<std::string>* boxes = keyFor(f.name);
+      if (boxes == nullptr && f.name.size() > f.value.size())
+        boxes = keyFor(f.name.substr(0, f.name.size() - f.value.size() - 1));
       if (boxes != nullptr && std::find(boxes->begin(), boxes->end(), f.value) != boxes->end())
         post(f.name, f.value);
     } else if (f.type == "select") {

@@ -16,6 +16,13 @@ struct AnswerKey {
   std::map<std::string, std::vector<std::string>> values;
   std::string scoreVariable;  // the first declared variable, SCORE if unnamed
   std::string maxValue;       // its maxvalue; "" when it declares none
+  // The most its conditions can give when every raise is a Set: the
+  // largest one (an item may declare a maxvalue no condition reaches);
+  // 0 when some raise adds up.
+  double largestSet = 0;
+  // Key values of a choice response that no label of it carries: the item
+  // cannot be answered as its key says.
+  std::vector<std::string> missingLabels;
   bool empty() const { return values.empty(); }
 };
 
