@@ -2,13 +2,17 @@
 
 #include "lms/blackboard.h"
 #include "lms/canvas.h"
+#include "lms/common_cartridge.h"
+#include "lms/d2l.h"
 
 namespace pellmark {
 
 const std::vector<const LmsRule*>& LmsRules() {
   static const CanvasRule canvas;
   static const BlackboardRule blackboard;
-  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard};
+  static const D2lRule d2l;
+  static const CommonCartridgeRule commonCartridge;
+  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &d2l, &commonCartridge};
   return rules;
 }
 

@@ -1,9 +1,13 @@
 #include "support/answer_key.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "lms/d2l_formula.h"
 #include "support/form_post.h"
 #include "response/form_text.h"
 #include "xml/xml_document.h"
@@ -50,6 +54,21 @@ std::string LabelText(const XmlDocument& doc, const std::string& respident,
   return std::string();
 }
 
+// The ident of the response that `respident` names: the response itself,
+// or the response holding a label of that ident (D2L's short answers name
+// their box that way).
+std::string ResponseNamed(const XmlDocument& doc, const std::string& respident) {
+  for (const char* kind : {"response_lid", "response_str", "response_num", "response_grp"})
+    for (int r = doc.FindNext(kind, -1); r != -1; r = doc.FindNext(kind, r))
+      if (doc.Attribute(r, "ident") == respident) return respident;
+  for (const char* kind : {"response_lid", "response_str", "response_num", "response_grp"})
+    for (int r = doc.FindNext(kind, -1); r != -1; r = doc.FindNext(kind, r))
+      for (int l = doc.FindDescendant(r, r, "response_label"); l != -1;
+           l = doc.FindDescendant(r, l, "response_label"))
+        if (doc.Attribute(l, "ident") == respident) return doc.Attribute(r, "ident");
+  return respident;
+}
+
 }  // namespace
 
 AnswerKey KeyOf(std::string_view itemXml) {
@@ -60,19 +79,29 @@ AnswerKey KeyOf(std::string_view itemXml) {
   key.scoreVariable = decvar == -1 ? "" : doc.Attribute(decvar, "varname");
   if (key.scoreVariable.empty()) key.scoreVariable = "SCORE";
   if (decvar != -1) key.maxValue = doc.Attribute(decvar, "maxvalue");
+  // A setvar without varname sets SCORE; where the item declares another
+  // variable and no SCORE, it can only mean the declared one.
+  bool declaresScore = decvar == -1;
+  for (int d = decvar; d != -1 && !declaresScore; d = doc.FindNext("decvar", d)) {
+    const std::string name = doc.Attribute(d, "varname");
+    declaresScore = name.empty() || name == "SCORE";
+  }
+  const std::string unnamed = declaresScore ? "SCORE" : key.scoreVariable;
 
   // Respconditions that raise the score, the highest raise first.
   std::vector<std::pair<double, int>> scoring;
+  std::map<int, bool> adds;  // respcondition -> whether it raises by adding
   for (int rc = doc.FindNext("respcondition", -1); rc != -1;
        rc = doc.FindNext("respcondition", rc)) {
     for (int set = doc.FindChild(rc, "setvar"); set != -1; set = doc.FindSibling(set, "setvar")) {
       std::string variable = doc.Attribute(set, "varname");
-      if (variable.empty()) variable = "SCORE";
+      if (variable.empty()) variable = unnamed;
       const std::string action = doc.Attribute(set, "action");
       const double amount = std::atof(doc.ElementText(set).c_str());
       if (variable == key.scoreVariable && amount > 0 &&
           (action.empty() || action == "Set" || action == "Add")) {
         scoring.emplace_back(amount, rc);
+        adds[rc] = action == "Add";
         break;
       }
     }
@@ -83,10 +112,22 @@ AnswerKey KeyOf(std::string_view itemXml) {
     std::vector<std::pair<std::string, std::string>> pairs;
     CollectVarequals(doc, doc.FindChild(rc, "conditionvar"), &pairs);
     for (auto& [respident, value] : pairs) {
-      auto& values = key.values[respident];
+      auto& values = key.values[ResponseNamed(doc, Trimmed(respident))];
       if (std::find(values.begin(), values.end(), value) == values.end())
         values.push_back(value);
     }
+  }
+  // An item that declares no maximum reaches the most its scoring
+  // conditions give: its largest Set, else its Adds together.
+  if (key.maxValue.empty() && !scoring.empty()) {
+    double largestSet = 0, added = 0;
+    for (const auto& [amount, rc] : scoring) {
+      if (adds[rc]) added += amount;
+      else largestSet = std::max(largestSet, amount);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", largestSet > 0 ? largestSet : added);
+    key.maxValue = text;
   }
   // Canvas keeps a calculated question's answers in its variable sets.
   int answer = doc.FindNext("var_set", -1);
@@ -94,6 +135,29 @@ AnswerKey KeyOf(std::string_view itemXml) {
   int entry = doc.FindNext("response_str", -1);
   if (answer != -1 && entry != -1)
     key.values[doc.Attribute(entry, "ident")] = {Trimmed(doc.ElementText(answer))};
+  // D2L keeps an Arithmetic question's answer as a formula of its
+  // variables (each drawn from a range; its lowest value is one it can
+  // draw), and the units apart.
+  int extension = doc.FindNext("respcond_extension", -1);
+  int formula = extension == -1 ? -1 : doc.FindChild(extension, "formula");
+  int number = doc.FindNext("response_num", -1);
+  if (formula != -1 && number != -1) {
+    std::map<std::string, double> variables;
+    for (int v = doc.FindNext("variable", -1); v != -1; v = doc.FindNext("variable", v)) {
+      std::string name = doc.Attribute(v, "name");
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      variables[name] = std::atof(doc.ElementText(doc.FindChild(v, "minvalue")).c_str());
+    }
+    if (std::optional<double> answer = EvaluateD2lFormula(doc.ElementText(formula), variables)) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.10g", *answer);
+      key.values[doc.Attribute(number, "ident")] = {text};
+    }
+    int units = doc.FindChild(extension, "units");
+    int unitsEntry = doc.FindNext("response_str", -1);
+    if (units != -1 && unitsEntry != -1)
+      key.values[doc.Attribute(unitsEntry, "ident")] = {Trimmed(doc.ElementText(units))};
+  }
   return key;
 }
 
