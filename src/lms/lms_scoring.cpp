@@ -27,17 +27,18 @@ double Raise(const XmlDocument& document, int respcondition, const std::string& 
   return 0;
 }
 
-void CollectVarequals(const XmlDocument& document, int element, double points,
+void CollectVarequals(const ResponseProcessor& processor, int element, double points,
                       std::map<std::string, std::vector<ScoredValue>>* out) {
+  const XmlDocument& document = processor.Document();
   for (int child = document.FindChild(element, ""); child != -1;
        child = document.FindSibling(child, "")) {
     const std::string name = document.ElementName(child);
     if (name == "not") continue;
     if (name == "varequal") {
-      const std::string text(TrimWhiteSpace(document.ElementText(child)));
+      const std::string text(TrimWhiteSpace(processor.ConditionText(child)));
       (*out)[document.Attribute(child, "respident")].push_back({text, points});
     } else {
-      CollectVarequals(document, child, points, out);
+      CollectVarequals(processor, child, points, out);
     }
   }
 }
@@ -53,7 +54,7 @@ std::map<std::string, std::vector<ScoredValue>> ScoringValues(const ResponseProc
        rc = document.FindSibling(rc, "respcondition")) {
     const double points = Raise(document, rc, variable);
     if (points > 0)
-      CollectVarequals(document, document.FindChild(rc, "conditionvar"), points, &values);
+      CollectVarequals(processor, document.FindChild(rc, "conditionvar"), points, &values);
   }
   return values;
 }

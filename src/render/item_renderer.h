@@ -43,6 +43,7 @@ class ItemRenderer : public SubmittedForm {
   // Whether the page is served in UTF-8 (the default). Otherwise a
   // character decoded from a reference is written as "&#N;".
   void SetUtf8Page(bool utf8);
+  bool Utf8Page() const { return utf8Page_; }
   // Replaces the seed of shuffled choice lists (null restores the clock).
   void SetShuffleSeedSource(ShuffleSeedSource source);
 

@@ -53,7 +53,7 @@ std::optional<bool> ResponseProcessor::EvaluateFurtherCondition(int condition, i
                        ReadNumber(response->values[1]));
   }
   // varsubset: something was chosen, and all of it is among the listed values.
-  const std::vector<std::string> allowed = ListedValues(document.ElementText(condition));
+  const std::vector<std::string> allowed = ListedValues(ConditionText(condition));
   if (given.empty()) return false;
   for (const std::string& v : given) {
     bool listed = false;

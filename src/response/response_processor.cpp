@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "render/text_references.h"
 #include "response/comparison_operator.h"
 #include "response/processing_kind.h"
 
@@ -127,17 +128,22 @@ bool ResponseProcessor::EvaluateComparison(int comparison,
   std::string name = FieldName(document.Attribute(comparison, "respident"));
   for (const SubmittedResponse& response : responses) {
     if (response.ident != name) continue;
-    const std::string text = document.ElementText(comparison);
+    const std::string text = ConditionText(comparison);
     if (numericComparisons_) {
       std::optional<bool> numeric =
           response.MatchesAsNumbers(OperatorOf(comparisonKind), text);
       if (numeric) return *numeric;
     }
     bool caseSensitive = document.Attribute(comparison, "case") == "Yes";
-    return response.Matches(OperatorOf(comparisonKind),
-                            text, caseSensitive);
+    return response.MatchesAt(OperatorOf(comparisonKind), text, caseSensitive,
+                              document.AttributeInt(comparison, "index", 0));
   }
   return false;
+}
+
+std::string ResponseProcessor::ConditionText(int condition) const {
+  return DecodeTextReferences(document.ElementText(condition), TextUse::Markup,
+                              Utf8Page());
 }
 
 void ResponseProcessor::DeclareVariable(int decvar) {

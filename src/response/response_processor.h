@@ -56,7 +56,14 @@ class ResponseProcessor : public ItemRenderer {
 
   // One varequal/vargt/vargte/varlt/varlte against the submitted response
   // named by its respident; false when the form carried no such response.
+  // An `index` (from 1) compares the value at that place of an ordered or
+  // multiple response only.
   bool EvaluateComparison(int comparison, int comparisonKind);
+
+  // A condition's text as the answer it stands for: its character and
+  // entity references decoded ("A &amp; B" asks for "A & B"), characters
+  // beyond ASCII written as the page writes them.
+  std::string ConditionText(int condition) const;
 
   // varinside (the posted point inside the area), varsubset (all chosen
   // values among the listed ones, something chosen) and unanswered (nothing

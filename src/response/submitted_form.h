@@ -29,6 +29,10 @@ struct SubmittedResponse {
   // Defined with the condition evaluation (submitted_response_match.cpp).
   bool Matches(ComparisonOperator op, std::string_view text,
                bool caseSensitive) const;
+  // As Matches, but a `place` from 1 on compares only the value at that
+  // place of an ordered or multiple response (QTI's index attribute).
+  bool MatchesAt(ComparisonOperator op, std::string_view text,
+                 bool caseSensitive, int32_t place) const;
   // One value by the response's kind: lid by exact text (Equal only), str
   // by byte order with optional ASCII case folding, num by exact text for
   // Equal and as single-precision numbers for the order comparisons.

@@ -76,6 +76,13 @@ bool SubmittedResponse::Matches(ComparisonOperator op, std::string_view text,
   }
 }
 
+bool SubmittedResponse::MatchesAt(ComparisonOperator op, std::string_view text,
+                                  bool caseSensitive, int32_t place) const {
+  if (place <= 0 || Cardinality() == kCardinalitySingle)
+    return Matches(op, text, caseSensitive);
+  return MatchesValue(op, text, caseSensitive, static_cast<std::size_t>(place - 1));
+}
+
 bool SubmittedResponse::MatchesValue(ComparisonOperator op,
                                      std::string_view text,
                                      bool caseSensitive,

@@ -1,15 +1,16 @@
 #include "support/answer_key.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
 #include "lms/d2l_formula.h"
-#include "support/form_post.h"
+#include "render/text_references.h"
 #include "response/form_text.h"
+#include "support/form_post.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {
@@ -32,7 +33,10 @@ void CollectVarequals(const XmlDocument& doc, int element,
     const std::string name = doc.ElementName(child);
     if (name == "not") continue;
     if (name == "varequal") {
-      out->emplace_back(doc.Attribute(child, "respident"), Trimmed(doc.ElementText(child)));
+      // What a user types: the text with its references decoded.
+      out->emplace_back(doc.Attribute(child, "respident"),
+                        Trimmed(DecodeTextReferences(doc.ElementText(child), TextUse::Markup,
+                                                     /*utf8Page=*/true)));
     } else {
       CollectVarequals(doc, child, out);
     }
