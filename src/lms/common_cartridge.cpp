@@ -1,64 +1,48 @@
 #include "lms/common_cartridge.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "common/white_space.h"
-#include "lms/lms_scoring.h"
-#include "response/read_number.h"
+#include "lms/item_metadata.h"
+#include "response/processing_kind.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
 
 namespace {
 
-constexpr std::string_view kFillInTheBlank = "cc.fib.v0p1";
+constexpr std::string_view kFillInTheBlank = "fill-in-the-blank";
 
-std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
-
-bool Accepts(int varequal, const XmlDocument& document, const std::string& typed) {
-  const std::string answer = Trimmed(document.ElementText(varequal));
-  return document.Attribute(varequal, "case") == "Yes"
-             ? Trimmed(typed) == answer
-             : NormalisedAnswer(typed) == NormalisedAnswer(answer);
+// Whether `conditionvar` lists answers for one response: two or more
+// varequal children, all naming the same respident, and nothing else.
+bool IsAnswerList(const XmlDocument& document, int conditionvar) {
+  int count = 0;
+  std::string respident;
+  for (int child = document.FindChild(conditionvar, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    if (document.ElementName(child) != "varequal") return false;
+    const std::string names = document.Attribute(child, "respident");
+    if (count++ == 0) respident = names;
+    else if (names != respident) return false;
+  }
+  return count >= 2;
 }
 
 }  // namespace
 
 std::string CommonCartridgeRule::QuestionType(const XmlDocument& document, int item) const {
-  for (int label = document.FindDescendant(item, item, "fieldlabel"); label != -1;
-       label = document.FindDescendant(item, label, "fieldlabel")) {
-    if (Trimmed(document.ElementText(label)) != "cc_profile") continue;
-    const int entry = document.FindSibling(label, "fieldentry");
-    if (entry != -1 && Trimmed(document.ElementText(entry)) == kFillInTheBlank)
-      return std::string(kFillInTheBlank);
-    return std::string();
-  }
-  return std::string();
+  const std::string profile = MetadataEntry(document, item, "cc_profile");
+  return profile.starts_with("cc.fib") ? std::string(kFillInTheBlank) : std::string();
 }
 
-bool CommonCartridgeRule::Score(ResponseProcessor& processor, const std::string&) const {
+bool CommonCartridgeRule::Score(ResponseProcessor& processor, const std::string& type) const {
+  if (type != kFillInTheBlank) return false;
   const XmlDocument& document = processor.Document();
-  double best = 0;
-  const int resprocessing = document.FindNext("resprocessing", -1);
-  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
-       rc = document.FindSibling(rc, "respcondition")) {
-    const int set = document.FindChild(rc, "setvar");
-    const double points = set == -1 ? 0 : ReadNumber(document.ElementText(set));
-    const int conditions = document.FindChild(rc, "conditionvar");
-    for (int v = document.FindChild(conditions, "varequal"); v != -1;
-         v = document.FindSibling(v, "varequal")) {
-      const std::optional<std::string> typed =
-          PostedValue(processor, document.Attribute(v, "respident"));
-      if (typed && Accepts(v, document, *typed)) best = std::max(best, points);
-    }
-  }
-  SetScore(processor, best);
+  processor.RunResprocessing([&document](int conditionvar) {
+    return IsAnswerList(document, conditionvar) ? ProcessingOr : ProcessingAnd;
+  });
   return true;
 }
 
 std::string CommonCartridgeRule::ScoredAsLine(const std::string&) const {
-  return "Scored as Common Cartridge scores fill-in-the-blank";
+  return "Scored as Common Cartridge scores fill-in-the-blank: any one of the listed answers is right";
 }
 
 }  // namespace pellmark

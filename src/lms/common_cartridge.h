@@ -5,13 +5,11 @@
 
 namespace pellmark {
 
-// Items of a Common Cartridge's assessments, recognised by the cc_profile
-// of their metadata, which every LMS exporting a cartridge writes alike:
-//   cc.fib.v0p1  a fill-in-the-blank's scoring condition lists its
-//       accepted answers side by side; typed text equal to any one of them
-//       (surrounding white space ignored, letter case unless the answer
-//       says case="Yes") earns the condition's points. Read literally,
-//       the list asks for all of them at once and nothing can be right.
+// Items written to the Common Cartridge profile of QTI, recognised by the
+// item's cc_profile, as the LMSs that export cartridges write them:
+//   cc.fib  the accepted answers of a blank are listed together in one
+//       conditionvar; any one of them is right (read literally, all of
+//       them at once would be asked for, which no answer can be)
 // The other profiles read literally.
 class CommonCartridgeRule final : public LmsRule {
  public:

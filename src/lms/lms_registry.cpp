@@ -4,15 +4,19 @@
 #include "lms/canvas.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
+#include "lms/sakai.h"
 
 namespace pellmark {
 
 const std::vector<const LmsRule*>& LmsRules() {
   static const CanvasRule canvas;
   static const BlackboardRule blackboard;
+  static const SakaiRule sakai;
   static const D2lRule d2l;
-  static const CommonCartridgeRule commonCartridge;
-  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &d2l, &commonCartridge};
+  // Last: an LMS's own metadata says more than the cartridge profile.
+  static const CommonCartridgeRule cartridge;
+  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
+                                                      &cartridge};
   return rules;
 }
 

@@ -49,6 +49,10 @@ bool ResponseProcessor::ProcessResponses() {
 }
 
 void ResponseProcessor::RunResprocessing() {
+  RunResprocessing([](int) { return ProcessingAnd; });
+}
+
+void ResponseProcessor::RunResprocessing(const std::function<int(int conditionvar)>& readingOf) {
   variables.clear();
   feedbackIds.clear();
   errors.clear();
@@ -64,14 +68,15 @@ void ResponseProcessor::RunResprocessing() {
           DeclareVariable(d);
       }
     } else if (kind == ProcessingRespcondition && goOn) {
-      goOn = EvaluateRespcondition(child);
+      goOn = EvaluateRespcondition(
+          child, readingOf(document.FindChild(child, "conditionvar")));
     }
   }
 }
 
-bool ResponseProcessor::EvaluateRespcondition(int respcondition) {
+bool ResponseProcessor::EvaluateRespcondition(int respcondition, int conditionReading) {
   int cv = document.FindChild(respcondition, "conditionvar");
-  bool matched = EvaluateGroup(cv, ProcessingAnd);
+  bool matched = EvaluateGroup(cv, conditionReading);
   if (!matched) return true;
 
   conditionMatched = true;

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
 #define PELLMARK_RESPONSE_RESPONSE_PROCESSOR_H_
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "common/host.h"
 #include "render/item_renderer.h"
 #include "response/outcome_variable.h"
+#include "response/processing_kind.h"
 
 namespace pellmark {
 
@@ -37,6 +39,9 @@ class ResponseProcessor : public ItemRenderer {
   // The literal walk of ProcessResponses, from fresh variables, feedback and
   // errors; LMS rules run it again when they read comparisons otherwise.
   void RunResprocessing();
+  // The same walk with each conditionvar read as the group `readingOf`
+  // gives for it (ProcessingAnd is the literal reading).
+  void RunResprocessing(const std::function<int(int conditionvar)>& readingOf);
 
   // When set, comparisons whose submitted value and text both read as
   // whole numbers compare as numbers ("4.0" equals 4); others as before.
@@ -45,7 +50,7 @@ class ResponseProcessor : public ItemRenderer {
   // Evaluates one respcondition and, when its conditionvar holds, runs the
   // setvar and displayfeedback actions that follow the conditionvar.
   // Returns whether later respconditions are still to be evaluated.
-  bool EvaluateRespcondition(int respcondition);
+  bool EvaluateRespcondition(int respcondition, int conditionReading = ProcessingAnd);
 
   // A conditionvar or and (ProcessingAnd), or (ProcessingOr) or not
   // (ProcessingNot) over all its children, without early exit. An empty

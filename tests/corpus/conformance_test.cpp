@@ -421,13 +421,15 @@ TEST(CorpusConformance, EveryFileOpensAndEveryItemPreviewsAndEvaluates) {
 }
 
 // The question type an item's own metadata names (Canvas question_type,
-// Blackboard bbmd_questiontype, qmd_questiontype of D2L and WebCT), else
+// Blackboard bbmd_questiontype, qmd_questiontype of D2L and WebCT,
+// qmd_itemtype of Sakai), else
 // the response shapes of its form.
 std::string QuestionTypeOf(const XmlDocument& item, const std::string& preview) {
   for (int label = item.FindNext("fieldlabel", -1); label != -1;
        label = item.FindNext("fieldlabel", label)) {
     const std::string name = item.ElementText(label);
-    if (name != "question_type" && name != "qmd_questiontype") continue;
+    if (name != "question_type" && name != "qmd_questiontype" && name != "qmd_itemtype")
+      continue;
     int entry = item.FindSibling(label, "fieldentry");
     if (entry != -1) return item.ElementText(entry);
   }
@@ -449,7 +451,7 @@ struct TypeCounts {
   int items = 0;
   int noNotice = 0;   // previews with no "can not be rendered" or media notice
   int ruleKnown = 0;  // results of the key answer with no "Can't process"
-  int keyed = 0;      // items with a key and a declared maximum
+  int keyed = 0;      // items with a key and a known maximum
   int keyMax = 0;     // of them, the key answer scores the maximum
   int byRule = 0;     // results scored by an LMS rule
 };
@@ -481,13 +483,22 @@ TEST(CorpusConformance, QuestionTypesRenderAndScoreByTheirRules) {
           EvaluateItem(KeyedFormBody(preview, itemXml, key), itemXml, base, 0, nullptr, true, seed);
       if (result.find("Can't process") == std::string::npos) ++counts.ruleKnown;
       if (result.find("<p><i>Scored as ") != std::string::npos) ++counts.byRule;
-      if (key.empty() || key.maxValue.empty()) continue;
+      // The most the item can score: its declared maximum, or the largest
+      // Set of its conditions when that is less or it declares none.
+      double most = key.maxValue.empty() ? key.largestSet : std::atof(key.maxValue.c_str());
+      if (key.largestSet > 0 && key.largestSet < most) most = key.largestSet;
+      if (key.empty() || most <= 0) continue;
+      if (!key.missingLabels.empty()) {
+        std::printf("key names choices the item lacks (%s...): %s %s\n",
+                    key.missingLabels.front().c_str(), name.c_str(), address.ident.c_str());
+        continue;
+      }
       ++counts.keyed;
       const std::string shown = ShownValue(result, key.scoreVariable);
-      if (!shown.empty() && std::atof(shown.c_str()) >= std::atof(key.maxValue.c_str()) - 1e-6)
+      if (!shown.empty() && std::atof(shown.c_str()) >= most - 1e-6)
         ++counts.keyMax;
       else
-        std::printf("key short of %s: %s %s scores %s\n", key.maxValue.c_str(), name.c_str(),
+        std::printf("key short of %g: %s %s scores %s\n", most, name.c_str(),
                     address.ident.c_str(), shown.c_str());
     }
   });

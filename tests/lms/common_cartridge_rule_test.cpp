@@ -1,5 +1,5 @@
-// Common Cartridge assessment items, recognised by their cc_profile
-// (fixtures/lms/cartridge_items.xml).
+// Items written to the Common Cartridge profile, answered as a person would
+// and scored as the cartridge means them (fixtures/lms/cartridge_items.xml).
 #include <gtest/gtest.h>
 
 #include "support/lms_table.h"
@@ -8,33 +8,41 @@ namespace pellmark::lms_test {
 namespace {
 
 const char kFile[] = "lms/cartridge_items.xml";
-const char kBlank[] = "Scored as Common Cartridge scores fill-in-the-blank";
+const char kBlank[] =
+    "Scored as Common Cartridge scores fill-in-the-blank: any one of the listed answers is right";
 
-TEST(CommonCartridgeRule, AnyListedAnswerFillsTheBlank) {
+TEST(CommonCartridgeRule, ScoresEachProfileAsTheCartridgeMeansIt) {
   struct Case {
     const char* name;
-    const char* item;
+    const char* ident;
     std::vector<std::pair<std::string, std::string>> answers;
     const char* score;
     const char* scoredAs;
   };
   const Case cases[] = {
-      {"first answer", "fib", {{"colour", "Red"}}, "100.000000", kBlank},
-      {"second answer, other letter case, white space around", "fib", {{"colour", " bLUE\t"}}, "100.000000", kBlank},
-      {"case=Yes as written", "fib", {{"colour", "YELLOW"}}, "100.000000", kBlank},
-      {"case=Yes in other letter case", "fib", {{"colour", "yellow"}}, "0.000000", kBlank},
-      {"an answer not listed", "fib", {{"colour", "green"}}, "0.000000", kBlank},
-      {"two listed answers typed together", "fib", {{"colour", "red blue"}}, "0.000000", kBlank},
-      {"empty", "fib", {{"colour", ""}}, "0.000000", kBlank},
-      {"other profiles read literally", "mc", {{"pick", "A"}}, "100.000000", ""},
+      {"first listed answer", "fib", {{"response1", "Oslo"}}, "100.000000", kBlank},
+      {"second listed answer, other letter case", "fib", {{"response1", "CHRISTIANIA"}}, "100.000000", kBlank},
+      {"wrong answer", "fib", {{"response1", "Bergen"}}, "0.000000", kBlank},
+      {"empty", "fib", {{"response1", ""}}, "0.000000", kBlank},
+      {"case Yes: listed spelling", "fibcase", {{"response1", "FE"}}, "100.000000", kBlank},
+      {"case Yes: unlisted spelling", "fibcase", {{"response1", "fe"}}, "0", kBlank},
+      {"multiple response reads literally", "mc", {{"response1_a", "a"}, {"response1_b", "b"}}, "100.000000", ""},
+      {"multiple response with a wrong box", "mc",
+       {{"response1_a", "a"}, {"response1_b", "b"}, {"response1_c", "c"}}, "0", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string item = FixtureItem(kFile, c.item);
+    const std::string item = FixtureItem(kFile, c.ident);
     const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
     EXPECT_EQ(outcome.score, c.score) << outcome.page;
     EXPECT_EQ(outcome.scoredAs, c.scoredAs);
   }
+}
+
+TEST(CommonCartridgeRule, RightAnswerShowsItsFeedback) {
+  const std::string item = FixtureItem(kFile, "fib");
+  const Outcome outcome = Evaluate(item, PostedBody(item, {{"response1", "christiania"}}));
+  EXPECT_NE(outcome.page.find("Right."), std::string::npos) << outcome.page;
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ AnswerKey KeyOf(std::string_view itemXml) {
 
   // Respconditions that raise the score, the highest raise first.
   std::vector<std::pair<double, int>> scoring;
-  std::map<int, bool> adds;  // respcondition -> whether it raises by adding
+  bool adds = false;
+  double added = 0;  // the raises that add, together
   for (int rc = doc.FindNext("respcondition", -1); rc != -1;
        rc = doc.FindNext("respcondition", rc)) {
     for (int set = doc.FindChild(rc, "setvar"); set != -1; set = doc.FindSibling(set, "setvar")) {
@@ -105,13 +106,17 @@ AnswerKey KeyOf(std::string_view itemXml) {
       if (variable == key.scoreVariable && amount > 0 &&
           (action.empty() || action == "Set" || action == "Add")) {
         scoring.emplace_back(amount, rc);
-        adds[rc] = action == "Add";
+        if (action == "Add") {
+          adds = true;
+          added += amount;
+        }
         break;
       }
     }
   }
   std::stable_sort(scoring.begin(), scoring.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (!adds && !scoring.empty()) key.largestSet = scoring.front().first;
   for (const auto& [amount, rc] : scoring) {
     std::vector<std::pair<std::string, std::string>> pairs;
     CollectVarequals(doc, doc.FindChild(rc, "conditionvar"), &pairs);
@@ -121,18 +126,24 @@ AnswerKey KeyOf(std::string_view itemXml) {
         values.push_back(value);
     }
   }
-  // An item that declares no maximum reaches the most its scoring
-  // conditions give: its largest Set, else its Adds together.
-  if (key.maxValue.empty() && !scoring.empty()) {
-    double largestSet = 0, added = 0;
-    for (const auto& [amount, rc] : scoring) {
-      if (adds[rc]) added += amount;
-      else largestSet = std::max(largestSet, amount);
-    }
+  // An item that declares no maximum and raises by adding reaches what
+  // its raises add up to.
+  if (key.maxValue.empty() && adds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", largestSet > 0 ? largestSet : added);
+    std::snprintf(text, sizeof text, "%g", added);
     key.maxValue = text;
   }
+  for (const auto& [respident, values] : key.values)
+    for (int r = doc.FindNext("response_lid", -1); r != -1; r = doc.FindNext("response_lid", r)) {
+      if (doc.Attribute(r, "ident") != respident) continue;
+      for (const std::string& value : values) {
+        bool labelled = false;
+        for (int l = doc.FindDescendant(r, r, "response_label"); l != -1 && !labelled;
+             l = doc.FindDescendant(r, l, "response_label"))
+          labelled = doc.Attribute(l, "ident") == value;
+        if (!labelled) key.missingLabels.push_back(value);
+      }
+    }
   // Canvas keeps a calculated question's answers in its variable sets.
   int answer = doc.FindNext("var_set", -1);
   answer = answer == -1 ? -1 : doc.FindChild(answer, "answer");
@@ -191,8 +202,10 @@ std::string KeyedFormBody(std::string_view html, std::string_view itemXml,
     } else if (f.type == "radio") {
       if (values != nullptr && !values->empty() && values->front() == f.value) post(f.name, f.value);
     } else if (f.type == "checkbox") {
-      const std::string response = f.name.substr(0, f.name.size() - f.value.size() - 1);
-      const std::vector<std::string>* boxes = keyFor(response);
+      // A box is named by its response alone (a single label) or followed by its value.
+      const std::vector<std::string>* boxes = keyFor(f.name);
+      if (boxes == nullptr && f.name.size() > f.value.size())
+        boxes = keyFor(f.name.substr(0, f.name.size() - f.value.size() - 1));
       if (boxes != nullptr && std::find(boxes->begin(), boxes->end(), f.value) != boxes->end())
         post(f.name, f.value);
     } else if (f.type == "select") {

@@ -15,7 +15,16 @@ struct AnswerKey {
   // outside any not), best-scoring condition first.
   std::map<std::string, std::vector<std::string>> values;
   std::string scoreVariable;  // the first declared variable, SCORE if unnamed
-  std::string maxValue;       // its maxvalue, else the most its conditions give
+  // Its maxvalue; when it declares none and its conditions add up, what
+  // they add up to; "" otherwise.
+  std::string maxValue;
+  // The most its conditions can give when every raise is a Set: the
+  // largest one (an item may declare a maxvalue no condition reaches);
+  // 0 when some raise adds up.
+  double largestSet = 0;
+  // Key values of a choice response that no label of it carries: the item
+  // cannot be answered as its key says.
+  std::vector<std::string> missingLabels;
   bool empty() const { return values.empty(); }
 };
 

@@ -1,0 +1,17 @@
+#ifndef PELLMARK_LMS_ITEM_METADATA_H_
+#define PELLMARK_LMS_ITEM_METADATA_H_
+
+#include <string>
+#include <string_view>
+
+namespace pellmark {
+
+class XmlDocument;
+
+// The fieldentry of the first qtimetadatafield of `item` whose fieldlabel
+// is `label`, without surrounding white space; "" when there is none.
+std::string MetadataEntry(const XmlDocument& document, int item, std::string_view label);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_LMS_ITEM_METADATA_H_

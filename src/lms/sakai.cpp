@@ -1,0 +1,67 @@
+#include "lms/sakai.h"
+
+#include <string>
+#include <vector>
+
+#include "lms/item_metadata.h"
+#include "lms/lms_scoring.h"
+#include "response/read_number.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr std::string_view kExtendedMatching = "Extended Matching Items";
+
+// Runs one stem's resprocessing on its own and returns its score. Sakai
+// declares stem scores as "Float", which it means as a decimal number.
+double StemScore(ResponseProcessor& processor, int resprocessing) {
+  const XmlDocument& document = processor.Document();
+  processor.variables.clear();
+  processor.conditionMatched = false;
+  for (int outcomes = document.FindChild(resprocessing, "outcomes"); outcomes != -1;
+       outcomes = document.FindSibling(outcomes, "outcomes"))
+    for (int decvar = document.FindChild(outcomes, "decvar"); decvar != -1;
+         decvar = document.FindSibling(decvar, "decvar")) {
+      processor.DeclareVariable(decvar);
+      if (document.Attribute(decvar, "vartype") == "Float")
+        processor.variables.back().type = VariableType::Dec;
+    }
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition"))
+    if (!processor.EvaluateRespcondition(rc)) break;
+  return processor.variables.empty() ? 0 : ReadNumber(processor.variables.front().value);
+}
+
+}  // namespace
+
+std::string SakaiRule::QuestionType(const XmlDocument& document, int item) const {
+  const std::string type = MetadataEntry(document, item, "qmd_itemtype");
+  return type == kExtendedMatching ? type : std::string();
+}
+
+bool SakaiRule::Score(ResponseProcessor& processor, const std::string& type) const {
+  if (type != kExtendedMatching) return false;
+  const XmlDocument& document = processor.Document();
+  const int item = document.FindNext("item", -1);
+  std::vector<int> blocks;
+  for (int block = document.FindChild(item, "resprocessing"); block != -1;
+       block = document.FindSibling(block, "resprocessing"))
+    blocks.push_back(block);
+  if (blocks.size() < 2) return false;
+
+  processor.feedbackIds.clear();
+  processor.errors.clear();
+  double total = 0;
+  for (std::size_t i = 1; i < blocks.size(); ++i) total += StemScore(processor, blocks[i]);
+  const std::string stemFeedback = processor.feedbackIds, stemErrors = processor.errors;
+  // The whole item's declarations and feedback, then each stem's.
+  processor.RunResprocessing();
+  processor.feedbackIds += stemFeedback;
+  processor.errors += stemErrors;
+  SetScore(processor, total);
+  return true;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,25 @@
+#ifndef PELLMARK_LMS_SAKAI_H_
+#define PELLMARK_LMS_SAKAI_H_
+
+#include "lms/lms_rule.h"
+
+namespace pellmark {
+
+// Sakai tests and quizzes, recognised by the item's qmd_itemtype:
+//   Extended Matching Items  one list of options answers several stems;
+//       the item holds one resprocessing per stem after a first one that
+//       only declares the whole item's score and its limits. Each stem's
+//       processing runs on its own from its own declarations and stays
+//       within its own limits; the item scores their sum, within the
+//       first one's limits.
+// The other types read literally.
+class SakaiRule final : public LmsRule {
+ public:
+  std::string_view Name() const override { return "Sakai"; }
+  std::string QuestionType(const XmlDocument& document, int item) const override;
+  bool Score(ResponseProcessor& processor, const std::string& type) const override;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_LMS_SAKAI_H_
