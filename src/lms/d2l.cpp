@@ -10,6 +10,7 @@
 
 #include "common/white_space.h"
 #include "lms/d2l_formula.h"
+#include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "render/item_renderer.h"
 #include "response/read_number.h"
@@ -216,15 +217,9 @@ std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int co
 std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
   // D2L marks its items with elements and attributes of its own namespace.
   if (document.ElementXml(item).find("d2l_2p0:") == std::string::npos) return std::string();
-  for (int label = document.FindDescendant(item, item, "fieldlabel"); label != -1;
-       label = document.FindDescendant(item, label, "fieldlabel")) {
-    if (Trimmed(document.ElementText(label)) != "qmd_questiontype") continue;
-    const int entry = document.FindSibling(label, "fieldentry");
-    const std::string type = entry == -1 ? std::string() : Trimmed(document.ElementText(entry));
-    for (const char* known : kTypes)
-      if (type == known) return type;
-    return std::string();
-  }
+  const std::string type = MetadataEntry(document, item, "qmd_questiontype");
+  for (const char* known : kTypes)
+    if (type == known) return type;
   return std::string();
 }
 
