@@ -37,6 +37,10 @@ std::string CPellmarkDoc::GetItemListHtml() const {
   return ItemListHtml(qtiDocument, ItemPagesAreUtf8());
 }
 
+void CPellmarkDoc::AppendItemListHtml(std::string& html) const {
+  pellmark::AppendItemListHtml(qtiDocument, ItemPagesAreUtf8(), html);
+}
+
 std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);

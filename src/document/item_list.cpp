@@ -1,6 +1,8 @@
 #include "document/item_list.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "render/text_element.h"
 #include "response/form_text.h"
@@ -97,22 +99,31 @@ std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
   return "";
 }
 
-std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
+void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html) {
   const std::vector<ItemAddress> items = ItemAddresses(qti);
   std::vector<std::string> titles;
-  std::unordered_map<std::string, int> titleCount;
-  for (const ItemAddress& item : items) {
-    titles.push_back(qti.Attribute(item.block, "title"));
-    ++titleCount[titles.back()];
-  }
-  std::string html;
+  titles.reserve(items.size());
+  for (const ItemAddress& item : items) titles.push_back(qti.Attribute(item.block, "title"));
+  // Whether another item has the same title: neighbours once sorted (a
+  // list of indices costs less than a map of the titles on a long list).
+  std::vector<uint32_t> byTitle(items.size());
+  for (uint32_t n = 0; n < byTitle.size(); ++n) byTitle[n] = n;
+  std::stable_sort(byTitle.begin(), byTitle.end(),
+                   [&titles](uint32_t a, uint32_t b) { return titles[a] < titles[b]; });
+  std::vector<bool> shared(items.size());
+  for (size_t k = 1; k < byTitle.size(); ++k)
+    if (titles[byTitle[k]] == titles[byTitle[k - 1]]) shared[byTitle[k]] = shared[byTitle[k - 1]] = true;
+
+  // About the size of a short entry, so that a long list grows its text
+  // once rather than by doubling.
+  html.reserve(html.size() + items.size() * 48);
   for (size_t n = 0; n < items.size(); ++n) {
     const ItemAddress& item = items[n];
     const std::string& title = titles[n];
     std::string label = title;
     if (label.empty())
       label = item.positional ? "Item " + std::to_string(item.position) : item.ident;
-    if (title.empty() || titleCount[title] > 1) {
+    if (title.empty() || shared[n]) {
       const std::string words = FirstWordsOfItem(qti, item.block, utf8Page);
       if (!words.empty()) label += (label.empty() ? "" : " - ") + words;
     }
@@ -122,6 +133,11 @@ std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
     html += label;
     html += "</a><br>\n";
   }
+}
+
+std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
+  std::string html;
+  AppendItemListHtml(qti, utf8Page, html);
   return html;
 }
 

@@ -21,6 +21,8 @@ std::vector<int> ListedItems(const XmlDocument& qti);
 // file has them; the first words are plain text, escaped. `utf8Page` says
 // whether the page is served in UTF-8.
 std::string ItemListHtml(const XmlDocument& qti, bool utf8Page = true);
+// The same list appended to `html`, without a copy of its own.
+void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html);
 
 // About the first `limit` characters of the text that `item` shows first
 // (its first mattext, matemtext or mat_formattedtext with visible words,

@@ -21,7 +21,7 @@ std::string BuildItemListPage(CPellmarkDoc& doc) {
   std::string page = ItemPageHead(CPellmarkDoc::GetModulePath());
   page += "<body><h2>QTI Items in current XML file</h2>";
   page += kFrameOpen;
-  page += doc.GetItemListHtml();
+  doc.AppendItemListHtml(page);
   page += "</td></tr></table></body></html>";
   return page;
 }

@@ -119,6 +119,7 @@ class CPellmarkDoc {
 
   // The list of item links (ItemListHtml).
   std::string GetItemListHtml() const;
+  void AppendItemListHtml(std::string& html) const;
   // Whether the item pages are served in UTF-8 (the charset the view
   // serves the current QTI text's pages in).
   bool ItemPagesAreUtf8() const;
