@@ -6,11 +6,12 @@
 namespace pellmark {
 
 std::string MetadataEntry(const XmlDocument& document, int item, std::string_view label) {
-  for (int field = document.FindDescendant(item, item, "qtimetadatafield"); field != -1;
-       field = document.FindDescendant(item, field, "qtimetadatafield")) {
-    const int name = document.FindChild(field, "fieldlabel");
-    if (name == -1 || TrimWhiteSpace(document.ElementText(name)) != label) continue;
-    const int entry = document.FindChild(field, "fieldentry");
+  // By its fieldlabel, so that D2L's qti_metadatafield reads like the
+  // standard qtimetadatafield.
+  for (int name = document.FindDescendant(item, item, "fieldlabel"); name != -1;
+       name = document.FindDescendant(item, name, "fieldlabel")) {
+    if (TrimWhiteSpace(document.ElementText(name)) != label) continue;
+    const int entry = document.FindSibling(name, "fieldentry");
     return entry == -1 ? std::string() : std::string(TrimWhiteSpace(document.ElementText(entry)));
   }
   return std::string();

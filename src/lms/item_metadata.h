@@ -8,8 +8,9 @@ namespace pellmark {
 
 class XmlDocument;
 
-// The fieldentry of the first qtimetadatafield of `item` whose fieldlabel
-// is `label`, without surrounding white space; "" when there is none.
+// The fieldentry of the first metadata field of `item` whose fieldlabel is
+// `label` (qtimetadatafield, or qti_metadatafield as D2L writes it),
+// without surrounding white space; "" when there is none.
 std::string MetadataEntry(const XmlDocument& document, int item, std::string_view label);
 
 }  // namespace pellmark

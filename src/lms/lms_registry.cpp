@@ -3,6 +3,7 @@
 #include "lms/blackboard.h"
 #include "lms/canvas.h"
 #include "lms/common_cartridge.h"
+#include "lms/d2l.h"
 #include "lms/sakai.h"
 
 namespace pellmark {
@@ -11,9 +12,11 @@ const std::vector<const LmsRule*>& LmsRules() {
   static const CanvasRule canvas;
   static const BlackboardRule blackboard;
   static const SakaiRule sakai;
+  static const D2lRule d2l;
   // Last: an LMS's own metadata says more than the cartridge profile.
   static const CommonCartridgeRule cartridge;
-  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &sakai, &cartridge};
+  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
+                                                      &cartridge};
   return rules;
 }
 

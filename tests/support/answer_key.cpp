@@ -1,11 +1,15 @@
 #include "support/answer_key.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "lms/d2l_formula.h"
 #include "render/text_references.h"
 #include "response/form_text.h"
 #include "support/form_post.h"
@@ -85,6 +89,21 @@ std::string PlacedOrOrdered(const FormField& field,
   return otherwise;
 }
 
+// The ident of the response that `respident` names: the response itself,
+// or the response holding a label of that ident (D2L's short answers name
+// their box that way).
+std::string ResponseNamed(const XmlDocument& doc, const std::string& respident) {
+  for (const char* kind : {"response_lid", "response_str", "response_num", "response_grp"})
+    for (int r = doc.FindNext(kind, -1); r != -1; r = doc.FindNext(kind, r))
+      if (doc.Attribute(r, "ident") == respident) return respident;
+  for (const char* kind : {"response_lid", "response_str", "response_num", "response_grp"})
+    for (int r = doc.FindNext(kind, -1); r != -1; r = doc.FindNext(kind, r))
+      for (int l = doc.FindDescendant(r, r, "response_label"); l != -1;
+           l = doc.FindDescendant(r, l, "response_label"))
+        if (doc.Attribute(l, "ident") == respident) return doc.Attribute(r, "ident");
+  return respident;
+}
+
 }  // namespace
 
 AnswerKey KeyOf(std::string_view itemXml) {
@@ -95,6 +114,14 @@ AnswerKey KeyOf(std::string_view itemXml) {
   key.scoreVariable = decvar == -1 ? "" : doc.Attribute(decvar, "varname");
   if (key.scoreVariable.empty()) key.scoreVariable = "SCORE";
   if (decvar != -1) key.maxValue = doc.Attribute(decvar, "maxvalue");
+  // A setvar without varname sets SCORE; where the item declares another
+  // variable and no SCORE, it can only mean the declared one.
+  bool declaresScore = decvar == -1;
+  for (int d = decvar; d != -1 && !declaresScore; d = doc.FindNext("decvar", d)) {
+    const std::string name = doc.Attribute(d, "varname");
+    declaresScore = name.empty() || name == "SCORE";
+  }
+  const std::string unnamed = declaresScore ? "SCORE" : key.scoreVariable;
 
   // What each respcondition raises: variable, amount, whether it sets.
   struct Raise {
@@ -108,7 +135,7 @@ AnswerKey KeyOf(std::string_view itemXml) {
        rc = doc.FindNext("respcondition", rc)) {
     for (int set = doc.FindChild(rc, "setvar"); set != -1; set = doc.FindSibling(set, "setvar")) {
       std::string variable = doc.Attribute(set, "varname");
-      if (variable.empty()) variable = "SCORE";
+      if (variable.empty()) variable = unnamed;
       const std::string action = doc.Attribute(set, "action");
       const double amount = std::atof(doc.ElementText(set).c_str());
       if (amount > 0 && (action.empty() || action == "Set" || action == "Add")) {
@@ -141,10 +168,14 @@ AnswerKey KeyOf(std::string_view itemXml) {
   // Respconditions that raise the score, the highest raise first.
   std::vector<std::pair<double, int>> scoring;
   bool adds = false;
+  double added = 0;  // the raises that add, together
   for (const Raise& r : raises)
     if (r.variable == key.scoreVariable) {
       scoring.emplace_back(r.amount, r.rc);
-      if (!r.sets) adds = true;
+      if (!r.sets) {
+        adds = true;
+        added += r.amount;
+      }
     }
   std::stable_sort(scoring.begin(), scoring.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -153,10 +184,17 @@ AnswerKey KeyOf(std::string_view itemXml) {
     std::vector<std::pair<std::string, std::string>> pairs;
     CollectVarequals(doc, doc.FindChild(rc, "conditionvar"), &pairs);
     for (auto& [respident, value] : pairs) {
-      auto& values = key.values[respident];
+      auto& values = key.values[ResponseNamed(doc, Trimmed(respident))];
       if (std::find(values.begin(), values.end(), value) == values.end())
         values.push_back(value);
     }
+  }
+  // An item that declares no maximum and raises by adding reaches what
+  // its raises add up to.
+  if (key.maxValue.empty() && adds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", added);
+    key.maxValue = text;
   }
   for (const auto& [respident, values] : key.values)
     for (int r = doc.FindNext("response_lid", -1); r != -1; r = doc.FindNext("response_lid", r)) {
@@ -175,6 +213,29 @@ AnswerKey KeyOf(std::string_view itemXml) {
   int entry = doc.FindNext("response_str", -1);
   if (answer != -1 && entry != -1)
     key.values[doc.Attribute(entry, "ident")] = {Trimmed(doc.ElementText(answer))};
+  // D2L keeps an Arithmetic question's answer as a formula of its
+  // variables (each drawn from a range; its lowest value is one it can
+  // draw), and the units apart.
+  int extension = doc.FindNext("respcond_extension", -1);
+  int formula = extension == -1 ? -1 : doc.FindChild(extension, "formula");
+  int number = doc.FindNext("response_num", -1);
+  if (formula != -1 && number != -1) {
+    std::map<std::string, double> variables;
+    for (int v = doc.FindNext("variable", -1); v != -1; v = doc.FindNext("variable", v)) {
+      std::string name = doc.Attribute(v, "name");
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      variables[name] = std::atof(doc.ElementText(doc.FindChild(v, "minvalue")).c_str());
+    }
+    if (std::optional<double> answer = EvaluateD2lFormula(doc.ElementText(formula), variables)) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.10g", *answer);
+      key.values[doc.Attribute(number, "ident")] = {text};
+    }
+    int units = doc.FindChild(extension, "units");
+    int unitsEntry = doc.FindNext("response_str", -1);
+    if (units != -1 && unitsEntry != -1)
+      key.values[doc.Attribute(unitsEntry, "ident")] = {Trimmed(doc.ElementText(units))};
+  }
   return key;
 }
 

@@ -15,7 +15,9 @@ struct AnswerKey {
   // outside any not), best-scoring condition first.
   std::map<std::string, std::vector<std::string>> values;
   std::string scoreVariable;  // the first declared variable, SCORE if unnamed
-  std::string maxValue;       // its maxvalue; "" when it declares none
+  // Its maxvalue; when it declares none and its conditions add up, what
+  // they add up to; "" otherwise.
+  std::string maxValue;
   // The most its conditions can give when every raise is a Set: the
   // largest one (an item may declare a maxvalue no condition reaches);
   // 0 when some raise adds up.
@@ -27,8 +29,9 @@ struct AnswerKey {
 };
 
 // The key of `itemXml`: the conditions of the respconditions that raise
-// the score variable, and for a Canvas calculated item the answer of its
-// first variable set.
+// the score variable, for a Canvas calculated item the answer of its
+// first variable set, and for a D2L Arithmetic item its formula worked
+// out with its variables' lowest values, and its units.
 AnswerKey KeyOf(std::string_view itemXml);
 
 // The body a browser posts when the preview form `html` of item number 0 of

@@ -1,0 +1,290 @@
+#include "lms/d2l.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "common/white_space.h"
+#include "lms/d2l_formula.h"
+#include "lms/item_metadata.h"
+#include "lms/lms_scoring.h"
+#include "render/item_renderer.h"
+#include "response/read_number.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+constexpr const char* kTypes[] = {"True/False", "Multiple Choice", "Multi-Select",
+                                  "Short Answer", "Arithmetic"};
+
+std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
+
+// D2L writes yes and no in lower case where QTI has Yes and No.
+bool IsYes(std::string_view text) { return NormalisedAnswer(text) == "yes"; }
+
+// An answer a scoring condition asks for.
+struct Wanted {
+  std::string respident;
+  std::string text;  // trimmed
+  bool caseSensitive = false;
+};
+
+// A respcondition as D2L means it: the answers it names outside any not,
+// and the percentage (or amount) its setvar gives.
+struct Condition {
+  int element = -1;
+  std::vector<Wanted> wanted;
+  double points = 0;
+};
+
+void CollectWanted(const XmlDocument& document, int element, std::vector<Wanted>* out) {
+  for (int child = document.FindChild(element, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string name = document.ElementName(child);
+    if (name == "not") continue;
+    if (name == "varequal") {
+      out->push_back({Trimmed(document.Attribute(child, "respident")),
+                      Trimmed(document.ElementText(child)),
+                      IsYes(document.Attribute(child, "case"))});
+    } else {
+      CollectWanted(document, child, out);
+    }
+  }
+}
+
+std::vector<Condition> Conditions(const XmlDocument& document) {
+  std::vector<Condition> conditions;
+  const int resprocessing = document.FindNext("resprocessing", -1);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition")) {
+    Condition condition;
+    condition.element = rc;
+    CollectWanted(document, document.FindChild(rc, "conditionvar"), &condition.wanted);
+    const int set = document.FindChild(rc, "setvar");
+    if (set != -1) condition.points = ReadNumber(document.ElementText(set));
+    conditions.push_back(std::move(condition));
+  }
+  return conditions;
+}
+
+// The response a condition means by `respident`: D2L's short answers name
+// the box (the response's label) rather than the response.
+std::string ResponseIdentOf(const XmlDocument& document, const std::string& respident) {
+  for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
+    if (document.Attribute(response, "ident") == respident) return respident;
+    for (int l = document.FindDescendant(response, response, "response_label"); l != -1;
+         l = document.FindDescendant(response, l, "response_label"))
+      if (document.Attribute(l, "ident") == respident) return document.Attribute(response, "ident");
+  }
+  return respident;
+}
+
+std::optional<std::string> Posted(const ResponseProcessor& processor, const std::string& respident) {
+  return PostedValue(processor, ResponseIdentOf(processor.Document(), respident));
+}
+
+std::set<std::string> Ticked(const ResponseProcessor& processor, const std::string& respident) {
+  std::set<std::string> ticked;
+  const std::string name = processor.FieldName(respident);
+  for (const SubmittedResponse& response : processor.responses)
+    if (response.ident == name)
+      for (const std::string& value : response.values)
+        if (!value.empty()) ticked.insert(value);
+  return ticked;
+}
+
+// Sets the item's score, declaring SCORE when the item declares nothing.
+void Award(ResponseProcessor& processor, double points) {
+  if (processor.variables.empty())
+    processor.variables.push_back({"SCORE", VariableType::Dec, "0", "", ""});
+  SetScore(processor, points);
+}
+
+bool SameText(const std::string& typed, const Wanted& wanted) {
+  return wanted.caseSensitive ? Trimmed(typed) == wanted.text
+                              : NormalisedAnswer(typed) == NormalisedAnswer(wanted.text);
+}
+
+// An Arithmetic question's variables, each at its minimum and rounded to
+// its decimal places, and the text they are shown with.
+struct Variable {
+  std::string name;
+  double value = 0;
+  std::string shown;
+};
+
+std::string WithPlaces(double value, int places) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::fixed, places);
+  return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+// A count of decimal places as an element writes it; 0 for none.
+int PlacesIn(const XmlDocument& document, int element) {
+  if (element == -1) return 0;
+  return std::clamp(static_cast<int>(ReadNumber(document.ElementText(element))), 0, 15);
+}
+
+double RoundTo(double value, int places) {
+  const double scale = std::pow(10.0, places);
+  return std::round(value * scale) / scale;
+}
+
+std::vector<Variable> Variables(const XmlDocument& document) {
+  std::vector<Variable> variables;
+  for (int v = document.FindNext("variable", -1); v != -1; v = document.FindNext("variable", v)) {
+    const int minimum = document.FindChild(v, "minvalue");
+    const int places = PlacesIn(document, document.FindChild(v, "decimalplaces"));
+    const double value =
+        RoundTo(minimum == -1 ? 0 : ReadNumber(document.ElementText(minimum)), places);
+    variables.push_back({Trimmed(document.Attribute(v, "name")), value, WithPlaces(value, places)});
+  }
+  return variables;
+}
+
+// The digits after the decimal point of a typed number.
+int DecimalsOf(std::string_view typed) {
+  typed = TrimWhiteSpace(typed);
+  const size_t point = typed.find('.');
+  if (point == std::string_view::npos) return 0;
+  int digits = 0;
+  for (size_t at = point + 1; at < typed.size() && typed[at] >= '0' && typed[at] <= '9'; ++at)
+    ++digits;
+  return digits;
+}
+
+// The share (0 to 1) of an Arithmetic question's points that the posted
+// number and units earn, by the condition's formula, precision, tolerance
+// and units; nullopt when the formula cannot be worked out.
+std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int condition) {
+  const XmlDocument& document = processor.Document();
+  int formula = document.FindDescendant(condition, condition, "formula");
+  if (formula == -1) formula = document.FindNext("formula", -1);
+  if (formula == -1) return std::nullopt;
+  std::map<std::string, double> values;
+  for (const Variable& v : Variables(document)) values[NormalisedAnswer(v.name)] = v.value;
+  std::optional<double> answer = EvaluateD2lFormula(document.ElementText(formula), values);
+  if (!answer) return std::nullopt;
+
+  const int precision = document.FindDescendant(condition, condition, "precision");
+  const int places = precision == -1 ? -1 : PlacesIn(document, precision);
+  if (places >= 0) *answer = RoundTo(*answer, places);
+  double tolerance = 0;
+  const int toleranceElement = document.FindDescendant(condition, condition, "tolerance");
+  if (toleranceElement != -1) {
+    tolerance = std::fabs(ReadNumber(document.ElementText(toleranceElement)));
+    if (document.Attribute(toleranceElement, "type").starts_with("percent"))
+      tolerance = std::fabs(*answer) * tolerance / 100;
+  }
+
+  const int presentation = document.FindNext("presentation", -1);
+  std::string numberIdent, unitsIdent;
+  for (int response : ResponseElements(document, presentation)) {
+    const std::string kind = document.ElementName(response);
+    if (kind == "response_num" && numberIdent.empty()) numberIdent = document.Attribute(response, "ident");
+    if (kind == "response_str" && unitsIdent.empty()) unitsIdent = document.Attribute(response, "ident");
+  }
+  const std::optional<std::string> typedText =
+      numberIdent.empty() ? std::nullopt : PostedValue(processor, numberIdent);
+  const std::optional<double> typed = typedText ? ReadWholeNumber(*typedText) : std::nullopt;
+  bool numberRight = typed && std::fabs(*typed - *answer) <= tolerance + 1e-9;
+  if (numberRight && precision != -1 &&
+      IsYes(document.Attribute(precision, "d2l_2p0:precision_enforced")))
+    numberRight = DecimalsOf(*typedText) == places;
+
+  double unitsWorth = 0;
+  bool unitsRight = false;
+  const int units = document.FindDescendant(condition, condition, "units");
+  if (units != -1 && !unitsIdent.empty()) {
+    unitsWorth = std::clamp(ReadNumber(document.Attribute(units, "d2l_2p0:worth")), 0.0, 100.0);
+    const std::optional<std::string> typedUnits = PostedValue(processor, unitsIdent);
+    const Wanted wanted{unitsIdent, Trimmed(document.ElementText(units)),
+                        IsYes(document.Attribute(units, "casesensitive"))};
+    unitsRight = typedUnits && SameText(*typedUnits, wanted);
+  }
+  return ((numberRight ? 100 - unitsWorth : 0) + (unitsRight ? unitsWorth : 0)) / 100;
+}
+
+}  // namespace
+
+std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
+  // D2L marks its items with elements and attributes of its own namespace.
+  if (document.ElementXml(item).find("d2l_2p0:") == std::string::npos) return std::string();
+  const std::string type = MetadataEntry(document, item, "qmd_questiontype");
+  for (const char* known : kTypes)
+    if (type == known) return type;
+  return std::string();
+}
+
+bool D2lRule::RenderResponse(ItemRenderer& form, const std::string& type, int response) const {
+  if (type != "Arithmetic") return false;
+  const XmlDocument& document = form.Document();
+  for (const Variable& v : Variables(document))
+    while (form.ReplaceShown("{" + v.name + "}", v.shown)) {
+    }
+  // The text box beside the number takes its units.
+  if (document.ElementName(response) == "response_str" && document.FindNext("units", -1) != -1)
+    form.Append(" Units ");
+  return false;
+}
+
+bool D2lRule::Score(ResponseProcessor& processor, const std::string& type) const {
+  const XmlDocument& document = processor.Document();
+  const std::vector<Condition> conditions = Conditions(document);
+  if (type == "True/False" || type == "Multiple Choice") {
+    // One condition per answer, each with its percentage.
+    double points = 0;
+    bool found = false;
+    for (const Condition& condition : conditions) {
+      for (const Wanted& wanted : condition.wanted) {
+        const std::optional<std::string> posted = Posted(processor, wanted.respident);
+        found = posted && *posted == wanted.text;
+        if (found) break;
+      }
+      if (found) {
+        points = condition.points;
+        break;
+      }
+    }
+    Award(processor, points);
+    return true;
+  }
+  if (type == "Multi-Select") {
+    auto scoring = std::find_if(conditions.begin(), conditions.end(),
+                                [](const Condition& c) { return c.points > 0; });
+    if (scoring == conditions.end() || scoring->wanted.empty()) return false;
+    std::set<std::string> right;
+    for (const Wanted& wanted : scoring->wanted) right.insert(wanted.text);
+    const bool allRight = Ticked(processor, scoring->wanted.front().respident) == right;
+    Award(processor, allRight ? scoring->points : 0);
+    return true;
+  }
+  if (type == "Short Answer") {
+    double best = 0;
+    for (const Condition& condition : conditions)
+      for (const Wanted& wanted : condition.wanted) {
+        const std::optional<std::string> posted = Posted(processor, wanted.respident);
+        if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
+      }
+    Award(processor, best);
+    return true;
+  }
+  // Arithmetic: the condition that carries the formula.
+  for (const Condition& condition : conditions) {
+    if (document.FindDescendant(condition.element, condition.element, "formula") == -1) continue;
+    const std::optional<double> share = ArithmeticShare(processor, condition.element);
+    if (!share) return false;
+    Award(processor, condition.points * *share);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pellmark

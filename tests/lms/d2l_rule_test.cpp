@@ -1,0 +1,92 @@
+// D2L question types, answered as a person would and scored as D2L scores
+// them (fixtures/lms/d2l_items.xml, written in D2L's shape: its d2l_2p0
+// markup, identifiers wrapped in white space, no declared variable, short
+// answers naming their box rather than their response).
+#include <gtest/gtest.h>
+
+#include "response/preview_and_evaluate.h"
+#include "support/answer_key.h"
+#include "support/lms_table.h"
+
+namespace pellmark::lms_test {
+namespace {
+
+const char kFile[] = "lms/d2l_items.xml";
+
+TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
+  struct Case {
+    const char* name;
+    const char* item;
+    std::vector<std::pair<std::string, std::string>> answers;
+    const char* variable;  // where the item's score shows
+    const char* score;
+    const char* scoredAs;
+  };
+  const char* tf = "Scored as D2L scores True/False";
+  const char* mc = "Scored as D2L scores Multiple Choice";
+  const char* ms = "Scored as D2L scores Multi-Select";
+  const char* sa = "Scored as D2L scores Short Answer";
+  const char* ar = "Scored as D2L scores Arithmetic";
+  const Case cases[] = {
+      {"true, its ident wrapped in white space", "tf", {{"tfLID", "tfTrue"}}, "SCORE", "100.000000", tf},
+      {"false", "tf", {{"tfLID", "tfFalse"}}, "SCORE", "0.000000", tf},
+      {"nothing chosen", "tf", {}, "SCORE", "0.000000", tf},
+      {"best answer", "mc", {{"mcLID", "mcSeven"}}, "SCORE", "100.000000", mc},
+      {"an answer worth half", "mc", {{"mcLID", "mcOne"}}, "SCORE", "50.000000", mc},
+      {"wrong answer", "mc", {{"mcLID", "mcNine"}}, "SCORE", "0.000000", mc},
+      {"exactly the right boxes", "ms", {{"msLID_msTwo", "msTwo"}, {"msLID_msFour", "msFour"}}, "SCORE", "1", ms},
+      {"one right box missing: all or nothing", "ms", {{"msLID_msTwo", "msTwo"}}, "SCORE", "0", ms},
+      {"a wrong box as well", "ms", {{"msLID_msTwo", "msTwo"}, {"msLID_msFour", "msFour"}, {"msLID_msOne", "msOne"}}, "SCORE", "0", ms},
+      {"no box ticked", "ms", {}, "SCORE", "0", ms},
+      {"accepted answer", "sa", {{"saSTR", "Paris"}}, "Blank_1", "100", sa},
+      {"letter case and white space ignored (case=no)", "sa", {{"saSTR", "  pARIS \n"}}, "Blank_1", "100", sa},
+      {"an answer worth half", "sa", {{"saSTR", "lutetia"}}, "Blank_1", "50", sa},
+      {"wrong text", "sa", {{"saSTR", "Lyon"}}, "Blank_1", "0", sa},
+      {"empty box", "sa", {{"saSTR", ""}}, "Blank_1", "0", sa},
+      {"letter case as written (case=yes)", "sacase", {{"scSTR", "Na"}}, "Blank_1", "100", sa},
+      {"other letter case refused (case=yes)", "sacase", {{"scSTR", "NA"}}, "Blank_1", "0", sa},
+      {"number and units", "ar", {{"arNUM", "9"}, {"arSTR", "cm"}}, "SCORE", "100.000000", ar},
+      {"number spelt 9.0, units in capitals", "ar", {{"arNUM", "9.0"}, {"arSTR", "CM"}}, "SCORE", "100.000000", ar},
+      {"number spelt 9e0", "ar", {{"arNUM", "9e0"}, {"arSTR", "cm"}}, "SCORE", "100.000000", ar},
+      {"number spelt 09, units left out", "ar", {{"arNUM", "09"}}, "SCORE", "80.000000", ar},
+      {"within the tolerance of 0.5", "ar", {{"arNUM", "8.6"}, {"arSTR", "cm"}}, "SCORE", "100.000000", ar},
+      {"outside the tolerance: the units' 20 percent", "ar", {{"arNUM", "9.6"}, {"arSTR", "cm"}}, "SCORE", "20.000000", ar},
+      {"wrong units: the number's 80 percent", "ar", {{"arNUM", "9"}, {"arSTR", "mm"}}, "SCORE", "80.000000", ar},
+      {"units typed into the number", "ar", {{"arNUM", "9 cm"}, {"arSTR", ""}}, "SCORE", "0.000000", ar},
+      {"nothing typed", "ar", {}, "SCORE", "0.000000", ar},
+      {"answer rounded to its two places", "arpct", {{"apNUM", "1.41"}}, "SCORE", "100.000000", ar},
+      {"within one percent", "arpct", {{"apNUM", "1.42"}}, "SCORE", "100.000000", ar},
+      {"outside one percent", "arpct", {{"apNUM", "1.43"}}, "SCORE", "0.000000", ar},
+      {"three places where two are enforced", "arpct", {{"apNUM", "1.414"}}, "SCORE", "0.000000", ar},
+      {"one place where two are enforced", "arpct", {{"apNUM", "1.4"}}, "SCORE", "0.000000", ar},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + ": " + c.name);
+    const std::string item = FixtureItem(kFile, c.item);
+    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
+    EXPECT_EQ(corpus::ShownValue(outcome.page, c.variable), c.score) << outcome.page;
+    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
+  }
+}
+
+TEST(D2lRule, ArithmeticShowsItsVariablesAndAUnitsBox) {
+  const std::string preview = PreviewItem(FixtureItem(kFile, "ar"), "", 0);
+  EXPECT_NE(preview.find("A strip 2.5 cm long gets 4 cm longer."), std::string::npos) << preview;
+  EXPECT_EQ(preview.find('{'), std::string::npos) << preview;
+  EXPECT_NE(preview.find(" Units <input type='hidden' name='itm0_arSTR_rcode'"), std::string::npos)
+      << preview;
+  const std::string root = PreviewItem(FixtureItem(kFile, "arpct"), "", 0);
+  EXPECT_NE(root.find("the square root of 2?"), std::string::npos) << root;
+  EXPECT_EQ(root.find("Units"), std::string::npos) << root;
+}
+
+TEST(D2lRule, NeedsD2lsOwnMarkup) {
+  // The same metadata field without D2L's markup reads literally.
+  const std::string item = FixtureItem("lms/not_d2l_items.xml", "plain");
+  const Outcome right = Evaluate(item, PostedBody(item, {{"pLID", "pFalse"}}));
+  EXPECT_EQ(right.score, "1");
+  EXPECT_EQ(right.scoredAs, "");
+}
+
+}  // namespace
+}  // namespace pellmark::lms_test
