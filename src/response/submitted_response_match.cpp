@@ -1,5 +1,6 @@
 // The comparisons of condition evaluation over one submitted response.
 
+#include "common/white_space.h"
 #include "response/read_number.h"
 #include "response/submitted_form.h"
 
@@ -92,7 +93,8 @@ bool SubmittedResponse::MatchesValue(ComparisonOperator op,
   switch (ResponseKind()) {
     case kKindLid:
     case kKindGrp:  // a pair "source target" as the form posts it
-      return op == ComparisonOperator::Equal && v == text;
+      // An identifier holds no white space: around it, it is layout.
+      return op == ComparisonOperator::Equal && v == TrimWhiteSpace(text);
     case kKindStr:
       return OrderHolds(op, CompareText(v, text, caseSensitive));
     case kKindNum:

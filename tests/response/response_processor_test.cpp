@@ -251,6 +251,8 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
        Cond(Eq("1"), kAdd1), {{"Q", "lidscz", {"1"}}}, "0", ""},
       {"multiple choice: ticked", Cond(Eq("C", "M"), kAdd1),
        {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
+      {"choice: white space around the ident is layout", Cond(Eq("\n  C ", "M"), kAdd1),
+       {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
       {"multiple choice: not ticked", Cond(Eq("B", "M"), kAdd1),
        {{"M", "lidmcm", {"A", "", "C"}}}, "0", ""},
       {"multiple choice: order comparisons fail",
