@@ -14,6 +14,7 @@
 #include "document/pellmark_doc.h"
 #include "document/qti_text.h"
 #include "document/temp_directory.h"
+#include "document/xml_read_ahead.h"
 
 namespace pellmark {
 
@@ -157,17 +158,19 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
 }
 
 bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
-  std::string text, error;
-  if (!ReadTextFile(path, &text, &error)) {
-    ShowMessage("Cannot read the file.\r\n" + error);
-    return false;
+  // The probe takes the text over, so a large file is held once.
+  XmlDocument probe(&host_);
+  if (!TakeXmlReadAhead(path, &probe)) {
+    std::string text, error;
+    if (!ReadTextFile(path, &text, &error)) {
+      ShowMessage("Cannot read the file.\r\n" + error);
+      return false;
+    }
+    probe.Parse(std::move(text));
   }
   ReleaseContentDirectory(true);
   contentDirectory = FolderOf(path);
 
-  // The probe takes the text over, so a large file is held once.
-  XmlDocument probe(&host_);
-  probe.Parse(std::move(text));
   if (probe.FindNext("manifest", -1) != -1) {
     documentKind = PackageInDirectory;
     SetFileText("");

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "document/file_url.h"
+#include "document/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/temp_directory.h"
+#include "document/xml_read_ahead.h"
 #include "platform/content_files.h"
 #include "gtk/gresource_resources.h"
 #include "gtk/gtk_host.h"
@@ -30,6 +32,8 @@ int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
     std::fprintf(stderr, "pellmark: %s\n%s\n", commandLine.error.c_str(), CommandLineUsage);
     return 2;
   }
+  // A large file takes as long to read as the window takes to build.
+  if (!commandLine.file.empty()) StartXmlReadAhead(AbsolutePath(commandLine.file));
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr,

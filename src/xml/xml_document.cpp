@@ -55,6 +55,13 @@ std::string XmlDocument::ElementXml(int index) const {
   return xml;
 }
 
+void XmlDocument::TakeBlocksOf(XmlDocument&& other) {
+  text_ = std::move(other.text_);
+  blocks_ = std::move(other.blocks_);
+  other.text_.clear();
+  other.blocks_.clear();
+}
+
 std::string XmlDocument::ElementText(int index) const {
   if (!InRange(index)) return "";
   size_t i = static_cast<size_t>(index);

@@ -78,6 +78,9 @@ class XmlDocument {
   const std::string& text() const { return text_; }
   // Hands the text over and leaves the document empty, as after Parse("").
   std::string ReleaseText();
+  // Takes the text and blocks of `other`, parsed elsewhere; this document
+  // keeps its own host.
+  void TakeBlocksOf(XmlDocument&& other);
   const std::vector<XmlBlock>& blocks() const { return blocks_; }
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
 
