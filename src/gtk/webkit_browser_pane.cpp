@@ -20,8 +20,6 @@ namespace pellmark {
 
 namespace {
 
-constexpr const char* kWarmUpAddress = "about:blank";
-
 bool IsWebAddress(const std::string& uri) {
   GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
   return scheme && (g_ascii_strcasecmp(scheme.get(), "http") == 0 ||
@@ -110,9 +108,6 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   ContentScope scope_;
 
   std::function<void(unsigned)> found_;
-  // The load that starts WebKit's page process early is still to be
-  // refused (see the constructor).
-  bool warmingUp_ = false;
   // The load being committed shows our own HTML (a text, an error page or
   // a form's answer), not a page the pane went to.
   bool committingOwnPage_ = false;
@@ -144,11 +139,6 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
   g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
-  // WebKit starts its page process for the first load. Asking for one now
-  // lets that process start while the command line's file is read, instead
-  // of after; the load itself is refused when WebKit asks about it.
-  warmingUp_ = true;
-  webkit_web_view_load_html(view_, "", kWarmUpAddress);
 }
 
 // WebKit reports loads of the main frame only: a frame inside the page
@@ -358,12 +348,6 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   std::string uri = webkit_uri_request_get_uri(request);
   const char* method = webkit_uri_request_get_http_method(request);
   bool post = method != nullptr && std::strcmp(method, "POST") == 0;
-
-  if (warmingUp_ && uri == kWarmUpAddress) {
-    warmingUp_ = false;
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
 
   if (ownLoadsPending_ > 0 && uri == ownLoadBase_ &&
       webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
