@@ -16,46 +16,33 @@ const char kOrdering[] = "Scored as Blackboard scores Ordering";
 const char kBlanks[] = "Scored as Blackboard scores Fill in the Blank Plus";
 
 TEST(BlackboardRule, ScoresEachTypeAsBlackboardDoes) {
-  struct Case {
-    const char* name;
-    int place;
-    std::vector<std::pair<std::string, std::string>> answers;
-    const char* score;
-    const char* scoredAs;
-  };
-  const Case cases[] = {
-      {"both pairs", 1, {{"r1", "a1"}, {"r2", "b2"}}, "10.000000", kMatching},
-      {"one pair: partial credit", 1, {{"r1", "a1"}, {"r2", "b1"}}, "5.000000", kMatching},
-      {"pairs swapped", 1, {{"r1", "a2"}, {"r2", "b1"}}, "0.000000", kMatching},
-      {"no pair chosen", 1, {}, "0.000000", kMatching},
-      {"right boxes, the missing answer_0 aside", 2, {{"response_answer_1", "answer_1"}, {"response_answer_3", "answer_3"}}, "2.000000", kAnswers},
-      {"one right box: half", 2, {{"response_answer_1", "answer_1"}}, "1.000000", kAnswers},
-      {"a wrong box takes a share away", 2, {{"response_answer_1", "answer_1"}, {"response_answer_2", "answer_2"}}, "0.000000", kAnswers},
-      {"nothing ticked", 2, {}, "0.000000", kAnswers},
-      {"order right", 4, {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
-      {"order with one place right: its share", 4, {{"response_1", "answer_2"}, {"response_2", "answer_3"}, {"response_3", "answer_1"}}, "2.000000", kOrdering},
-      {"order wrong in every place", 4, {{"response_1", "answer_3"}, {"response_2", "answer_2"}, {"response_3", "answer_1"}}, "0.000000", kOrdering},
-      {"order idents in other letter case", 4, {{"response_1", "ANSWER_2"}, {"response_2", "Answer_1"}, {"response_3", "answer_3"}}, "2.000000", kOrdering},
-      {"order empty", 4, {}, "0.000000", kOrdering},
-      {"order right, no partial credit", 5, {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
-      {"order two places right, no partial credit", 5, {{"response_1", "answer_2"}, {"response_2", "answer_1"}}, "0.000000", kOrdering},
-      {"blanks right", 6, {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
-      {"blanks: second answer, other letter case, blanks around", 6, {{"color", " CRIMSON "}, {"other", "Blue "}}, "4.000000", kBlanks},
-      {"blanks: a case-sensitive answer in other letter case", 6, {{"color", "Red"}, {"other", "blue"}}, "2.000000", kBlanks},
-      {"blanks: one right", 6, {{"color", "green"}, {"other", "Blue"}}, "2.000000", kBlanks},
-      {"blanks wrong", 6, {{"color", "green"}, {"other", "red"}}, "0.000000", kBlanks},
-      {"blanks empty", 6, {}, "0.000000", kBlanks},
-      {"blanks right, no partial credit", 7, {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
-      {"blanks one right, no partial credit", 7, {{"color", "red"}, {"other", "blu"}}, "0.000000", kBlanks},
-      {"short response graded by hand", 3, {{"response", "Because."}}, "", "Not scored here: Blackboard short responses are graded by hand"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string item = FixtureItem(kFile, "~item" + std::to_string(c.place));
-    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
-    EXPECT_EQ(outcome.score, c.score) << outcome.page;
-    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
-  }
+  // Blackboard 8 writes its items without idents: they go by place.
+  ExpectScores(kFile, {
+      {"both pairs", "~item1", {{"r1", "a1"}, {"r2", "b2"}}, "10.000000", kMatching},
+      {"one pair: partial credit", "~item1", {{"r1", "a1"}, {"r2", "b1"}}, "5.000000", kMatching},
+      {"pairs swapped", "~item1", {{"r1", "a2"}, {"r2", "b1"}}, "0.000000", kMatching},
+      {"no pair chosen", "~item1", {}, "0.000000", kMatching},
+      {"right boxes, the missing answer_0 aside", "~item2", {{"response_answer_1", "answer_1"}, {"response_answer_3", "answer_3"}}, "2.000000", kAnswers},
+      {"one right box: half", "~item2", {{"response_answer_1", "answer_1"}}, "1.000000", kAnswers},
+      {"a wrong box takes a share away", "~item2", {{"response_answer_1", "answer_1"}, {"response_answer_2", "answer_2"}}, "0.000000", kAnswers},
+      {"nothing ticked", "~item2", {}, "0.000000", kAnswers},
+      {"order right", "~item4", {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
+      {"order with one place right: its share", "~item4", {{"response_1", "answer_2"}, {"response_2", "answer_3"}, {"response_3", "answer_1"}}, "2.000000", kOrdering},
+      {"order wrong in every place", "~item4", {{"response_1", "answer_3"}, {"response_2", "answer_2"}, {"response_3", "answer_1"}}, "0.000000", kOrdering},
+      {"order idents in other letter case", "~item4", {{"response_1", "ANSWER_2"}, {"response_2", "Answer_1"}, {"response_3", "answer_3"}}, "2.000000", kOrdering},
+      {"order empty", "~item4", {}, "0.000000", kOrdering},
+      {"order right, no partial credit", "~item5", {{"response_1", "answer_2"}, {"response_2", "answer_1"}, {"response_3", "answer_3"}}, "6.000000", kOrdering},
+      {"order two places right, no partial credit", "~item5", {{"response_1", "answer_2"}, {"response_2", "answer_1"}}, "0.000000", kOrdering},
+      {"blanks right", "~item6", {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
+      {"blanks: second answer, other letter case, blanks around", "~item6", {{"color", " CRIMSON "}, {"other", "Blue "}}, "4.000000", kBlanks},
+      {"blanks: a case-sensitive answer in other letter case", "~item6", {{"color", "Red"}, {"other", "blue"}}, "2.000000", kBlanks},
+      {"blanks: one right", "~item6", {{"color", "green"}, {"other", "Blue"}}, "2.000000", kBlanks},
+      {"blanks wrong", "~item6", {{"color", "green"}, {"other", "red"}}, "0.000000", kBlanks},
+      {"blanks empty", "~item6", {}, "0.000000", kBlanks},
+      {"blanks right, no partial credit", "~item7", {{"color", "red"}, {"other", "Blue"}}, "4.000000", kBlanks},
+      {"blanks one right, no partial credit", "~item7", {{"color", "red"}, {"other", "blu"}}, "0.000000", kBlanks},
+      {"short response graded by hand", "~item3", {{"response", "Because."}}, "", "Not scored here: Blackboard short responses are graded by hand"},
+  });
 }
 
 TEST(BlackboardRule, MatchingPairsTheAnswerBlockByPosition) {

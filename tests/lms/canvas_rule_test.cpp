@@ -8,14 +8,6 @@
 namespace pellmark::lms_test {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* item;
-  std::vector<std::pair<std::string, std::string>> answers;
-  const char* score;     // as listed ("0" when never set), "" for none
-  const char* scoredAs;  // the line under the score, "" for none
-};
-
 const char kBlanks[] = "Scored as Canvas scores fill-in-multiple-blanks";
 const char kDropdowns[] = "Scored as Canvas scores multiple-dropdowns";
 const char kMatching[] = "Scored as Canvas scores matching";
@@ -27,7 +19,7 @@ const char kCategories[] = "Scored as Canvas scores categorization";
 const char kHotSpot[] = "Scored as Canvas scores hot-spot";
 
 TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
-  const Case cases[] = {
+  ExpectScores("lms/canvas_items.xml", {
       {"blanks both right", "fimb", {{"response_5fcolor0", "Red"}, {"response_5fcolor1", "Blue"}}, "100.000000", kBlanks},
       {"blanks in other letter case and blanks around", "fimb", {{"response_5fcolor0", " rED "}, {"response_5fcolor1", "BLUE"}}, "100.000000", kBlanks},
       {"blank with its second accepted answer", "fimb", {{"response_5fcolor0", "Crimson"}, {"response_5fcolor1", "blue"}}, "100.000000", kBlanks},
@@ -81,14 +73,7 @@ TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
       {"hot spot not clicked", "hotspot", {}, "0.000000", kHotSpot},
       {"multiple choice as written", "mc", {{"response1", "2"}}, "100.000000", ""},
       {"multiple choice wrong", "mc", {{"response1", "1"}}, "0", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string item = FixtureItem("lms/canvas_items.xml", c.item);
-    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
-    EXPECT_EQ(outcome.score, c.score) << outcome.page;
-    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
-  }
+  });
 }
 
 TEST(CanvasRule, BlanksAreFieldsInTheTextAndShowTheAnswersInReview) {

@@ -12,14 +12,7 @@ const char kBlank[] =
     "Scored as Common Cartridge scores fill-in-the-blank: any one of the listed answers is right";
 
 TEST(CommonCartridgeRule, ScoresEachProfileAsTheCartridgeMeansIt) {
-  struct Case {
-    const char* name;
-    const char* ident;
-    std::vector<std::pair<std::string, std::string>> answers;
-    const char* score;
-    const char* scoredAs;
-  };
-  const Case cases[] = {
+  ExpectScores(kFile, {
       {"first listed answer", "fib", {{"response1", "Oslo"}}, "100.000000", kBlank},
       {"second listed answer, other letter case", "fib", {{"response1", "CHRISTIANIA"}}, "100.000000", kBlank},
       {"wrong answer", "fib", {{"response1", "Bergen"}}, "0.000000", kBlank},
@@ -29,14 +22,7 @@ TEST(CommonCartridgeRule, ScoresEachProfileAsTheCartridgeMeansIt) {
       {"multiple response reads literally", "mc", {{"response1_a", "a"}, {"response1_b", "b"}}, "100.000000", ""},
       {"multiple response with a wrong box", "mc",
        {{"response1_a", "a"}, {"response1_b", "b"}, {"response1_c", "c"}}, "0", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string item = FixtureItem(kFile, c.ident);
-    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
-    EXPECT_EQ(outcome.score, c.score) << outcome.page;
-    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
-  }
+  });
 }
 
 TEST(CommonCartridgeRule, RightAnswerShowsItsFeedback) {

@@ -11,14 +11,7 @@ const char kFile[] = "lms/sakai_items.xml";
 const char kMatching[] = "Scored as Sakai scores Extended Matching Items";
 
 TEST(SakaiRule, ScoresEachTypeAsSakaiDoes) {
-  struct Case {
-    const char* name;
-    const char* ident;
-    std::vector<std::pair<std::string, std::string>> answers;
-    const char* score;
-    const char* scoredAs;
-  };
-  const Case cases[] = {
+  ExpectScores(kFile, {
       {"every stem right", "emi", {{"EMI1_A", "A"}, {"EMI1_B", "B"}, {"EMI2_C", "C"}}, "6", kMatching},
       {"one stem right", "emi", {{"EMI1_A", "A"}, {"EMI1_B", "B"}}, "4", kMatching},
       {"a wrong option takes a point from its stem", "emi",
@@ -27,14 +20,7 @@ TEST(SakaiRule, ScoresEachTypeAsSakaiDoes) {
        {{"EMI1_C", "C"}, {"EMI1_D", "D"}, {"EMI2_C", "C"}}, "2", kMatching},
       {"nothing ticked", "emi", {}, "0", kMatching},
       {"multiple choice reads literally", "mc", {{"MC", "A"}}, "1", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string item = FixtureItem(kFile, c.ident);
-    const Outcome outcome = Evaluate(item, PostedBody(item, c.answers));
-    EXPECT_EQ(outcome.score, c.score) << outcome.page;
-    EXPECT_EQ(outcome.scoredAs, c.scoredAs);
-  }
+  });
 }
 
 TEST(SakaiRule, FeedbackOfEveryStemIsShown) {

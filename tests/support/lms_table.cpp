@@ -1,5 +1,7 @@
 #include "support/lms_table.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -82,6 +84,16 @@ Outcome Evaluate(const std::string& itemXml, const std::string& body) {
     if (line.starts_with("Scored as") || line.starts_with("Not scored")) outcome.scoredAs = line;
   }
   return outcome;
+}
+
+void ExpectScores(const std::string& file, const std::vector<ScoreRow>& rows) {
+  for (const ScoreRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string item = FixtureItem(file, row.item);
+    const Outcome outcome = Evaluate(item, PostedBody(item, row.answers));
+    EXPECT_EQ(outcome.score, row.score) << outcome.page;
+    EXPECT_EQ(outcome.scoredAs, row.scoredAs);
+  }
 }
 
 }  // namespace pellmark::lms_test

@@ -28,6 +28,20 @@ struct Outcome {
 };
 Outcome Evaluate(const std::string& itemXml, const std::string& body);
 
+// One row of an LMS table: an item of the fixture file (its ident, or
+// "~itemN" by place), the answers posted, and what the result must show.
+struct ScoreRow {
+  const char* name;
+  std::string item;
+  std::vector<std::pair<std::string, std::string>> answers;
+  const char* score;     // as listed ("0" when never set), "" for none
+  const char* scoredAs;  // the line under the score, "" for none
+};
+
+// Answers each row's item of `file` and checks its score and the line
+// under it, naming the row on failure.
+void ExpectScores(const std::string& file, const std::vector<ScoreRow>& rows);
+
 }  // namespace pellmark::lms_test
 
 #endif  // PELLMARK_TESTS_SUPPORT_LMS_TABLE_H_
