@@ -20,6 +20,7 @@ TEST_F(GuiTest, QtiFileFromListToPreviewToResultAndBack) {
 print-state
 js document.querySelector("a[href='#island']").click()
 wait QTI Item preview
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'picture ' + document.querySelector("img[src$='stones.gif']").naturalWidth
 print-js 'logo ' + document.querySelector("img[src$='lorvane_c_logo.gif']").naturalWidth
 js document.querySelector("input[value='LEWIS']").click(); document.querySelector("input[type='submit']").click()
@@ -98,6 +99,7 @@ TEST_F(GuiTest, StartsOnTheBuiltInPageWithoutNetworkOrMessages) {
   ProgramRun run = RunPellmark("", R"(wait Public Preview Build 2
 print-state
 print-js 'style ' + getComputedStyle(document.body).backgroundColor
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'photo ' + document.querySelector('img').naturalWidth + 'x' + document.querySelector('img').naturalHeight
 print-js 'title ' + document.title
 print-commands
@@ -224,6 +226,7 @@ TEST_F(GuiTest, TreeSelectionOpensResourcesAndReportsMissingFiles) {
   ProgramRun run = RunPellmark(kExamples + "/sample-package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
 select RES_WELCOME
 wait This short lesson
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'circle ' + document.querySelector('img').naturalWidth
 print-state
 select RES_QUIZ

@@ -46,6 +46,7 @@ TEST_F(LmsExportTest, CanvasPagePictureThroughTheFileBasePlaceholderLoads) {
 select i6ab9ae55d99ff454428a39b06d3ac5dc
 wait-url front-page.html
 sleep 1500
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'picture ' + Array.from(document.images).filter(function (i) { return i.src.indexOf('border%20copy.png') >= 0; }).map(function (i) { return i.naturalWidth > 0; }).join()
 quit
 )");

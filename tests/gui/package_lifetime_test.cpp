@@ -37,6 +37,7 @@ TEST_F(PackageLifetimeTest, FailedOpenLeavesTheEarlierPackageWorking) {
 open )" + folder_ + R"(/truncated.zip
 select Welcome
 wait This short lesson
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'picture ' + document.querySelector('img').naturalWidth
 print-state
 quit

@@ -38,6 +38,7 @@ js document.querySelector("a[href='#city']").click()
 wait QTI Item preview
 print
 print-js 'charset ' + document.characterSet
+wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'map ' + document.querySelector("img[src$='map.gif']").naturalWidth
 js document.querySelector("input[type='text']").value = 'Zürich'; document.querySelector("input[type='submit']").click()
 wait SCORE =
