@@ -42,14 +42,6 @@ std::vector<int> RightMatchBlocks(const XmlDocument& document) {
   return blocks;
 }
 
-std::vector<int> Labels(const XmlDocument& document, int response) {
-  std::vector<int> labels;
-  for (int l = document.FindDescendant(response, response, "response_label"); l != -1;
-       l = document.FindDescendant(response, l, "response_label"))
-    labels.push_back(l);
-  return labels;
-}
-
 // The texts a respcondition's conditionvar asks for, outside any not (right)
 // and inside one (wrong), per respident.
 void CollectKey(const XmlDocument& document, int element, bool negated,
@@ -145,7 +137,7 @@ bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
   // Matching: the i-th label stands for the i-th answer text.
   const std::vector<int> answers = RightMatchBlocks(document);
   std::vector<std::pair<std::string, std::string>> options;
-  const std::vector<int> labels = Labels(document, response);
+  const std::vector<int> labels = ResponseLabels(document, response);
   for (size_t i = 0; i < labels.size() && i < answers.size(); ++i) {
     std::string shown;
     for (int m = document.FindDescendant(answers[i], answers[i], "material"); m != -1;

@@ -8,6 +8,7 @@
 
 #include "common/white_space.h"
 #include "lms/canvas_new_quizzes.h"
+#include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
@@ -38,14 +39,6 @@ std::string BlankName(const XmlDocument& document, int response) {
   return ident.starts_with("response_") ? ident.substr(9) : ident;
 }
 
-std::vector<int> Labels(const XmlDocument& document, int response) {
-  std::vector<int> labels;
-  for (int l = document.FindDescendant(response, response, "response_label"); l != -1;
-       l = document.FindDescendant(response, l, "response_label"))
-    labels.push_back(l);
-  return labels;
-}
-
 std::string LabelText(const XmlDocument& document, int label) {
   int text = document.FindDescendant(label, label, "mattext");
   return text == -1 ? std::string() : document.ElementText(text);
@@ -58,7 +51,7 @@ const std::string* Posted(const ItemRenderer& form, const std::string& name) {
 std::string DropDown(ItemRenderer& form, int response, const std::string& name) {
   const XmlDocument& document = form.Document();
   std::vector<std::pair<std::string, std::string>> options;
-  for (int label : Labels(document, response)) {
+  for (int label : ResponseLabels(document, response)) {
     std::string shown;
     for (int m = document.FindChild(label, "material"); m != -1;
          m = document.FindSibling(m, "material"))
@@ -117,16 +110,9 @@ void ScoreEachResponse(ResponseProcessor& processor, Right right, Worth worth) {
 }  // namespace
 
 std::string CanvasRule::QuestionType(const XmlDocument& document, int item) const {
-  for (int label = document.FindDescendant(item, item, "fieldlabel"); label != -1;
-       label = document.FindDescendant(item, label, "fieldlabel")) {
-    if (document.ElementText(label) != "question_type") continue;
-    int entry = document.FindSibling(label, "fieldentry");
-    if (entry == -1) return std::string();
-    const std::string type = Trimmed(document.ElementText(entry));
-    for (const char* known : kTypes)
-      if (type == known) return type;
-    return std::string();
-  }
+  const std::string type = MetadataEntry(document, item, "question_type");
+  for (const char* known : kTypes)
+    if (type == known) return type;
   return std::string();
 }
 
@@ -214,7 +200,7 @@ bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) co
     ScoreEachResponse(processor, [&](int response, const std::string& ident,
                                      const std::string& posted) {
       const std::string typed = NormalisedAnswer(posted);
-      for (int label : Labels(document, response))
+      for (int label : ResponseLabels(document, response))
         if (NormalisedAnswer(LabelText(document, label)) == typed) return pointsFor(ident);
       return 0.0;
     }, pointsFor);

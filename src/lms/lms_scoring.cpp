@@ -115,4 +115,12 @@ std::vector<int> ResponseElements(const XmlDocument& document, int presentation)
   return responses;
 }
 
+std::vector<int> ResponseLabels(const XmlDocument& document, int response) {
+  std::vector<int> labels;
+  for (int l = document.FindDescendant(response, response, "response_label"); l != -1;
+       l = document.FindDescendant(response, l, "response_label"))
+    labels.push_back(l);
+  return labels;
+}
+
 }  // namespace pellmark

@@ -52,6 +52,9 @@ void SetScore(ResponseProcessor& processor, double points);
 // in document order.
 std::vector<int> ResponseElements(const XmlDocument& document, int presentation);
 
+// The response_label elements of `response`, at any depth, in document order.
+std::vector<int> ResponseLabels(const XmlDocument& document, int response);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_LMS_LMS_SCORING_H_
