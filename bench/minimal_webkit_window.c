@@ -3,7 +3,9 @@
  * script, polls the page's text every 100 ms until it holds the marker, then
  * prints "time shown: " and the wall clock in milliseconds, as the viewer's
  * "print-time" step does, and exits with status 0 (with MINIMAL_WINDOW_STAY
- * set it stays until its 20 seconds are over). */
+ * set it stays until its 20 seconds are over).
+ * Given an HTML file and its marker text, it shows that file instead: the
+ * time a bare window takes for the same page as the viewer. */
 #include <gtk/gtk.h>
 #include <stdio.h>
 #include <string.h>
@@ -44,10 +46,22 @@ int main(int argc, char** argv) {
   gtk_window_set_default_size(GTK_WINDOW(window), 900, 650);
   GtkWidget* view = webkit_web_view_new();
   gtk_container_add(GTK_CONTAINER(window), view);
-  webkit_web_view_load_html(WEBKIT_WEB_VIEW(view),
-                            "<html><body><h1>Pellmark</h1>"
-                            "<p>Public Preview Build 2</p></body></html>",
-                            NULL);
+  if (argc == 3) {
+    gchar* html = NULL;
+    GError* error = NULL;
+    if (!g_file_get_contents(argv[1], &html, NULL, &error)) {
+      fprintf(stderr, "minimal_webkit_window: %s\n", error->message);
+      return 1;
+    }
+    marker = argv[2];
+    webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), html, NULL);
+    g_free(html);
+  } else {
+    webkit_web_view_load_html(WEBKIT_WEB_VIEW(view),
+                              "<html><body><h1>Pellmark</h1>"
+                              "<p>Public Preview Build 2</p></body></html>",
+                              NULL);
+  }
   gtk_widget_show_all(window);
   g_timeout_add(100, poll_cb, view);
   g_timeout_add_seconds(20, (GSourceFunc)gtk_main_quit, NULL);

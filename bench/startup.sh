@@ -2,14 +2,16 @@
 # Start-up and quitting time of the viewer against a bare WebKitGTK window,
 # interleaved in one run under one virtual X server:
 #   - process start to the first page shown: the bare window's page, the
-#     viewer's built-in start page, the item list of a 10,000-item QTI file;
+#     viewer's built-in start page, the item list of a 10,000-item QTI file,
+#     and the bare window showing that same list page (what WebKit alone
+#     takes for it: the least the viewer's list can take);
 #   - File, Exit with a package open to the window gone (as another X
 #     client sees it) and to the process ended; its temporary folders must
 #     be gone by then.
 # Times are read from "time LABEL: MS" lines that the programs print.
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]
-# BUILD_DIR holds pellmark-scripted and bench/minimal_webkit_window (configure with
-# -DPELLMARK_BUILD_BENCHMARKS=ON).
+# BUILD_DIR holds pellmark-scripted, pellmark-cli and bench/minimal_webkit_window
+# (configure with -DPELLMARK_BUILD_BENCHMARKS=ON).
 set -euo pipefail
 build=$(cd "${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}" && pwd)
 rounds=${2:-10}
@@ -30,6 +32,8 @@ awk 'BEGIN {
     printf "<item ident=\"item%d\" title=\"Question %d\"><presentation><material><mattext>Which of these is right? %s</mattext></material><response_lid ident=\"R\"><render_choice><response_label ident=\"A\"><material><mattext>First answer</mattext></material></response_label><response_label ident=\"B\"><material><mattext>Second answer</mattext></material></response_label></render_choice></response_lid></presentation><resprocessing><outcomes><decvar/></outcomes><respcondition><conditionvar><varequal respident=\"R\">A</varequal></conditionvar><setvar action=\"Set\">1</setvar></respcondition></resprocessing></item>\n", i, i, filler
   print "</questestinterop>"
 }' > "$work/big.xml"
+# The list page as the viewer shows it, its style sheet written in.
+"$build/pellmark-cli" page --standalone list "$work/big.xml" > "$work/list.html"
 
 millis() { date +%s%3N; }
 # Runs "$@" with its output in $work/out and sets `started` and `ended` to
@@ -97,10 +101,14 @@ no_leftovers() {
 export HOME="$work/home"   # a settings file of our own
 export TMPDIR="$work/tmp"  # extracted packages and WebKit's files
 mkdir -p "$HOME" "$TMPDIR"
-declare -a minimal=() viewer=() list=() gone=() ended_all=()
+declare -a minimal=() minimal_list=() viewer=() list=() gone=() ended_all=()
 for round in $(seq 1 "$rounds"); do
   if run "$build/bench/minimal_webkit_window" && t=$(stamp shown); then
     minimal+=($((t - started)))
+  fi
+  if run "$build/bench/minimal_webkit_window" "$work/list.html" "Question 10000" &&
+     t=$(stamp shown); then
+    minimal_list+=($((t - started)))
   fi
   if PELLMARK_TEST_SCRIPT="$work/start" run "$build/pellmark-scripted" && t=$(stamp shown); then
     viewer+=($((t - started)))
@@ -123,13 +131,16 @@ median() {
 ratio() {  # $1 / $2 to two places, or "-" when either is missing
   awk -v a="$1" -v b="$2" 'BEGIN {if (a == "none" || b == "none" || b == 0) print "-"; else printf "%.2f", a / b}'
 }
-m=$(median "${minimal[@]}"); v=$(median "${viewer[@]}"); l=$(median "${list[@]}")
+m=$(median "${minimal[@]}"); ml=$(median "${minimal_list[@]}"); v=$(median "${viewer[@]}"); l=$(median "${list[@]}")
 g=$(median "${gone[@]}"); e=$(median "${ended_all[@]}")
 echo "medians over the rounds that worked (of $rounds):"
 echo "bare WebKitGTK window to first page: ${m} ms (${#minimal[@]} rounds)"
+echo "bare window to the same list page:   ${ml} ms (${#minimal_list[@]} rounds)"
 echo "viewer to start page:                ${v} ms (${#viewer[@]} rounds)"
 echo "viewer to list of 10,000 items:      ${l} ms (${#list[@]} rounds, $(du -m "$work/big.xml" | cut -f1) MB)"
 echo "Exit to window gone:                 ${g} ms (${#gone[@]} rounds; goal at most 300)"
 echo "Exit to process ended:               ${e} ms (goal at most 1000)"
 echo "ratio start page/bare: $(ratio "$v" "$m") (goal at most 1.2)"
 echo "ratio list/bare:       $(ratio "$l" "$m") (goal at most 1.3)"
+echo "ratio bare list/bare:  $(ratio "$ml" "$m") (WebKit alone, for the same list page)"
+echo "ratio list/bare list:  $(ratio "$l" "$ml") (the viewer's own share)"
