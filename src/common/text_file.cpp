@@ -16,6 +16,7 @@
 #endif
 
 #include "common/folder_file.h"
+#include "common/huge_pages.h"
 #include "common/utf16_text.h"
 
 namespace pellmark {
@@ -69,8 +70,10 @@ size_t DropLineBreaksIn(char* data, size_t size) {
 bool ReadWholeFile(int fd, std::string* text, int* errorNumber) {
   constexpr size_t kChunk = 256 * 1024;
   struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     text->reserve(static_cast<size_t>(info.st_size));
+    AdviseHugePages(text->data(), text->capacity());
+  }
   std::unique_ptr<char[]> chunk(new char[kChunk]);
   bool utf16 = false;
   for (;;) {

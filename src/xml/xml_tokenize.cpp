@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/huge_pages.h"
 #include "common/white_space.h"
 #include "xml/xml_document.h"
 #include "xml/xml_scan.h"
@@ -122,6 +123,7 @@ int XmlDocument::Tokenize() {
   // by extrapolation. A block covers at least one byte, which bounds all.
   const size_t bound = text.size();
   blocks_.reserve(std::min(bound, text.size() / 16 + 16));
+  AdviseHugePages(blocks_.data(), blocks_.capacity() * sizeof(XmlBlock));
 
   int32_t depth = 0;
   size_t pos = 0;
@@ -131,9 +133,11 @@ int XmlDocument::Tokenize() {
     __builtin_prefetch(text.data() + std::min(pos + 1024, text.size() - 1));
     const XmlRun run = NextRun(text, pos);
     if (run.kind != Whitespace) {
-      if (blocks_.size() == blocks_.capacity())
+      if (blocks_.size() == blocks_.capacity()) {
         blocks_.reserve(ExtrapolatedCapacity(blocks_.size(), pos, text.size(),
                                              blocks_.capacity(), bound));
+        AdviseHugePages(blocks_.data(), blocks_.capacity() * sizeof(XmlBlock));
+      }
       XmlBlock block;
       block.start = static_cast<uint32_t>(run.blockStart);
       block.length = static_cast<uint32_t>(run.end - run.blockStart);
