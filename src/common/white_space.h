@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pellmark {
@@ -42,6 +43,10 @@ inline std::string_view TrimWhiteSpace(std::string_view text) {
   while (end > start && IsWhiteSpace(text[end - 1])) --end;
   return text.substr(start, end - start);
 }
+
+// The same as a string of its own, for a text that does not outlive the
+// call (an element's text, for one).
+inline std::string TrimmedText(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
 // HTML's white space between attributes: the set above without the
 // vertical tab.

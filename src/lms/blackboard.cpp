@@ -17,11 +17,9 @@ namespace pellmark {
 
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
-
 std::string MetadataValue(const XmlDocument& document, int item, const char* name) {
   int field = document.FindDescendant(item, item, name);
-  return field == -1 ? std::string() : Trimmed(document.ElementText(field));
+  return field == -1 ? std::string() : TrimmedText(document.ElementText(field));
 }
 
 // The flow element whose class attribute is `cls`, or -1.
@@ -52,7 +50,7 @@ void CollectKey(const XmlDocument& document, int element, bool negated,
     const std::string name = document.ElementName(child);
     if (name == "varequal") {
       auto entry = std::make_pair(document.Attribute(child, "respident"),
-                                  Trimmed(document.ElementText(child)));
+                                  TrimmedText(document.ElementText(child)));
       (negated ? wrong : right)->push_back(std::move(entry));
     } else if (name != "other") {
       CollectKey(document, child, negated != (name == "not"), right, wrong);
@@ -85,7 +83,7 @@ bool BlankAccepts(const XmlDocument& document, int element, const std::string& b
     }
     if (document.Attribute(child, "respident") != blank) continue;
     const std::string answer = document.ElementText(child);
-    if (document.Attribute(child, "case") == "Yes" ? Trimmed(answer) == Trimmed(typed)
+    if (document.Attribute(child, "case") == "Yes" ? TrimmedText(answer) == TrimmedText(typed)
                                                    : NormalisedAnswer(answer) == NormalisedAnswer(typed))
       return true;
   }
@@ -184,7 +182,7 @@ bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type
     for (int v = document.FindDescendant(first, first, "varequal"); v != -1;
          v = document.FindDescendant(first, v, "varequal")) {
       ++places;
-      if (processor.Lookup(name + "_" + std::to_string(places)) == Trimmed(document.ElementText(v)))
+      if (processor.Lookup(name + "_" + std::to_string(places)) == TrimmedText(document.ElementText(v)))
         ++right;
     }
     scoreShare(places, right);

@@ -27,14 +27,12 @@ constexpr const char* kTypes[] = {
     "text_only_question",               "ordering_question",
     "hot_spot_question",                "categorization_question"};
 
-std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
-
 // The name of the blank a response fills: the text of its own material
 // (Canvas writes the blank's name there), else its ident after "response_".
 std::string BlankName(const XmlDocument& document, int response) {
   int material = document.FindChild(response, "material");
   int text = material == -1 ? -1 : document.FindChild(material, "mattext");
-  if (text != -1) return Trimmed(document.ElementText(text));
+  if (text != -1) return TrimmedText(document.ElementText(text));
   std::string ident = document.Attribute(response, "ident");
   return ident.starts_with("response_") ? ident.substr(9) : ident;
 }
@@ -81,9 +79,9 @@ std::optional<VariableSet> FirstVariableSet(const XmlDocument& document) {
   if (set == -1) return std::nullopt;
   VariableSet first;
   for (int v = document.FindChild(set, "var"); v != -1; v = document.FindSibling(v, "var"))
-    first.values.emplace_back(document.Attribute(v, "name"), Trimmed(document.ElementText(v)));
+    first.values.emplace_back(document.Attribute(v, "name"), TrimmedText(document.ElementText(v)));
   int answer = document.FindChild(set, "answer");
-  if (answer != -1) first.answer = Trimmed(document.ElementText(answer));
+  if (answer != -1) first.answer = TrimmedText(document.ElementText(answer));
   return first;
 }
 
@@ -250,7 +248,7 @@ bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) co
     const std::optional<double> typed = posted ? ReadWholeNumber(*posted) : std::nullopt;
     int toleranceElement = document.FindNext("answer_tolerance", -1);
     std::string toleranceText =
-        toleranceElement == -1 ? "0" : Trimmed(document.ElementText(toleranceElement));
+        toleranceElement == -1 ? "0" : TrimmedText(document.ElementText(toleranceElement));
     double tolerance = 0;
     if (!toleranceText.empty() && toleranceText.back() == '%') {
       toleranceText.pop_back();

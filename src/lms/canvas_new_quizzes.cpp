@@ -20,8 +20,6 @@ namespace pellmark {
 
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
-
 std::vector<int> Categories(const XmlDocument& document) {
   std::vector<int> categories;
   for (int response : ResponseElements(document, document.FindNext("presentation", -1)))
@@ -157,7 +155,7 @@ void ScoreOrdering(ResponseProcessor& processor) {
   std::vector<std::string> order;
   for (int v = document.FindDescendant(rc, rc, "varequal"); v != -1;
        v = document.FindDescendant(rc, v, "varequal"))
-    order.push_back(Trimmed(document.ElementText(v)));
+    order.push_back(TrimmedText(document.ElementText(v)));
   const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
   bool right = !order.empty();
   for (size_t place = 0; right && place < order.size(); ++place)

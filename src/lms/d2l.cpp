@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kTypes[] = {"True/False", "Multiple Choice", "Multi-Select",
                                   "Short Answer", "Arithmetic"};
 
-std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
-
 // D2L writes yes and no in lower case where QTI has Yes and No.
 bool IsYes(std::string_view text) { return NormalisedAnswer(text) == "yes"; }
 
@@ -49,8 +47,8 @@ void CollectWanted(const XmlDocument& document, int element, std::vector<Wanted>
     const std::string name = document.ElementName(child);
     if (name == "not") continue;
     if (name == "varequal") {
-      out->push_back({Trimmed(document.Attribute(child, "respident")),
-                      Trimmed(document.ElementText(child)),
+      out->push_back({TrimmedText(document.Attribute(child, "respident")),
+                      TrimmedText(document.ElementText(child)),
                       IsYes(document.Attribute(child, "case"))});
     } else {
       CollectWanted(document, child, out);
@@ -107,7 +105,7 @@ void Award(ResponseProcessor& processor, double points) {
 }
 
 bool SameText(const std::string& typed, const Wanted& wanted) {
-  return wanted.caseSensitive ? Trimmed(typed) == wanted.text
+  return wanted.caseSensitive ? TrimmedText(typed) == wanted.text
                               : NormalisedAnswer(typed) == NormalisedAnswer(wanted.text);
 }
 
@@ -144,7 +142,7 @@ std::vector<Variable> Variables(const XmlDocument& document) {
     const int places = PlacesIn(document, document.FindChild(v, "decimalplaces"));
     const double value =
         RoundTo(minimum == -1 ? 0 : ReadNumber(document.ElementText(minimum)), places);
-    variables.push_back({Trimmed(document.Attribute(v, "name")), value, WithPlaces(value, places)});
+    variables.push_back({TrimmedText(document.Attribute(v, "name")), value, WithPlaces(value, places)});
   }
   return variables;
 }
@@ -205,7 +203,7 @@ std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int co
   if (units != -1 && !unitsIdent.empty()) {
     unitsWorth = std::clamp(ReadNumber(document.Attribute(units, "d2l_2p0:worth")), 0.0, 100.0);
     const std::optional<std::string> typedUnits = PostedValue(processor, unitsIdent);
-    const Wanted wanted{unitsIdent, Trimmed(document.ElementText(units)),
+    const Wanted wanted{unitsIdent, TrimmedText(document.ElementText(units)),
                         IsYes(document.Attribute(units, "casesensitive"))};
     unitsRight = typedUnits && SameText(*typedUnits, wanted);
   }

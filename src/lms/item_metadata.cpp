@@ -12,7 +12,7 @@ std::string MetadataEntry(const XmlDocument& document, int item, std::string_vie
        name = document.FindDescendant(item, name, "fieldlabel")) {
     if (TrimWhiteSpace(document.ElementText(name)) != label) continue;
     const int entry = document.FindSibling(name, "fieldentry");
-    return entry == -1 ? std::string() : std::string(TrimWhiteSpace(document.ElementText(entry)));
+    return entry == -1 ? std::string() : TrimmedText(document.ElementText(entry));
   }
   return std::string();
 }
