@@ -80,8 +80,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
                  const std::string& base);
   void ServeResource(WebKitURISchemeRequest* request, const std::string& uri);
   void ServeContentFile(WebKitURISchemeRequest* request, const std::string& uri);
-  // False for a content address that ServeContentFile would refuse.
-  bool MayServe(const std::string& uri) const;
+  // False for a content address that a page may not go to: one that
+  // ServeContentFile would refuse, or one off the open document's origin.
+  bool MayGoTo(const std::string& uri) const;
   std::string BaseForHtml() const;
 
   const Resources& resources_;
@@ -206,7 +207,7 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   ownLoadBase_.clear();
   ownLoadsPending_ = 0;
   committingOwnPage_ = false;
-  requestedAddress_ = ContentAddressOf(url);
+  requestedAddress_ = ContentAddressOf(url, scope_.origin);
   webkit_web_view_load_uri(view_, requestedAddress_.c_str());
 }
 
@@ -348,6 +349,12 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   std::string uri = webkit_uri_request_get_uri(request);
   const char* method = webkit_uri_request_get_http_method(request);
   bool post = method != nullptr && std::strcmp(method, "POST") == 0;
+  // What the program went to, or what the user clicked, typed or
+  // submitted; everything else a page (its scripts, its frames) did alone.
+  const NavigationStart start =
+      uri == requestedAddress_ || webkit_navigation_action_is_user_gesture(action)
+          ? NavigationStart::User
+          : NavigationStart::Page;
 
   if (ownLoadsPending_ > 0 && uri == ownLoadBase_ &&
       webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
@@ -369,7 +376,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   // Local files come only through the content scheme, and only those that
   // the scope allows; a page asking for anything else gets nothing, and
   // the user hears of it, before any listener takes it for a link.
-  if (uri.rfind("file:", 0) == 0 || !MayServe(uri)) {
+  if (uri.rfind("file:", 0) == 0 || !MayGoTo(uri)) {
     webkit_policy_decision_ignore(decision);
     bool keepErrorPage = false;
     if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
@@ -381,8 +388,10 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
 
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION && IsWebAddress(uri)) {
     // A web page aimed at a new window opens in the system's browser, as
-    // a window of its own; the pane keeps what it shows.
+    // a window of its own, when the user asked for it; the pane keeps what
+    // it shows. A page opening windows on its own opens none.
     webkit_policy_decision_ignore(decision);
+    if (start == NavigationStart::Page) return TRUE;
     std::string error;
     if (!LaunchUri(GTK_WIDGET(view_), uri, &error)) {
       g_warning("cannot open %s: %s", uri.c_str(), error.c_str());
@@ -394,7 +403,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
 
   bool cancel = false;
   deferral_.BeginDecision();
-  if (listener_ != nullptr) listener_->OnBeforeNavigate(FileAddressOf(uri), {}, cancel);
+  if (listener_ != nullptr) listener_->OnBeforeNavigate(FileAddressOf(uri), {}, start, cancel);
   std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(decision);
@@ -510,7 +519,9 @@ void WebKitBrowserPane::HandleSchemeRequest(WebKitURISchemeRequest* request) {
 
   bool cancel = false;
   deferral_.BeginPost();
-  if (listener_ != nullptr) listener_->OnBeforeNavigate(uri, posted, cancel);
+  if (listener_ != nullptr) {
+    listener_->OnBeforeNavigate(uri, posted, NavigationStart::User, cancel);
+  }
   std::optional<HeldLoad> answer = deferral_.EndPost();
   if (!cancel) {
     ServeResource(request, uri);
@@ -547,8 +558,12 @@ void WebKitBrowserPane::ServeResource(WebKitURISchemeRequest* request, const std
                                    resource->mimeType.c_str());
 }
 
-bool WebKitBrowserPane::MayServe(const std::string& uri) const {
+bool WebKitBrowserPane::MayGoTo(const std::string& uri) const {
   if (uri.rfind(std::string(ContentScheme) + ":", 0) != 0) return true;
+  // Pages of the open document run on its origin; the host-less addresses
+  // of item pictures are shown, never gone to.
+  if (!OriginAddressFor(scope_, uri).empty()) return true;
+  if (scope_.origin.empty() || ContentHostOf(uri) != scope_.origin) return false;
   ServedFile file = OpenContentFile(scope_, uri);
   if (file.fd < 0) return false;
   close(file.fd);
@@ -557,6 +572,19 @@ bool WebKitBrowserPane::MayServe(const std::string& uri) const {
 
 void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
                                          const std::string& uri) {
+  const std::string onOrigin = OriginAddressFor(scope_, uri);
+  if (!onOrigin.empty()) {
+    // A page holds nothing of the package on a host-less address: it
+    // moves on to the document's own origin.
+    GCharPtr target(g_markup_escape_text(onOrigin.c_str(), -1));
+    const std::string html = std::string("<!DOCTYPE html><meta http-equiv='refresh' content='0; url=") +
+                             target.get() + "'>";
+    GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+    webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(html.size()),
+                                     "text/html");
+    return;
+  }
   ServedFile file = OpenContentFile(scope_, uri);
   struct stat info;
   if (file.fd < 0 || fstat(file.fd, &info) != 0) {
@@ -567,8 +595,15 @@ void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
     return;
   }
   GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file.fd, TRUE));
-  webkit_uri_scheme_request_finish(request, stream.get(), static_cast<gint64>(info.st_size),
-                                   file.type.c_str());
+  GObjectPtr<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(info.st_size)));
+  webkit_uri_scheme_response_set_content_type(response.get(), file.type.c_str());
+  if (file.sandboxed) {
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Security-Policy", "sandbox");
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);
+  }
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 namespace pellmark {
 
+// Who started a navigation: the user (a click, a key, a form's submit
+// button, or the program on the user's behalf) or a page on its own (a
+// script, a frame loading, a refresh).
+enum class NavigationStart { User, Page };
+
 // Hears what the browser pane is about to do or failed to do. Both events
 // arrive on the user-interface thread while the pane is inside its own
 // processing; the listener may call back into the pane (LoadHtml, Navigate).
@@ -21,7 +26,7 @@ class BrowserPaneListener {
   // `cancel` stops the navigation.
   virtual void OnBeforeNavigate(const std::string& url,
                                 const std::vector<unsigned char>& postedData,
-                                bool& cancel) = 0;
+                                NavigationStart start, bool& cancel) = 0;
 
   // Raised when a navigation to `url` fails (never for one that was merely
   // cancelled). Setting `cancel` keeps the pane's own error page away.

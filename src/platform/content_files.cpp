@@ -1,6 +1,7 @@
 #include "platform/content_files.h"
 
 #include <cerrno>
+#include <random>
 
 #include "common/folder_file.h"
 #include "package/cartridge_path.h"
@@ -35,15 +36,41 @@ std::string LowerCaseExtension(std::string_view name) {
 
 }  // namespace
 
-std::string ContentAddressOf(std::string_view address) {
-  if (!StartsWith(address, kFileScheme)) return std::string(address);
-  return std::string(ContentScheme) + ":" + std::string(address.substr(kFileScheme.size()));
+std::string NewContentOrigin() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device source;
+  std::string origin;
+  for (int i = 0; i < 4; ++i) {
+    const unsigned bits = source();
+    for (int shift = 0; shift < 32; shift += 4) origin += kHex[(bits >> shift) & 0xF];
+  }
+  return origin;
+}
+
+std::string ContentAddressOf(std::string_view address, std::string_view origin) {
+  const std::string prefix = std::string(kFileScheme) + "//";
+  if (!StartsWith(address, prefix)) return std::string(address);
+  std::string_view rest = address.substr(prefix.size());
+  // "file://host/x" names no local file: it keeps a host of its own, which
+  // nothing serves.
+  if (!rest.empty() && rest.front() != '/') return std::string(ContentScheme) + "://" + std::string(rest);
+  return std::string(ContentScheme) + "://" + std::string(origin) + std::string(rest);
 }
 
 std::string FileAddressOf(std::string_view address) {
-  const std::string prefix = std::string(ContentScheme) + ":";
+  const std::string prefix = std::string(ContentScheme) + "://";
   if (!StartsWith(address, prefix)) return std::string(address);
-  return std::string(kFileScheme) + std::string(address.substr(prefix.size()));
+  std::string_view rest = address.substr(prefix.size());
+  const size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return std::string(kFileScheme) + "//" + std::string(rest);
+  return std::string(kFileScheme) + "//" + std::string(rest.substr(slash));
+}
+
+std::string ContentHostOf(std::string_view address) {
+  const std::string prefix = std::string(ContentScheme) + "://";
+  if (!StartsWith(address, prefix)) return "";
+  std::string_view rest = address.substr(prefix.size());
+  return std::string(rest.substr(0, rest.find_first_of("/?#")));
 }
 
 std::string ContentPathOf(std::string_view address) {
@@ -51,8 +78,9 @@ std::string ContentPathOf(std::string_view address) {
   if (!StartsWith(address, prefix)) return "";
   std::string_view rest = address.substr(prefix.size());
   rest = rest.substr(0, rest.find_first_of("?#"));
-  // A host part ("pellmark-file://host/x") names no local file.
-  if (rest.empty() || rest.front() != '/') return "";
+  const size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return "";
+  rest = rest.substr(slash);
   std::string path;
   for (size_t i = 0; i < rest.size(); ++i) {
     if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 &&
@@ -108,16 +136,37 @@ bool IsMediaType(std::string_view type) {
          StartsWith(type, "video/") || StartsWith(type, "font/") || type == "text/css";
 }
 
+std::string OriginAddressFor(const ContentScope& scope, std::string_view address) {
+  const std::string prefix = std::string(ContentScheme) + ":///";
+  if (scope.origin.empty() || !StartsWith(address, prefix)) return "";
+  const std::string path = ContentPathOf(address);
+  const std::string type = ContentTypeOf(path);
+  if (IsMediaType(type) || type == "image/svg+xml") return "";
+  std::string relative;
+  if (!PathBelowFolder(scope.folder, path, &relative)) return "";
+  return std::string(ContentScheme) + "://" + scope.origin + std::string(address.substr(prefix.size() - 1));
+}
+
 ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) {
   ServedFile served;
+  const std::string host = ContentHostOf(address);
   const std::string path = ContentPathOf(address);
+  const std::string type = ContentTypeOf(path);
+  // Addresses without a host are the ones the viewer writes into its item
+  // pages: they show pictures and nothing a page could run.
+  const bool onOrigin = !scope.origin.empty() && host == scope.origin;
+  const bool svg = type == "image/svg+xml";
   std::string relative;
-  if (PathBelowFolder(scope.folder, path, &relative)) {
+  if (!onOrigin && !host.empty()) {
+    errno = ENOENT;
+  } else if ((onOrigin || IsMediaType(type) || svg) &&
+             PathBelowFolder(scope.folder, path, &relative)) {
     // Canvas pages and items name the package's files through placeholders.
     served.fd = OpenFileInFolder(scope.folder, ResolveCartridgePath(relative));
-  } else if (PathBelowFolder(scope.mediaFolder, path, &relative) &&
-             IsMediaType(ContentTypeOf(path))) {
+    served.sandboxed = svg && !onOrigin;
+  } else if ((IsMediaType(type) || svg) && PathBelowFolder(scope.mediaFolder, path, &relative)) {
     served.fd = OpenFileInFolder(scope.mediaFolder, relative);
+    served.sandboxed = svg;
   } else {
     errno = ENOENT;
   }
@@ -125,7 +174,7 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
     served.error = errno;
     return served;
   }
-  served.type = ContentTypeOf(path);
+  served.type = type;
   return served;
 }
 

@@ -68,6 +68,19 @@ bool FindSource(std::string_view html, size_t tag, size_t tagEnd, size_t* begin,
   return false;
 }
 
+// The length of the name of a tag whose src PointPicturesAt follows (img,
+// iframe) starting at `at` + 1, or 0.
+size_t SourceTagName(std::string_view html, size_t at) {
+  for (std::string_view name : {std::string_view("img"), std::string_view("iframe")}) {
+    const size_t after = at + 1 + name.size();
+    if (StartsWithNoCase(html, at + 1, name) && after < html.size() &&
+        (IsHtmlSpace(html[after]) || html[after] == '/')) {
+      return name.size();
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string PointPicturesAt(std::string_view html, std::string_view baseLocation) {
@@ -77,9 +90,7 @@ std::string PointPicturesAt(std::string_view html, std::string_view baseLocation
   out.reserve(html.size());
   size_t copied = 0;
   for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-    if (!StartsWithNoCase(html, at + 1, "img") || at + 4 >= html.size() ||
-        !(IsHtmlSpace(html[at + 4]) || html[at + 4] == '/'))
-      continue;
+    if (SourceTagName(html, at) == 0) continue;
     const size_t tagEnd = html.find('>', at);
     if (tagEnd == std::string_view::npos) break;
     size_t begin = 0, end = 0;

@@ -6,10 +6,10 @@
 
 namespace pellmark {
 
-// `html` with `baseLocation` written before the src of every img tag whose
-// address is relative ("pic.gif", "../images/pic.gif"), so that pictures of
-// an HTML item text come from the item's folder, as matimage pictures do,
-// rather than from the page's own address. Addresses with a scheme
+// `html` with `baseLocation` written before the src of every img and
+// iframe tag whose address is relative ("pic.gif", "../images/pic.gif"),
+// so that pictures and frames of an HTML item text come from the item's
+// folder, as matimage pictures do, rather than from the page's own address. Addresses with a scheme
 // ("http:", "data:"), absolute paths and "#" stay as they are; everything
 // else is copied unchanged. The base is written with its quotes escaped,
 // so it cannot leave the attribute. An empty base changes nothing.

@@ -13,16 +13,20 @@ namespace pellmark {
 namespace {
 
 // Items often sit in a folder beside a shared pictures folder and point at
-// "../images/x.gif". Their pages may show media from the folder above, but
-// never from the top of the file system or from the home folder as a
-// whole. A page's scripts cannot read such files: the pages come from
-// another origin.
+// "../images/x.gif". A loose QTI file's pages may show media from the
+// folder above its own, but never from the top of the file system or from
+// the home folder as a whole (nor from a folder holding it); then only
+// from the file's own folder. A page's scripts cannot read such files: the
+// pages come from another origin.
 std::string SharedMediaFolder(const std::string& folder) {
   const size_t slash = folder.rfind('/');
-  if (slash == std::string::npos || slash == 0) return "";
+  if (slash == std::string::npos || slash == 0) return folder;
   std::string parent = folder.substr(0, slash);
   const char* home = std::getenv("HOME");
-  if (home != nullptr && parent == home) return "";
+  if (home != nullptr) {
+    const std::string_view homeFolder = home;
+    if (homeFolder == parent || homeFolder.starts_with(parent + "/")) return folder;
+  }
   return parent;
 }
 
@@ -53,6 +57,7 @@ std::string CPellmarkView::ResourceAddress(std::string_view name) const {
 void CPellmarkView::OnInitialUpdate() {
   // The pages of the document before are gone; so is going back to them.
   history_.Clear();
+  contentOrigin_ = NewContentOrigin();
   ++qtiText_;
   OnUpdate(nullptr);
   if (document_.GetPageMode() != NoPage) return;
@@ -105,7 +110,7 @@ void CPellmarkView::OnNavigateComplete(const std::string& url) {
 
 void CPellmarkView::OnBeforeNavigate2(const std::string& url,
                                       const std::vector<unsigned char>& postedData,
-                                      bool& cancel) {
+                                      NavigationStart start, bool& cancel) {
   if (url.size() >= 5) {
     std::string_view tail = std::string_view(url).substr(url.size() - 5);
     if (tail == "#back" || tail == "#list") {
@@ -124,13 +129,19 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       break;
     }
     case ItemPreview:
+      // The form's post or a link the user follows ends the question; a
+      // frame of the item's text (an embedded video) loading, or a
+      // script, does not.
+      if (postedData.empty() && start == NavigationStart::Page) break;
       cancel = true;
       ShowItemResultPage(postedData);
       break;
     case BodyHtml:
       // Web links on the package pages (a cartridge's web link) go to the
-      // system's browser; the pane stays on the package.
-      if ((url.starts_with("http://") || url.starts_with("https://")) &&
+      // system's browser when the user follows them; the pane stays on the
+      // package. A page's own script hands nothing to the desktop.
+      if (start == NavigationStart::User &&
+          (url.starts_with("http://") || url.starts_with("https://")) &&
           host_.OpenInSystemBrowser(url)) {
         cancel = true;
       }
@@ -249,10 +260,14 @@ std::string CPellmarkView::PageCharset() const {
 
 ContentScope CPellmarkView::PageFileScope() const {
   ContentScope scope;
-  if (document_.GetDocumentKind() == QtiFile || document_.IsPackage()) {
+  scope.origin = contentOrigin_;
+  // A loose QTI file's folder is the user's, not the file's: its pages may
+  // show pictures and media from there, never a document.
+  if (document_.GetDocumentKind() == QtiFile) {
+    scope.mediaFolder = SharedMediaFolder(document_.GetContentDirectory());
+  } else if (document_.IsPackage()) {
     scope.folder = document_.GetContentDirectory();
   }
-  if (document_.GetDocumentKind() == QtiFile) scope.mediaFolder = SharedMediaFolder(scope.folder);
   return scope;
 }
 

@@ -41,8 +41,8 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   // BrowserPaneListener.
   void OnBeforeNavigate(const std::string& url,
                         const std::vector<unsigned char>& postedData,
-                        bool& cancel) override {
-    OnBeforeNavigate2(url, postedData, cancel);
+                        NavigationStart start, bool& cancel) override {
+    OnBeforeNavigate2(url, postedData, start, cancel);
   }
   // A page the pane went to is a new step in the history.
   void OnNavigateComplete(const std::string& url) override;
@@ -50,7 +50,7 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
 
   void OnBeforeNavigate2(const std::string& url,
                          const std::vector<unsigned char>& postedData,
-                         bool& cancel);
+                         NavigationStart start, bool& cancel);
 
   // Loads `html` into the pane without changing its address, in the
   // charset of the file the page is built from (PageCharset). False when
@@ -105,6 +105,8 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   std::string modulePath_;
   std::string splashUrl_;
   std::string currentItemIdent_;
+  // The origin of the open document's files in the pane (NewContentOrigin).
+  std::string contentOrigin_ = NewContentOrigin();
 
   void ShowHistoryPage(const HistoryPage& page);
   HistoryPage PageNow(HistoryPage::Kind kind, std::string content,

@@ -12,13 +12,25 @@
 namespace pellmark {
 namespace {
 
-TEST(ContentAddressTest, FileAddressesMapToTheContentSchemeAndBack) {
-  EXPECT_EQ(ContentAddressOf("file:///a/b%20c.html?x=1#top"),
-            "pellmark-file:///a/b%20c.html?x=1#top");
-  EXPECT_EQ(ContentAddressOf("https://example.org/"), "https://example.org/");
-  EXPECT_EQ(ContentAddressOf("res:///x/130"), "res:///x/130");
-  EXPECT_EQ(FileAddressOf("pellmark-file:///a/b.html#top"), "file:///a/b.html#top");
+TEST(ContentAddressTest, FileAddressesMapToTheDocumentsOriginAndBack) {
+  EXPECT_EQ(ContentAddressOf("file:///a/b%20c.html?x=1#top", "k1"),
+            "pellmark-file://k1/a/b%20c.html?x=1#top");
+  EXPECT_EQ(ContentAddressOf("file://elsewhere/a", "k1"), "pellmark-file://elsewhere/a");
+  EXPECT_EQ(ContentAddressOf("https://example.org/", "k1"), "https://example.org/");
+  EXPECT_EQ(ContentAddressOf("res:///x/130", "k1"), "res:///x/130");
+  EXPECT_EQ(FileAddressOf("pellmark-file://k1/a/b.html#top"), "file:///a/b.html#top");
+  EXPECT_EQ(FileAddressOf("pellmark-file:///a/b.html"), "file:///a/b.html");
   EXPECT_EQ(FileAddressOf("res:///x/130"), "res:///x/130");
+  EXPECT_EQ(ContentHostOf("pellmark-file://k1/a"), "k1");
+  EXPECT_EQ(ContentHostOf("pellmark-file:///a"), "");
+  EXPECT_EQ(ContentHostOf("res://k1/a"), "");
+}
+
+TEST(ContentAddressTest, EachDocumentGetsAnOriginOfItsOwn) {
+  const std::string first = NewContentOrigin();
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+  EXPECT_NE(NewContentOrigin(), first);
 }
 
 TEST(ContentAddressTest, PathIsDecodedWithoutQueryOrFragment) {
@@ -33,7 +45,8 @@ TEST(ContentAddressTest, PathIsDecodedWithoutQueryOrFragment) {
       {"pellmark-file:///a/%2e%2e/b", "/a/../b"},  // decoded; the opening refuses it
       {"pellmark-file:///a/%zz%4", "/a/%zz%4"},
       {"pellmark-file:///a/x%00.html", ""},
-      {"pellmark-file://host/a", ""},
+      {"pellmark-file://host/a%20b?q", "/a b"},
+      {"pellmark-file://host", ""},
       {"file:///a/b", ""},
   };
   for (const Case& c : cases) {
@@ -66,6 +79,7 @@ class ContentFilesTest : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/other");
     std::filesystem::create_directories(dir_ + "/course/items/web_resources");
     for (const char* name : {"/course/items/page.html", "/course/items/pic.gif",
+                             "/course/items/vector.svg",
                              "/course/items/web_resources/canvas.png",
                              "/course/images/shared.gif", "/course/images/notes.txt",
                              "/course/images/vector.svg", "/other/secret.gif"}) {
@@ -75,42 +89,74 @@ class ContentFilesTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // "served" or the error's name.
-  std::string Serve(const ContentScope& scope, const std::string& path) {
+  // "served" or the error's name, for `path` on `host`.
+  std::string Serve(const ContentScope& scope, const std::string& path,
+                    const std::string& host = "") {
     // The address as the browser writes it: "$" percent-encoded.
-    ServedFile file = OpenContentFile(scope, "pellmark-file://" + path);
+    ServedFile file = OpenContentFile(scope, "pellmark-file://" + host + path);
     if (file.fd < 0) return std::strerror(file.error);
     close(file.fd);
-    return "served " + file.type;
+    return "served " + file.type + (file.sandboxed ? " sandboxed" : "");
   }
 
   std::string dir_;
 };
 
-TEST_F(ContentFilesTest, ServesTheFolderAndOnlyMediaBesideIt) {
-  const ContentScope scope{dir_ + "/course/items", dir_ + "/course"};
+// A package: every file of its folder on the document's origin; on the
+// host-less addresses of item pages only its pictures.
+TEST_F(ContentFilesTest, ServesThePackageOnItsOriginAndPicturesWithoutOne) {
+  const ContentScope scope{dir_ + "/course/items", dir_ + "/course", "k1"};
   const std::string missing = std::strerror(ENOENT);
   struct Case {
     std::string path;
-    std::string expected;
+    std::string onOrigin;
+    std::string withoutHost;
   };
   const Case cases[] = {
-      {"/course/items/page.html", "served text/html"},
-      {"/course/items/pic.gif?v=1", "served image/gif"},
-      {"/course/items/sub/%24IMS-CC-FILEBASE%24/canvas.png", "served image/png"},
-      {"/course/images/shared.gif", "served image/gif"},
-      {"/course/images/notes.txt", missing},   // not a picture: stays unread
-      {"/course/images/vector.svg", missing},  // may carry a script
-      {"/course/images/link.gif", missing},    // leads outside the course
-      {"/course/items/../../other/secret.gif", missing},
-      {"/other/secret.gif", missing},
-      {"/course/items", missing},
+      {"/course/items/page.html", "served text/html", missing},
+      {"/course/items/pic.gif?v=1", "served image/gif", "served image/gif"},
+      {"/course/items/sub/%24IMS-CC-FILEBASE%24/canvas.png", "served image/png",
+       "served image/png"},
+      {"/course/images/shared.gif", "served image/gif", "served image/gif"},
+      {"/course/images/notes.txt", missing, missing},   // not a picture: stays unread
+      {"/course/items/vector.svg", "served image/svg+xml", "served image/svg+xml sandboxed"},
+      {"/course/images/vector.svg", "served image/svg+xml sandboxed",
+       "served image/svg+xml sandboxed"},  // a picture: its script never runs
+      {"/course/images/link.gif", missing, missing},    // leads outside the course
+      {"/course/items/../../other/secret.gif", missing, missing},
+      {"/other/secret.gif", missing, missing},
+      {"/course/items", missing, missing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(Serve(scope, dir_ + c.path), c.expected);
+    EXPECT_EQ(Serve(scope, dir_ + c.path, "k1"), c.onOrigin);
+    EXPECT_EQ(Serve(scope, dir_ + c.path), c.withoutHost);
+    EXPECT_EQ(Serve(scope, dir_ + c.path, "k2"), missing);  // another document's origin
   }
   EXPECT_EQ(Serve(ContentScope{}, dir_ + "/course/items/page.html"), missing);
+  EXPECT_EQ(Serve(ContentScope{}, dir_ + "/course/items/page.html", "k1"), missing);
+}
+
+// A loose QTI file's folder is the user's: pictures, media and style sheets
+// show from there, and no document at all, not even the QTI file itself.
+TEST_F(ContentFilesTest, ALooseFilesFolderServesOnlyMedia) {
+  std::ofstream(dir_ + "/course/items/quiz.xml") << "<questestinterop/>";
+  std::ofstream(dir_ + "/course/items/id_rsa") << "secret";
+  std::ofstream(dir_ + "/course/items/style.css") << "p{}";
+  const ContentScope scope{"", dir_ + "/course", "k1"};
+  const std::string missing = std::strerror(ENOENT);
+  for (const std::string host : {"", "k1"}) {
+    SCOPED_TRACE(host);
+    EXPECT_EQ(Serve(scope, dir_ + "/course/items/pic.gif", host), "served image/gif");
+    EXPECT_EQ(Serve(scope, dir_ + "/course/items/style.css", host), "served text/css");
+    EXPECT_EQ(Serve(scope, dir_ + "/course/images/shared.gif", host), "served image/gif");
+    EXPECT_EQ(Serve(scope, dir_ + "/course/images/vector.svg", host),
+              "served image/svg+xml sandboxed");
+    for (const char* document : {"/course/items/quiz.xml", "/course/items/page.html",
+                                 "/course/items/id_rsa"}) {
+      EXPECT_EQ(Serve(scope, dir_ + document, host), missing) << document;
+    }
+  }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST(PointPicturesAtTest, RelativePicturesComeFromTheItemsFolder) {
        "<a href='a.html'>a</a><imgx src='a.png'><p>src='a.png'</p>"},
       {"<img src='a.png'", "<img src='a.png'"},  // a tag that never closes
       {"<img\tsrc='%24IMS-CC-FILEBASE%24/p.png'>", "<img\tsrc='file:///q/%24IMS-CC-FILEBASE%24/p.png'>"},
+      {"<iframe src=\"page.html\"></iframe><iframe src=\"https://v.example/e\"></iframe>",
+       "<iframe src=\"file:///q/page.html\"></iframe><iframe src=\"https://v.example/e\"></iframe>"},
+      {"<iframes src=\"a.html\">", "<iframes src=\"a.html\">"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.html);

@@ -27,10 +27,10 @@ void ScriptedBrowserPane::ExecuteEditCommand(EditCommand command) {
 
 bool ScriptedBrowserPane::RaiseBeforeNavigate(
     const std::string& url, const std::vector<unsigned char>& postedData,
-    bool initialCancel) {
+    bool initialCancel, NavigationStart start) {
   bool cancel = initialCancel;
   if (listener_ != nullptr)
-    listener_->OnBeforeNavigate(url, postedData, cancel);
+    listener_->OnBeforeNavigate(url, postedData, start, cancel);
   return cancel;
 }
 

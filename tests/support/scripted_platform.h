@@ -32,10 +32,11 @@ class ScriptedBrowserPane final : public BrowserPane {
   // `shownCharset`. Answers `acceptHtml`.
   bool LoadHtml(const std::string& html, const std::string& charset) override;
   // Not recorded in `calls`; the folders go to `confinedFolder` and
-  // `confinedMediaFolder`.
+  // `confinedMediaFolder`, the origin to `confinedOrigin`.
   void ConfineFileAccess(const ContentScope& scope) override {
     confinedFolder = scope.folder;
     confinedMediaFolder = scope.mediaFolder;
+    confinedOrigin = scope.origin;
   }
   bool IsOffline() const override { return offline; }
   std::string CurrentUrl() const override { return currentUrl; }
@@ -46,7 +47,8 @@ class ScriptedBrowserPane final : public BrowserPane {
   // final value of `cancel`, which starts as `initialCancel`.
   bool RaiseBeforeNavigate(const std::string& url,
                            const std::vector<unsigned char>& postedData = {},
-                           bool initialCancel = false);
+                           bool initialCancel = false,
+                           NavigationStart start = NavigationStart::User);
   bool RaiseNavigateError(const std::string& url, bool initialCancel = false);
 
   std::vector<std::string> calls;
@@ -54,6 +56,7 @@ class ScriptedBrowserPane final : public BrowserPane {
   std::string shownCharset;
   std::string confinedFolder = "(never confined)";
   std::string confinedMediaFolder = "(never confined)";
+  std::string confinedOrigin;
   std::string currentUrl;
   bool offline = false;
   bool acceptHtml = true;

@@ -3,6 +3,7 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,16 @@ TEST_F(PageEncodingTest, EachOpenedFileSetsCharsetAndFolder) {
     std::string mediaFolder;
   };
   const Case cases[] = {
-      {"UTF-8 quiz", kFixtures + "/ui/quiz.xml", ItemList, "UTF-8", kFixtures + "/ui",
-       kFixtures},
+      // A loose quiz's folder holds the user's files: only its media show.
+      {"UTF-8 quiz", kFixtures + "/ui/quiz.xml", ItemList, "UTF-8", "", kFixtures},
       {"Latin-1 source listing", kFixtures + "/encoding/latin1-notes.xml", FullHtml,
        "ISO-8859-1", "", ""},
       {"package in a folder", kFixtures + "/ui/package/imsmanifest.xml", BodyHtml, "UTF-8",
        kFixtures + "/ui/package", ""},
       {"Latin-1 quiz after a package", kFixtures + "/encoding/latin1-item.xml", ItemList,
-       "ISO-8859-1", kFixtures + "/encoding", kFixtures},
+       "ISO-8859-1", "", kFixtures},
   };
+  std::set<std::string> origins;
   // One document for all, as in a run of the program.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +85,8 @@ TEST_F(PageEncodingTest, EachOpenedFileSetsCharsetAndFolder) {
     EXPECT_EQ(pane_.shownCharset, c.charset);
     EXPECT_EQ(pane_.confinedFolder, c.folder);
     EXPECT_EQ(pane_.confinedMediaFolder, c.mediaFolder);
+    // Every opened file's pages run on an origin of their own.
+    EXPECT_TRUE(origins.insert(pane_.confinedOrigin).second) << pane_.confinedOrigin;
   }
 }
 

@@ -233,6 +233,14 @@ TEST_F(PellmarkViewTest, EveryNavigationFromAFormIsASubmission) {
     EXPECT_TRUE(Contains(pane_.shownHtml, c.score)) << pane_.shownHtml;
     EXPECT_TRUE(Contains(pane_.shownHtml, "href='#list'>Finish"));
   }
+
+  // A frame of the item's text loading is no submission: the form stays.
+  document_.SetPageMode(ItemPreview);
+  pane_.shownHtml.clear();
+  EXPECT_FALSE(pane_.RaiseBeforeNavigate("https://video.example/embed/1", {}, false,
+                                         NavigationStart::Page));
+  EXPECT_EQ(document_.GetPageMode(), ItemPreview);
+  EXPECT_EQ(pane_.shownHtml, "");
 }
 
 TEST_F(PellmarkViewTest, NavigateErrors) {
@@ -266,7 +274,7 @@ TEST_F(PellmarkViewTest, ShowHtmlTextStopsFirstAndReportsRefusal) {
 
 // A cartridge's web link, shown on a package page, opens in the system's
 // browser; the pane stays on the package. Without a system browser the
-// link works as a link.
+// link works as a link; a page's own script hands nothing to the desktop.
 TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
   document_.ShowBodyHtml(nullptr, "<a href='https://example.org/'>x</a>");
   struct Case {
@@ -275,18 +283,20 @@ TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
     bool hasBrowser;
     bool cancelled;
     size_t handedOver;
+    NavigationStart start = NavigationStart::User;
   };
   const Case cases[] = {
       {"web address", "https://example.org/", true, true, 1},
       {"plain http", "http://example.org/a", true, true, 1},
       {"no system browser", "https://example.org/", false, false, 1},
       {"file of the package", "file:///pkg/a.html", true, false, 0},
+      {"a script's location", "http://example.org/a", true, false, 0, NavigationStart::Page},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host_.browserAddresses.clear();
     host_.hasBrowser = c.hasBrowser;
-    EXPECT_EQ(pane_.RaiseBeforeNavigate(c.url), c.cancelled);
+    EXPECT_EQ(pane_.RaiseBeforeNavigate(c.url, {}, false, c.start), c.cancelled);
     EXPECT_EQ(host_.browserAddresses.size(), c.handedOver);
   }
   // Elsewhere links work as links.
