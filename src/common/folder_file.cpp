@@ -82,6 +82,13 @@ int OpenFileInFolder(const std::string& folder, std::string_view relative) {
   return fd;
 }
 
+bool FileOpensInFolder(const std::string& folder, std::string_view relative) {
+  const int fd = OpenFileInFolder(folder, relative);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 bool PathBelowFolder(std::string_view folder, std::string_view path,
                      std::string* relative) {
   if (folder.empty() || path.size() <= folder.size() + 1 ||

@@ -16,6 +16,10 @@ namespace pellmark {
 // or EINVAL for something that is not a regular file.
 int OpenFileInFolder(const std::string& folder, std::string_view relative);
 
+// Whether OpenFileInFolder opens `relative` below `folder`: a regular file
+// reached without leaving the folder.
+bool FileOpensInFolder(const std::string& folder, std::string_view relative);
+
 // The path below `folder` that `path` names, when `path` lies in it
 // ("/a/b" in "/a" gives "b"); nothing is resolved, ".." steps included.
 // Returns false when `path` does not start with `folder` + "/".

@@ -1,11 +1,11 @@
 #include "document/cartridge_assessments.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
 
+#include "common/folder_file.h"
 #include "common/text_file.h"
 #include "render/text_references.h"
 #include "xml/xml_document.h"
@@ -15,11 +15,6 @@ namespace pellmark {
 namespace {
 
 constexpr std::string_view kFullCopySuffix = ".xml.qti";
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 std::vector<std::string> FullCopyNames(const std::string& root) {
   std::vector<std::string> names;
@@ -35,11 +30,12 @@ std::vector<std::string> FullCopyNames(const std::string& root) {
   return names;
 }
 
-// The title of a bank or quiz: the title attribute of its objectbank or
-// assessment, else the bank_title field of its metadata; "" when neither.
-std::string TitleOfQti(const std::string& path) {
+// The title of the bank or quiz at `href` inside `root`: the title
+// attribute of its objectbank or assessment, else the bank_title field of
+// its metadata; "" when neither.
+std::string TitleOfQti(const std::string& root, const std::string& href) {
   std::string text, error;
-  if (!ReadTextFile(path, &text, &error)) return "";
+  if (!ReadTextFileInFolder(root, href, &text, &error)) return "";
   XmlDocument qti;
   qti.Parse(std::move(text));
   for (const char* name : {"objectbank", "assessment"}) {
@@ -69,7 +65,7 @@ std::string FullQuizCopyHref(const std::string& root,
     return "";
   const std::string href = std::string(kFullCopyFolder) + "/" +
                            resource.Identifier() + std::string(kFullCopySuffix);
-  return IsRegularFile(root + "/" + href) ? href : "";
+  return FileOpensInFolder(root, href) ? href : "";
 }
 
 std::vector<CartridgeQtiFile> UnlistedCartridgeQti(const std::string& root,
@@ -82,8 +78,10 @@ std::vector<CartridgeQtiFile> UnlistedCartridgeQti(const std::string& root,
     const std::string identifier = name.substr(0, name.size() - kFullCopySuffix.size());
     if (quizzes.count(identifier) != 0) continue;
     const std::string href = std::string(kFullCopyFolder) + "/" + name;
-    if (!IsRegularFile(root + "/" + href)) continue;
-    std::string title = TitleOfQti(root + "/" + href);
+    // The folder may be a link leading out of the package: its files are
+    // read only where the viewer would read them.
+    if (!FileOpensInFolder(root, href)) continue;
+    std::string title = TitleOfQti(root, href);
     files.push_back({title.empty() ? name : title, href});
   }
   return files;

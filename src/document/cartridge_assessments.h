@@ -15,7 +15,9 @@ namespace pellmark {
 inline constexpr const char* kFullCopyFolder = "non_cc_assessments";
 
 // The href, relative to the package folder `root`, of the full copy of the
-// QTI resource `resource`; "" when the package has none.
+// QTI resource `resource`; "" when the package has none. Files are looked
+// for as the viewer opens them (OpenFileInFolder): one reached through a
+// link leading out of `root` is not the package's.
 std::string FullQuizCopyHref(const std::string& root,
                              const PackageResource& resource);
 

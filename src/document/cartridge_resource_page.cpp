@@ -1,6 +1,8 @@
 #include "document/cartridge_resource_page.h"
 
 #include "render/text_element.h"
+#include "render/text_references.h"
+#include "response/form_text.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -47,8 +49,11 @@ std::string Heading(const XmlDocument& xml) {
   return "<h2>" + PlainField(xml, "title") + "</h2>\n";
 }
 
+// `address` is an attribute's value as written: its references are left
+// for the browser to decode, but an apostrophe must not end the href.
 std::string Link(const std::string& address) {
-  return "<a href='" + address + "'>" + address + "</a>";
+  return "<a href='" + EscapeApostrophes(address) + "'>" +
+         DecodeTextReferences(address, TextUse::Plain, true) + "</a>";
 }
 
 std::string TopicPage(const XmlDocument& xml) {

@@ -19,8 +19,10 @@ bool HasCartridgeResourcePage(std::string_view type);
 //   web link:   its title and its address as a link;
 //   LTI link:   its title, launch address and description;
 //   assignment: its title and instructions.
-// Titles and plain fields are decoded and escaped; HTML texts are decoded
-// once and go in as HTML, their addresses as written. "" for another type.
+// Titles, plain fields and the text of links are decoded and escaped; HTML
+// texts are decoded once and go in as HTML, their addresses as written.
+// Link addresses go into their href as written, apostrophes escaped, so no
+// value leaves its attribute. "" for another type.
 // `host` hears the XML reader's debug box; null means DefaultHost().
 std::string CartridgeResourcePage(std::string_view type, const std::string& xml,
                                   Host* host = nullptr);

@@ -19,9 +19,10 @@ std::string ItemAddressField(std::string_view address) {
   return html;
 }
 
+// The address comes back from the page's link, so it is shown as text.
 std::string ItemNotFound(std::string_view address) {
   std::string text = "ERROR - item ";
-  text += address;
+  text += EscapeHtml(address);
   text += " was not found!";
   return text;
 }
@@ -65,7 +66,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {
     html += "ERROR - resprocessing block of item ";
-    html += address;
+    html += EscapeHtml(address);
     html += " was not found!";
     return html;
   }

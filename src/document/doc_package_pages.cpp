@@ -50,7 +50,8 @@ std::string FailurePage(const std::string& text) {
 std::string CPellmarkDoc::GetSummaryHtml() const {
   std::string html = PageHead(GetModulePath()) + "<body>\n";
   html += "<table width='95%' align='center' border='1'><tr><td>";
-  html += "<h2 align='center'>" + title + "</h2>";
+  // The title is the file's name, which may hold any character.
+  html += "<h2 align='center'>" + EscapeHtml(title) + "</h2>";
   // The counts are written as "%u" writes them: unsigned decimal.
   const std::string organizations = std::to_string(package.organizations.size());
   const std::string resources = std::to_string(package.resources.size());

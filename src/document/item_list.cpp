@@ -120,9 +120,12 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
   for (size_t n = 0; n < items.size(); ++n) {
     const ItemAddress& item = items[n];
     const std::string& title = titles[n];
-    std::string label = title;
+    // Title and ident are attributes as written: shown as text, they must
+    // not open a tag.
+    std::string label = EscapeTagOpen(title);
     if (label.empty())
-      label = item.positional ? "Item " + std::to_string(item.position) : item.ident;
+      label = item.positional ? "Item " + std::to_string(item.position)
+                              : EscapeTagOpen(item.ident);
     if (title.empty() || shared[n]) {
       const std::string words = FirstWordsOfItem(qti, item.block, utf8Page);
       if (!words.empty()) label += (label.empty() ? "" : " - ") + words;

@@ -17,9 +17,10 @@ std::vector<int> ListedItems(const XmlDocument& qti);
 // its ident, or "Item N" (N its position) for an item addressed by
 // position. When the title is empty or another item of the list has the
 // same title, the first words of the question text follow the label, so
-// that the entries can be told apart. Idents and titles go in raw, as the
-// file has them; the first words are plain text, escaped. `utf8Page` says
-// whether the page is served in UTF-8.
+// that the entries can be told apart. Idents and titles go in as the file
+// has them, references and all, with only "<" escaped (EscapeTagOpen); the
+// address in the href has its apostrophes escaped; the first words are
+// plain text, escaped. `utf8Page` says whether the page is served in UTF-8.
 std::string ItemListHtml(const XmlDocument& qti, bool utf8Page = true);
 // The same list appended to `html`, without a copy of its own.
 void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html);

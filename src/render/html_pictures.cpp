@@ -42,6 +42,24 @@ std::string QuotedBase(std::string_view base) {
   return out;
 }
 
+// An unquoted value ends at white space or ">", so a folder name holding
+// them would end the src early and write the rest as attributes; escaped
+// as in a URL, the address stays the same.
+std::string UnquotedBase(std::string_view base) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : QuotedBase(base)) {
+    if (IsHtmlSpace(c) || c == '>') {
+      out += '%';
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[static_cast<unsigned char>(c) & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Where the value of the src attribute of the tag starting at `tag` begins
 // and ends; false when the tag has none. `tagEnd` is the tag's closing ">".
 bool FindSource(std::string_view html, size_t tag, size_t tagEnd, size_t* begin, size_t* end) {
@@ -85,7 +103,8 @@ size_t SourceTagName(std::string_view html, size_t at) {
 
 std::string PointPicturesAt(std::string_view html, std::string_view baseLocation) {
   if (baseLocation.empty()) return std::string(html);
-  const std::string base = QuotedBase(baseLocation);
+  const std::string quotedBase = QuotedBase(baseLocation);
+  const std::string unquotedBase = UnquotedBase(baseLocation);
   std::string out;
   out.reserve(html.size());
   size_t copied = 0;
@@ -97,7 +116,8 @@ std::string PointPicturesAt(std::string_view html, std::string_view baseLocation
     if (FindSource(html, at, tagEnd, &begin, &end) &&
         IsRelativeAddress(html.substr(begin, end - begin))) {
       out.append(html.substr(copied, begin - copied));
-      out += base;
+      const bool quoted = html[begin - 1] == '"' || html[begin - 1] == '\'';
+      out += quoted ? quotedBase : unquotedBase;
       copied = begin;
     }
     at = tagEnd;

@@ -12,7 +12,8 @@ namespace pellmark {
 // folder, as matimage pictures do, rather than from the page's own address. Addresses with a scheme
 // ("http:", "data:"), absolute paths and "#" stay as they are; everything
 // else is copied unchanged. The base is written with its quotes escaped,
-// so it cannot leave the attribute. An empty base changes nothing.
+// and into an unquoted src with its white space and ">" as "%XX", so it
+// cannot leave the attribute. An empty base changes nothing.
 std::string PointPicturesAt(std::string_view html, std::string_view baseLocation);
 
 }  // namespace pellmark

@@ -64,10 +64,12 @@ void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
   if (shape != nullptr) {
     (this->*shape->render)(response, code);
   } else {
-    output += "This response type (code " + type +
+    // The type string is made from the file's element names.
+    output += "This response type (code " + EscapeHtml(type) +
               ") can not be rendered (yet).<br>";
-    output += "<a href='" + EscapeApostrophes(ResponseInfoAddress()) +
-              "/QTI/respview.php?name=" + type + "' target='_new'>Details and discussion</a><br>";
+    output += "<a href='" +
+              EscapeApostrophes(ResponseInfoAddress() + "/QTI/respview.php?name=" + type) +
+              "' target='_new'>Details and discussion</a><br>";
   }
   CloseResponse(name, responseInputs);
 }
@@ -76,7 +78,7 @@ std::string ItemRenderer::OpenResponse(int response, std::string_view typeString
   const std::string name = FieldName(document.Attribute(response, "ident"));
   responseIdents += name + " ";
   output += "<input type='hidden' name='" + name + "_rcode' value='";
-  output += typeString;
+  output += EscapeApostrophes(typeString);
   output += "'>\n";
   return name;
 }

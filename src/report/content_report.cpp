@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "common/text_file.h"
 #include "document/cartridge_resource_page.h"
 #include "document/item_list.h"
 #include "document/path_names.h"
@@ -92,7 +91,7 @@ void CheckQtiFileOfPackage(const std::string& root, const std::string& href,
                            ContentReport* report, Host* host) {
   const std::string path = root + "/" + href;
   std::string text, error;
-  if (!ReadTextFile(path, &text, &error)) {
+  if (!ReadPackageFile(root, path, &text, &error)) {
     report->documents.push_back({href, {error}, {}});
     return;
   }
@@ -126,7 +125,7 @@ void AddMissingReferences(const std::string& root, const std::string& page,
       slash == std::string::npos ? root : root + "/" + page.substr(0, slash);
   for (const HtmlReference& reference : HtmlReferences(html)) {
     if (!IsLocalAddress(reference.address) ||
-        IsExistingFile(PackagePathOf(root, folder, reference.address)))
+        IsPackageFile(root, PackagePathOf(root, folder, reference.address)))
       continue;
     MissingPageReference missing{page, reference.address};
     if (std::find(report->missingPageReferences.begin(),
@@ -152,7 +151,7 @@ void CheckPages(const CPellmarkDoc& doc, ContentReport* report, Host* host) {
     for (const std::string& page : pages) {
       if (page.empty() || IsWebAddress(page) || !done.insert(page).second) continue;
       std::string text, error;
-      if (!ReadTextFile(LocalPathOf(root, page), &text, &error)) continue;
+      if (!ReadPackageFile(root, LocalPathOf(root, page), &text, &error)) continue;
       const std::string html = HasCartridgeResourcePage(resource.type)
                                    ? CartridgeResourcePage(resource.type, text, host)
                                    : text;
@@ -177,13 +176,14 @@ void CheckPackage(const CPellmarkDoc& doc, ContentReport* report,
         hrefs.push_back(resource->FileHref(f));
     for (const std::string& href : hrefs)
       if (!href.empty() && !IsWebAddress(href) &&
-          !IsExistingFile(LocalPathOf(root, href)))
+          !IsPackageFile(root, LocalPathOf(root, href)))
         report->missingResourceFiles.push_back({resource->Identifier(), href});
 
     if (resource->Kind() != KindQti || resource->Href().empty()) continue;
-    // The viewer joins folder and href as written.
+    // The viewer joins folder and href as written, and opens the file only
+    // inside the package folder.
     std::string path = root + "/" + resource->Href();
-    if (!qtiDone.insert(path).second || !IsExistingFile(path)) continue;
+    if (!qtiDone.insert(path).second || !IsPackageFile(root, path)) continue;
     CheckQtiFileOfPackage(root, resource->Href(), report, host);
   }
   CheckCartridgeQti(doc, &qtiDone, report, host);

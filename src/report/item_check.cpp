@@ -163,14 +163,19 @@ struct MissingFiles {
   std::vector<std::string> links;
 };
 
+// In a package (`confined`) only the files the viewer opens inside `root`
+// are there; a loose QTI file's pages may show files from beside it.
 MissingFiles FindMissingFiles(const XmlDocument& item, const std::string& root,
-                              const std::string& folder) {
+                              const std::string& folder, bool confined) {
+  const auto present = [&](const std::string& path) {
+    return confined ? IsPackageFile(root, path) : IsExistingFile(path);
+  };
   MissingFiles missing;
   for (int m = item.FindNext("matimage", -1); m != -1;
        m = item.FindNext("matimage", m)) {
     std::string uri = item.Attribute(m, "uri");
     if (uri.compare(0, 5, "http:") == 0) continue;
-    if (!IsExistingFile(PackagePathOf(root, folder, uri)))
+    if (!present(PackagePathOf(root, folder, uri)))
       AddOnce(&missing.pictures, uri);
   }
   for (int t = 0; t < item.BlockCount(); ++t) {
@@ -179,7 +184,7 @@ MissingFiles FindMissingFiles(const XmlDocument& item, const std::string& root,
     const std::string html = ShownElementText(item, t, TextUse::Markup, true);
     for (const HtmlReference& reference : HtmlReferences(html)) {
       if (!IsLocalAddress(reference.address) ||
-          IsExistingFile(PackagePathOf(root, folder, reference.address)))
+          present(PackagePathOf(root, folder, reference.address)))
         continue;
       AddOnce(reference.picture ? &missing.pictures : &missing.links,
               reference.address);
@@ -212,8 +217,9 @@ ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
     check.processingMessages = SplitMessages(inspector.errors);
   }
   check.unmatchedFeedback = UnmatchedFeedback(inspector.Item());
-  MissingFiles missing = FindMissingFiles(
-      inspector.Item(), packageRoot.empty() ? folder : packageRoot, folder);
+  MissingFiles missing = FindMissingFiles(inspector.Item(),
+                                         packageRoot.empty() ? folder : packageRoot,
+                                         folder, !packageRoot.empty());
   check.missingPictures = std::move(missing.pictures);
   check.missingLinks = std::move(missing.links);
   return check;

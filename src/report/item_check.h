@@ -46,8 +46,9 @@ struct ItemCheck {
 // Checks the item element at block `item` of `qti`. `folder` is the folder
 // of the QTI file (no trailing "/"), against which the viewer resolves
 // relative picture addresses. `packageRoot` is the folder of the package
-// the file belongs to, in which Canvas placeholders resolve; "" means
-// `folder`. `host` hears the XML reader's debug box.
+// the file belongs to, in which Canvas placeholders resolve and outside
+// which no file counts as there (as the viewer serves none); "" means
+// `folder`, with no such bound. `host` hears the XML reader's debug box.
 ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
                     Host* host, const std::string& packageRoot = "");
 

@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "common/folder_file.h"
+#include "common/text_file.h"
 #include "package/cartridge_path.h"
 
 namespace pellmark {
@@ -54,6 +59,22 @@ std::string PackagePathOf(const std::string& root, const std::string& folder,
 bool IsExistingFile(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsPackageFile(const std::string& root, const std::string& path) {
+  std::string relative;
+  return PathBelowFolder(root, path, &relative) && FileOpensInFolder(root, relative);
+}
+
+bool ReadPackageFile(const std::string& root, const std::string& path,
+                     std::string* text, std::string* error) {
+  std::string relative;
+  if (!PathBelowFolder(root, path, &relative)) {
+    text->clear();
+    *error = "cannot read '" + path + "': " + std::strerror(ENOENT);
+    return false;
+  }
+  return ReadTextFileInFolder(root, relative, text, error);
 }
 
 }  // namespace pellmark

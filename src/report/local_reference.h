@@ -22,6 +22,17 @@ std::string PackagePathOf(const std::string& root, const std::string& folder,
 // Whether `path` is a regular file (links followed).
 bool IsExistingFile(const std::string& path);
 
+// Whether `path` is a file of the package folder `root` as the viewer opens
+// it (OpenFileInFolder): a path elsewhere, or one whose ".." steps or
+// symbolic links lead out of `root`, names no file of the package.
+bool IsPackageFile(const std::string& root, const std::string& path);
+
+// Reads the package file at `path` as ReadTextFileInFolder reads it below
+// `root`; a path that lies outside fails as a missing file does, with the
+// same one-line `error`.
+bool ReadPackageFile(const std::string& root, const std::string& path,
+                     std::string* text, std::string* error);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_REPORT_LOCAL_REFERENCE_H_

@@ -90,6 +90,19 @@ std::string EscapeApostrophes(std::string_view value) {
   return out;
 }
 
+std::string EscapeTagOpen(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    if (c == '<') {
+      out += "&lt;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 int32_t ResponseTypeCode(std::string_view type) {
   auto letter = [&](size_t i) -> char { return i < type.size() ? type[i] : '\0'; };
   int32_t code = 0;

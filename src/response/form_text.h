@@ -57,6 +57,11 @@ std::string EscapeHtml(std::string_view text);
 // value back with its apostrophes.
 std::string EscapeApostrophes(std::string_view value);
 
+// Writes each "<" as "&lt;" and leaves every other byte alone, so that a
+// value taken from a file's markup as written (its references left for the
+// browser) goes into a page's text without opening a tag.
+std::string EscapeTagOpen(std::string_view value);
+
 // Reads a response type string such as "lidscm" into its code (0x1113).
 // Letters past the end, or not in their position's alphabet, add nothing;
 // an unknown kind letter (or an empty text) gives 0.

@@ -2,9 +2,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/command_run.h"
+#include "support/scratch_folder.h"
 
 namespace pellmark {
 namespace {
@@ -85,6 +87,38 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
                 "\"missingLinks\":0,\"missingResourceFiles\":0,"
                 "\"missingPageReferences\":0,\"unresolvedItems\":0,"
                 "\"problems\":1}}\n");
+}
+
+// A package given as a folder or as its manifest names a quiz beside the
+// folder and one behind a link leading out: neither is read.
+TEST(CliReport, PackageFolderQuizzesOutsideItAreMissingNotListed) {
+  testing_files::ScratchFolder scratch;
+  const std::string quiz =
+      "<questestinterop><item ident='OUTSIDE' title='Outside quiz'/></questestinterop>";
+  scratch.Write("outside.xml", quiz);
+  scratch.Write("away/quiz.xml", quiz);
+  const std::string package = scratch.Folder("pkg");
+  std::filesystem::create_directory_symlink("../away", package + "/linked");
+  scratch.Write("pkg/imsmanifest.xml",
+                "<manifest identifier='M'><organizations/><resources>"
+                "<resource identifier='UP' type='imsqti_xmlv1p2' href='../outside.xml'/>"
+                "<resource identifier='LINK' type='imsqti_xmlv1p2' href='linked/quiz.xml'/>"
+                "</resources></manifest>");
+  for (const std::string& given : {package, package + "/imsmanifest.xml"}) {
+    SCOPED_TRACE(given);
+    CommandRun run = RunCli("report " + Quoted(given) + " 2>/dev/null");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(given + " (package in a directory)\n"
+                            "  missing file of resource UP: ../outside.xml\n"
+                            "  missing file of resource LINK: linked/quiz.xml\n",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(run.out.find("OUTSIDE"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Totals: 1 file(s), 0 QTI document(s), 0 item(s)"),
+              std::string::npos)
+        << run.out;
+  }
 }
 
 TEST(CliReport, WrongArgumentsPrintTheUsageAndFail) {

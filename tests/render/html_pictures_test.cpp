@@ -39,6 +39,9 @@ TEST(PointPicturesAtTest, RelativePicturesComeFromTheItemsFolder) {
   // A folder name cannot close the attribute.
   EXPECT_EQ(PointPicturesAt("<img src='a.png'>", "file:///x' onerror='y/"),
             "<img src='file:///x&#039; onerror=&#039;y/a.png'>");
+  // Nor end an unquoted src: its blanks and ">" are written as in a URL.
+  EXPECT_EQ(PointPicturesAt("<img src=a.png alt=a>", "file:///My Course x onerror=y>/"),
+            "<img src=file:///My%20Course%20x%20onerror=y%3E/a.png alt=a>");
 }
 
 TEST(PointPicturesAtTest, HtmlItemTextsAndFormattedTextUseTheItemsFolder) {

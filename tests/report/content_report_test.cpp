@@ -159,6 +159,64 @@ TEST_F(ContentReportTest, CartridgeTextsAndPagesAreCheckedForMissingFiles) {
             std::string::npos) << text;
 }
 
+// A QTI text of one item, with what its item shows between presentation's
+// tags.
+std::string QtiOfItem(const std::string& ident, const std::string& shown = "") {
+  return "<questestinterop><item ident='" + ident + "' title='" + ident +
+         " title'><presentation>" + shown + "</presentation></item></questestinterop>";
+}
+
+// The report reads a package folder's files as the viewer opens them: what
+// the manifest names through ".." or through a link out of the folder is
+// missing, while a link that stays inside still counts.
+TEST_F(ContentReportTest, NothingOutsideAPackageFolderIsReadOrCounted) {
+  folder_.Write("outside.xml", QtiOfItem("OUTSIDE"));
+  folder_.Write("outside.gif", "GIF89a");
+  folder_.Write("away/secret.xml", QtiOfItem("LINKED"));
+  folder_.Write("away/page.html", "<img src='nowhere.png'>");
+  folder_.Write("banks/bank1.xml.qti", QtiOfItem("BANKED"));
+  folder_.Write("pkg/in.xml",
+                QtiOfItem("INSIDE", "<material><matimage uri='../outside.gif'/>"
+                                    "<matimage uri='pages/here.gif'/></material>"));
+  folder_.Write("pkg/pages/here.gif", "GIF89a");
+  folder_.Write("pkg/pages/p.html", "<img src='pages/here.gif'>");
+  const fs::path package = scratch_ / "pkg";
+  fs::create_directory_symlink("../away", package / "linked");
+  fs::create_directory_symlink("../banks", package / "non_cc_assessments");
+  fs::create_symlink("pages/p.html", package / "alias.html");
+  folder_.Write("pkg/imsmanifest.xml",
+                "<manifest identifier='M'><organizations/><resources>"
+                "<resource identifier='UP' type='imsqti_xmlv1p2' href='../outside.xml'/>"
+                "<resource identifier='LINK' type='imsqti_xmlv1p2' href='linked/secret.xml'/>"
+                "<resource identifier='PAGE' type='webcontent' href='linked/page.html'>"
+                "<file href='linked/page.html'/></resource>"
+                "<resource identifier='IN' type='imsqti_xmlv1p2' href='in.xml'/>"
+                "<resource identifier='ALIAS' type='webcontent' href='alias.html'>"
+                "<file href='alias.html'/></resource>"
+                "</resources></manifest>");
+
+  const ContentReport report = CheckContent(package.string());
+  EXPECT_EQ(report.kind, "package in a directory");
+  EXPECT_EQ(report.missingResourceFiles,
+            (std::vector<MissingResourceFile>{{"UP", "../outside.xml"},
+                                              {"LINK", "linked/secret.xml"},
+                                              {"PAGE", "linked/page.html"}}));
+  // Only the package's own quiz is listed: no outside quiz, nor the bank
+  // that the linked folder holds.
+  ASSERT_EQ(report.documents.size(), 1u);
+  EXPECT_EQ(report.documents[0].path, "in.xml");
+  ASSERT_EQ(report.documents[0].items.size(), 1u);
+  EXPECT_EQ(report.documents[0].items[0].ident, "INSIDE");
+  EXPECT_EQ(report.documents[0].items[0].missingPictures,
+            std::vector<std::string>{"../outside.gif"});
+  // The outside page was not read, so its picture is not reported; the
+  // page behind the inside link was, and its picture is there.
+  EXPECT_TRUE(report.missingPageReferences.empty());
+  const std::string text = ReportText({report});
+  for (const char* outside : {"OUTSIDE", "LINKED", "BANKED", "nowhere.png"})
+    EXPECT_EQ(text.find(outside), std::string::npos) << outside << "\n" << text;
+}
+
 TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   std::vector<ContentReport> reports = {
       CheckContent(kFixtures + "/package"),
