@@ -22,7 +22,7 @@
 
 #include "common/host.h"
 #include "document/pellmark_doc.h"
-#include "document/temp_directory.h"
+#include "archive/temp_directory.h"
 #include "package/content_package.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "render/item_renderer.h"
-#include "response/submitted_form.h"
+#include "form/submitted_form.h"
 
 namespace pellmark {
 namespace {

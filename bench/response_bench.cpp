@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/host.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/preview_and_evaluate.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/host.h"
-#include "response/item_address.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/item_address.h"
+#include "pages/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

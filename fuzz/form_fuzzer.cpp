@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "response/submitted_form.h"
+#include "form/submitted_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);

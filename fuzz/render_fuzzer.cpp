@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/host.h"
+#include "lms/lms_registry.h"
 #include "render/item_renderer.h"
 
 // Input: item text, optionally followed by a NUL byte and a posted body
@@ -20,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     renderer.SetReviewMode(true);
   }
   renderer.LoadItem(item);
+  // The LMS rules draw the question types they know.
+  const pellmark::XmlDocument& document = renderer.Document();
+  const pellmark::RuledItem ruled =
+      pellmark::RecogniseLmsItem(document, document.FindNext("item", -1));
+  renderer.SetFormRule(ruled.rule, ruled.type);
   renderer.SetBaseLocation("/base/");
   // Both ways of writing decoded characters.
   renderer.SetUtf8Page(size % 2 == 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/text_encoding.h"
+#include "common/text_encoding.h"
 
 namespace {
 

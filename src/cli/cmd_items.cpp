@@ -4,7 +4,7 @@
 #include "cli/cli_document.h"
 #include "cli/command.h"
 #include "common/host.h"
-#include "response/item_address.h"
+#include "pages/item_address.h"
 #include "document/pellmark_doc.h"
 
 namespace pellmark::cli {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cli/embedded_resources.h"
-#include "document/page_head.h"
+#include "pages/page_head.h"
 
 namespace pellmark::cli {
 

@@ -1,11 +1,11 @@
-#include "document/item_list.h"
+#include "pages/item_list.h"
 #include "document/pellmark_doc.h"
-#include "document/text_encoding.h"
+#include "common/text_encoding.h"
 #include "lms/lms_registry.h"
 #include "render/text_references.h"
-#include "response/form_text.h"
-#include "response/item_address.h"
-#include "response/preview_and_evaluate.h"
+#include "form/form_text.h"
+#include "pages/item_address.h"
+#include "pages/preview_and_evaluate.h"
 
 namespace pellmark {
 
@@ -53,7 +53,7 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
 }
 
 bool CPellmarkDoc::ItemTakesAnswers(const std::string& address) const {
-  const LmsItem lms = RecogniseLmsItem(qtiDocument, FindItemByAddress(qtiDocument, address));
+  const RuledItem lms = RecogniseLmsItem(qtiDocument, FindItemByAddress(qtiDocument, address));
   return lms.rule == nullptr || lms.rule->TakesAnswers(lms.type);
 }
 
@@ -62,7 +62,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
-  const LmsItem lms = RecogniseLmsItem(qtiDocument, item);
+  const RuledItem lms = RecogniseLmsItem(qtiDocument, item);
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {
     html += "ERROR - resprocessing block of item ";

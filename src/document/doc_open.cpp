@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "common/text_file.h"
-#include "document/file_url.h"
-#include "document/path_names.h"
+#include "common/file_url.h"
+#include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/qti_text.h"
-#include "document/temp_directory.h"
+#include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
 
 namespace pellmark {

@@ -6,11 +6,11 @@
 
 #include "common/folder_file.h"
 #include "common/text_file.h"
-#include "document/cartridge_resource_page.h"
-#include "document/file_url.h"
-#include "document/page_head.h"
+#include "pages/cartridge_resource_page.h"
+#include "common/file_url.h"
+#include "pages/page_head.h"
 #include "document/pellmark_doc.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 
 namespace pellmark {
 

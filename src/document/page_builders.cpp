@@ -1,6 +1,6 @@
 #include "document/page_builders.h"
 
-#include "document/page_head.h"
+#include "pages/page_head.h"
 #include "document/pellmark_doc.h"
 
 namespace pellmark {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "document/temp_directory.h"
+#include "archive/temp_directory.h"
 
 namespace pellmark {
 

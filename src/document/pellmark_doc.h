@@ -9,7 +9,7 @@
 #include "document/cartridge_assessments.h"
 #include "document/doc_codes.h"
 #include "document/document_view.h"
-#include "document/zip_extraction.h"
+#include "archive/zip_extraction.h"
 #include "package/content_package.h"
 #include "xml/xml_document.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/host.h"
 #include "common/text_file.h"
-#include "document/path_names.h"
+#include "common/path_names.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "document/zip_extraction.h"
+#include "archive/zip_extraction.h"
 
 namespace pellmark {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "document/file_url.h"
-#include "document/path_names.h"
+#include "common/file_url.h"
+#include "common/path_names.h"
 #include "document/pellmark_doc.h"
-#include "document/temp_directory.h"
+#include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
 #include "platform/content_files.h"
 #include "gtk/gresource_resources.h"

@@ -10,7 +10,7 @@
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -100,13 +100,13 @@ std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) 
   return std::string();
 }
 
-bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
+bool BlackboardRule::RenderResponse(FormBuilder& form, const std::string& type,
                                     int response) const {
   const XmlDocument& document = form.Document();
   if (type == "Short Response") {
     const std::string name = form.OpenResponse(response, "strsfs");
-    const std::string posted = form.Lookup(name);
-    form.Append(TextArea(name, form.Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
+    const std::string posted = form.Submitted().Lookup(name);
+    form.Append(TextArea(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
     form.CloseResponse(name, name);
     return true;
   }
@@ -116,8 +116,8 @@ bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
     // response's ident; where the text has none, the field stands alone.
     if (document.ElementName(response) != "response_str") return false;
     const std::string name = form.OpenResponse(response, "strsfs");
-    const std::string posted = form.Lookup(name);
-    const std::string field = TextInput(name, form.Has(name) ? &posted : nullptr, form.InReview());
+    const std::string posted = form.Submitted().Lookup(name);
+    const std::string field = TextInput(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview());
     if (!form.ReplaceShown("[" + document.Attribute(response, "ident") + "]", field))
       form.Append(field);
     form.CloseResponse(name, name);
@@ -144,8 +144,8 @@ bool BlackboardRule::RenderResponse(ItemRenderer& form, const std::string& type,
     options.emplace_back(document.Attribute(labels[i], "ident"), shown);
   }
   const std::string name = form.OpenResponse(response, "lidscm");
-  const std::string posted = form.Lookup(name);
-  form.Append(SelectInput(name, options, form.Has(name) ? &posted : nullptr, form.InReview()));
+  const std::string posted = form.Submitted().Lookup(name);
+  form.Append(SelectInput(name, options, form.Submitted().Has(name) ? &posted : nullptr, form.InReview()));
   form.CloseResponse(name, name);
   return true;
 }
@@ -250,7 +250,7 @@ bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type
 
 std::string BlackboardRule::ScoredAsLine(const std::string& type) const {
   if (type == "Short Response") return "Not scored here: Blackboard short responses are graded by hand";
-  return LmsRule::ScoredAsLine(type);
+  return ItemRule::ScoredAsLine(type);
 }
 
 }  // namespace pellmark

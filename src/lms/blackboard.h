@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_BLACKBOARD_H_
 #define PELLMARK_LMS_BLACKBOARD_H_
 
-#include "lms/lms_rule.h"
+#include "response/item_rule.h"
 
 namespace pellmark {
 
@@ -23,11 +23,11 @@ namespace pellmark {
 //       of its answers (letter case aside unless case="Yes"); shares as
 //       for Ordering
 // Multiple Choice and the other types read literally.
-class BlackboardRule final : public LmsRule {
+class BlackboardRule final : public ItemRule {
  public:
   std::string_view Name() const override { return "Blackboard"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool RenderResponse(ItemRenderer& form, const std::string& type,
+  bool RenderResponse(FormBuilder& form, const std::string& type,
                       int response) const override;
   bool Score(ResponseProcessor& processor, const std::string& type) const override;
   std::string ScoredAsLine(const std::string& type) const override;

@@ -12,7 +12,7 @@
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -42,11 +42,11 @@ std::string LabelText(const XmlDocument& document, int label) {
   return text == -1 ? std::string() : document.ElementText(text);
 }
 
-const std::string* Posted(const ItemRenderer& form, const std::string& name) {
-  return form.Has(name) ? &form.fields.at(name) : nullptr;
+const std::string* Posted(const FormBuilder& form, const std::string& name) {
+  return form.Submitted().Has(name) ? &form.Submitted().fields.at(name) : nullptr;
 }
 
-std::string DropDown(ItemRenderer& form, int response, const std::string& name) {
+std::string DropDown(FormBuilder& form, int response, const std::string& name) {
   const XmlDocument& document = form.Document();
   std::vector<std::pair<std::string, std::string>> options;
   for (int label : ResponseLabels(document, response)) {
@@ -61,7 +61,7 @@ std::string DropDown(ItemRenderer& form, int response, const std::string& name) 
 
 // Puts `field` at the [blank] of the question text, or, when the text has
 // no such blank, where the response stands with the blank's name before it.
-void PlaceAtBlank(ItemRenderer& form, int response, const std::string& field) {
+void PlaceAtBlank(FormBuilder& form, int response, const std::string& field) {
   const std::string blank = BlankName(form.Document(), response);
   if (!form.ReplaceShown("[" + blank + "]", field))
     form.Append("<div>" + blank + " " + field + "</div>\n");
@@ -114,7 +114,7 @@ std::string CanvasRule::QuestionType(const XmlDocument& document, int item) cons
   return std::string();
 }
 
-bool CanvasRule::RenderResponse(ItemRenderer& form, const std::string& type,
+bool CanvasRule::RenderResponse(FormBuilder& form, const std::string& type,
                                 int response) const {
   const XmlDocument& document = form.Document();
   if (type == "calculated_question") {
@@ -168,7 +168,7 @@ bool CanvasRule::RenderResponse(ItemRenderer& form, const std::string& type,
   return true;
 }
 
-void CanvasRule::FinishForm(ItemRenderer& form, const std::string& type) const {
+void CanvasRule::FinishForm(FormBuilder& form, const std::string& type) const {
   if (type == "file_upload_question")
     form.Append("<p><i>Files cannot be handed in here.</i></p>\n");
 }
@@ -275,7 +275,7 @@ bool CanvasRule::ScoresWithoutResprocessing(const std::string& type) const {
 std::string CanvasRule::ScoredAsLine(const std::string& type) const {
   if (type == "essay_question") return "Not scored here: Canvas essays are graded by hand";
   if (type == "file_upload_question") return "Not scored here: Canvas file uploads are graded by hand";
-  return LmsRule::ScoredAsLine(type);
+  return ItemRule::ScoredAsLine(type);
 }
 
 }  // namespace pellmark

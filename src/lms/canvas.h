@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_CANVAS_H_
 #define PELLMARK_LMS_CANVAS_H_
 
-#include "lms/lms_rule.h"
+#include "response/item_rule.h"
 
 namespace pellmark {
 
@@ -28,13 +28,13 @@ namespace pellmark {
 //   hot_spot_question (New Quizzes)  the picture answers with a click; its
 //       areas are fractions of the picture, and it comes without
 //       resprocessing: a click inside an area scores the whole
-class CanvasRule final : public LmsRule {
+class CanvasRule final : public ItemRule {
  public:
   std::string_view Name() const override { return "Canvas"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool RenderResponse(ItemRenderer& form, const std::string& type,
+  bool RenderResponse(FormBuilder& form, const std::string& type,
                       int response) const override;
-  void FinishForm(ItemRenderer& form, const std::string& type) const override;
+  void FinishForm(FormBuilder& form, const std::string& type) const override;
   bool Score(ResponseProcessor& processor, const std::string& type) const override;
   std::string ScoredAsLine(const std::string& type) const override;
   bool TakesAnswers(const std::string& type) const override;

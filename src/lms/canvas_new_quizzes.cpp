@@ -11,9 +11,9 @@
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 #include "response/processing_kind.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -48,7 +48,7 @@ std::string PlacementField(const std::string& responseName, const std::string& a
   return responseName + "_" + EncodeIdentifier(answerIdent);
 }
 
-std::string ChildMaterialHtml(ItemRenderer& form, int element) {
+std::string ChildMaterialHtml(FormBuilder& form, int element) {
   const XmlDocument& document = form.Document();
   std::string shown;
   for (int m = document.FindChild(element, "material"); m != -1;
@@ -93,7 +93,7 @@ std::optional<std::vector<double>> Numbers(std::string_view text) {
 
 }  // namespace
 
-void RenderCategories(ItemRenderer& form, int response) {
+void RenderCategories(FormBuilder& form, int response) {
   const XmlDocument& document = form.Document();
   const std::vector<int> categories = Categories(document);
   if (categories.empty() || categories.front() != response) return;
@@ -104,9 +104,9 @@ void RenderCategories(ItemRenderer& form, int response) {
   std::string inputs;
   for (const auto& [ident, label] : Answers(document, categories)) {
     const std::string field = PlacementField(name, ident);
-    const std::string posted = form.Lookup(field);
+    const std::string posted = form.Submitted().Lookup(field);
     form.Append("<div>" + ChildMaterialHtml(form, label) + " " +
-                SelectInput(field, options, form.Has(field) ? &posted : nullptr, form.InReview()) +
+                SelectInput(field, options, form.Submitted().Has(field) ? &posted : nullptr, form.InReview()) +
                 "</div>\n");
     inputs += field + " ";
   }

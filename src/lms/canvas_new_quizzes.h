@@ -6,14 +6,14 @@
 
 namespace pellmark {
 
-class ItemRenderer;
+class FormBuilder;
 class ResponseProcessor;
 
 // A categorization item writes one response per category, each listing
 // every answer. The form shows each answer once with a drop-down of the
 // categories beside it (left empty for an answer in none); it is rendered
 // with the item's first response, and the others render nothing.
-void RenderCategories(ItemRenderer& form, int response);
+void RenderCategories(FormBuilder& form, int response);
 
 // Each category earns the points of its condition when every answer that
 // condition names was put into it; Canvas adds them all up, whatever the

@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_COMMON_CARTRIDGE_H_
 #define PELLMARK_LMS_COMMON_CARTRIDGE_H_
 
-#include "lms/lms_rule.h"
+#include "response/item_rule.h"
 
 namespace pellmark {
 
@@ -11,7 +11,7 @@ namespace pellmark {
 //       conditionvar; any one of them is right (read literally, all of
 //       them at once would be asked for, which no answer can be)
 // The other profiles read literally.
-class CommonCartridgeRule final : public LmsRule {
+class CommonCartridgeRule final : public ItemRule {
  public:
   std::string_view Name() const override { return "Common Cartridge"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;

@@ -13,7 +13,7 @@
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "render/item_renderer.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -221,7 +221,7 @@ std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
   return std::string();
 }
 
-bool D2lRule::RenderResponse(ItemRenderer& form, const std::string& type, int response) const {
+bool D2lRule::RenderResponse(FormBuilder& form, const std::string& type, int response) const {
   if (type != "Arithmetic") return false;
   const XmlDocument& document = form.Document();
   for (const Variable& v : Variables(document))

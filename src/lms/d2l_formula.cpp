@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "common/white_space.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 
 namespace pellmark {
 

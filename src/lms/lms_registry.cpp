@@ -8,25 +8,25 @@
 
 namespace pellmark {
 
-const std::vector<const LmsRule*>& LmsRules() {
+const std::vector<const ItemRule*>& LmsRules() {
   static const CanvasRule canvas;
   static const BlackboardRule blackboard;
   static const SakaiRule sakai;
   static const D2lRule d2l;
   // Last: an LMS's own metadata says more than the cartridge profile.
   static const CommonCartridgeRule cartridge;
-  static const std::vector<const LmsRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
+  static const std::vector<const ItemRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
                                                       &cartridge};
   return rules;
 }
 
-LmsItem RecogniseLmsItem(const XmlDocument& document, int item) {
-  if (item == -1) return LmsItem();
-  for (const LmsRule* rule : LmsRules()) {
+RuledItem RecogniseLmsItem(const XmlDocument& document, int item) {
+  if (item == -1) return RuledItem();
+  for (const ItemRule* rule : LmsRules()) {
     std::string type = rule->QuestionType(document, item);
-    if (!type.empty()) return LmsItem{rule, std::move(type)};
+    if (!type.empty()) return RuledItem{rule, std::move(type)};
   }
-  return LmsItem();
+  return RuledItem();
 }
 
 }  // namespace pellmark

@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "lms/lms_rule.h"
+#include "response/item_rule.h"
 
 namespace pellmark {
 
 class XmlDocument;
 
 // Every LMS rule, in the order they are asked.
-const std::vector<const LmsRule*>& LmsRules();
+const std::vector<const ItemRule*>& LmsRules();
 
 // The first rule that recognises the item element `item` of `document`,
-// with the question type it names; an empty LmsItem when none does.
-LmsItem RecogniseLmsItem(const XmlDocument& document, int item);
+// with the question type it names; an empty RuledItem when none does.
+RuledItem RecogniseLmsItem(const XmlDocument& document, int item);
 
 }  // namespace pellmark
 

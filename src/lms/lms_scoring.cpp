@@ -2,7 +2,7 @@
 
 #include "common/white_space.h"
 #include "response/number_format.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {

@@ -5,7 +5,7 @@
 
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {

@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_SAKAI_H_
 #define PELLMARK_LMS_SAKAI_H_
 
-#include "lms/lms_rule.h"
+#include "response/item_rule.h"
 
 namespace pellmark {
 
@@ -13,7 +13,7 @@ namespace pellmark {
 //       within its own limits; the item scores their sum, within the
 //       first one's limits.
 // The other types read literally.
-class SakaiRule final : public LmsRule {
+class SakaiRule final : public ItemRule {
  public:
   std::string_view Name() const override { return "Sakai"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;

@@ -5,7 +5,7 @@
 #include "common/scan_integer.h"
 #include "common/white_space.h"
 #include "render/free_slots.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 
 namespace pellmark {
 

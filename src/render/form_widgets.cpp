@@ -1,6 +1,6 @@
 #include "render/form_widgets.h"
 
-#include "response/form_text.h"
+#include "form/form_text.h"
 
 namespace pellmark {
 

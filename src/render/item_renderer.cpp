@@ -1,6 +1,5 @@
 #include "render/item_renderer.h"
 
-#include "lms/lms_registry.h"
 
 #include <ctime>
 #include <utility>
@@ -40,11 +39,17 @@ bool ItemRenderer::EnterNesting() {
 
 void ItemRenderer::LeaveNesting() { --nestingDepth_; }
 
+void ItemRenderer::SetFormRule(const FormRule* rule, std::string type) {
+  formRule_ = rule;
+  ruleType_ = std::move(type);
+}
+
 void ItemRenderer::LoadItem(std::string_view itemXml) {
   document.Parse(std::string(itemXml));
   presentationBlock = document.FindNext("presentation", -1);
   resprocessingBlock = document.FindNext("resprocessing", -1);
-  lmsItem_ = RecogniseLmsItem(document, document.FindNext("item", -1));
+  formRule_ = nullptr;
+  ruleType_.clear();
   output.clear();
   feedbackBlocks_.clear();
   feedbackIndexed_ = false;
@@ -62,7 +67,7 @@ std::string ItemRenderer::Render(unsigned itemNumber) {
       output += "</p>";
     });
   }
-  if (lmsItem_.rule != nullptr) lmsItem_.rule->FinishForm(*this, lmsItem_.type);
+  if (formRule_ != nullptr) formRule_->FinishForm(*this, ruleType_);
   output += "<input type='hidden' name='" + itemPrefix + "respidents' value='" +
             responseIdents + "'/>";
   return output;

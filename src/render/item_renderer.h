@@ -8,10 +8,11 @@
 #include <unordered_map>
 
 #include "common/host.h"
-#include "lms/lms_rule.h"
+#include "form/submitted_form.h"
 #include "render/choice_list.h"
 #include "render/element_kind.h"
-#include "response/submitted_form.h"
+#include "render/form_builder.h"
+#include "render/form_rule.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -23,13 +24,13 @@ using ShuffleSeedSource = std::function<uint32_t()>;
 // Turns one QTI item into the HTML fragment of its form: text, pictures,
 // choice lists and entry fields, with the hidden fields that the decoder of
 // a posted form reads back. One renderer serves one item:
-//   LoadItem, then SetBaseLocation / SetReviewMode, then Render, then any
-//   number of ItemFeedback calls.
+//   LoadItem, then SetFormRule / SetBaseLocation / SetReviewMode, then
+//   Render, then any number of ItemFeedback calls.
 // Answers from a posted form (SubmittedForm::Decode, called first) are
 // preset in the inputs. Nothing here fails: unknown elements render
 // nothing, unusable responses render a notice, and nesting deeper than
 // kMaxRenderNesting is cut off.
-class ItemRenderer : public SubmittedForm {
+class ItemRenderer : public SubmittedForm, public FormBuilder {
  public:
   // `host` hears the XML reader's debug box; null means DefaultHost().
   explicit ItemRenderer(Host* host = nullptr);
@@ -60,34 +61,23 @@ class ItemRenderer : public SubmittedForm {
   // The first call indexes the feedback, so each later one costs a lookup.
   std::string ItemFeedback(std::string_view ident);
 
-  // For LMS rules (src/lms), which render the responses of the question
-  // types they know with these pieces.
-  const XmlDocument& Document() const { return document; }
-  bool InReview() const { return reviewMode; }
-  const LmsItem& RecognisedLmsItem() const { return lmsItem_; }
-  std::string MaterialHtml(int material) { return RenderMaterial(material); }
-  void Append(std::string_view html) { output += html; }
-  // Lists the response in "respidents" and writes its "_rcode" field with
-  // `typeString`, which says how a posted form is decoded. Returns the
-  // response's field name.
-  std::string OpenResponse(int response, std::string_view typeString);
-  // Writes the "_rinputs" field of the response `name`: the input names.
-  void CloseResponse(const std::string& name, std::string_view inputs);
-  // A render_choice as radio buttons (`code` single choice) or check boxes
-  // (multiple choice), with its order field; `inputs` receives the names
-  // of its inputs for the "_rinputs" field.
+  // The rule of the item's question type, if any (an LMS's, see
+  // src/lms), for the item loaded last; LoadItem clears it.
+  void SetFormRule(const FormRule* rule, std::string type);
+
+  // FormBuilder, for the rule.
+  const XmlDocument& Document() const override { return document; }
+  bool InReview() const override { return reviewMode; }
+  const SubmittedForm& Submitted() const override { return *this; }
+  std::string MaterialHtml(int material) override { return RenderMaterial(material); }
+  void Append(std::string_view html) override { output += html; }
+  std::string OpenResponse(int response, std::string_view typeString) override;
+  void CloseResponse(const std::string& name, std::string_view inputs) override;
   std::string ChoiceListHtml(int list, const std::string& name, int32_t code,
-                             std::string* inputs);
-  // Renders `response` as the shape that the response type string `type`
-  // names, with its hidden fields, whatever the element itself says.
-  void RenderResponseAs(int response, const std::string& type);
-  // Makes the clickable picture of a response_xy post, besides the point
-  // clicked (name.x, name.y), the size it is shown at (name.w, name.h), for
-  // areas written as fractions of the picture.
-  void SetPicturePostsShownSize(bool posts) { picturePostsShownSize_ = posts; }
-  // Replaces the first `placeholder` in the HTML made so far by `html`;
-  // false when the placeholder is not there.
-  bool ReplaceShown(std::string_view placeholder, std::string_view html);
+                             std::string* inputs) override;
+  void RenderResponseAs(int response, const std::string& type) override;
+  void SetPicturePostsShownSize(bool posts) override { picturePostsShownSize_ = posts; }
+  bool ReplaceShown(std::string_view placeholder, std::string_view html) override;
 
   // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
   // are left out, so hostile nesting cannot exhaust the stack.
@@ -181,8 +171,8 @@ class ItemRenderer : public SubmittedForm {
   void LeaveNesting();
 
   int nestingDepth_ = 0;
-  // The LMS rule that answers this item's question type, if any.
-  LmsItem lmsItem_;
+  const FormRule* formRule_ = nullptr;
+  std::string ruleType_;
   bool utf8Page_ = true;
   bool picturePostsShownSize_ = false;
   ShuffleSeedSource seedSource_;

@@ -20,9 +20,7 @@ struct ResponseShape {
 
 void ItemRenderer::RenderResponse(int response) {
   // An LMS rule draws the question types it knows itself.
-  if (lmsItem_.rule != nullptr &&
-      lmsItem_.rule->RenderResponse(*this, lmsItem_.type, response))
-    return;
+  if (formRule_ != nullptr && formRule_->RenderResponse(*this, ruleType_, response)) return;
   RenderResponseAs(response, ResponseTypeString(response));
 }
 

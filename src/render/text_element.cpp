@@ -1,6 +1,6 @@
 #include "render/text_element.h"
 
-#include "response/form_text.h"
+#include "form/form_text.h"
 
 namespace pellmark {
 

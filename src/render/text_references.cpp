@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/utf8_append.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 
 namespace pellmark {
 

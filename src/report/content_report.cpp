@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "document/cartridge_resource_page.h"
-#include "document/item_list.h"
-#include "document/path_names.h"
+#include "pages/cartridge_resource_page.h"
+#include "pages/item_list.h"
+#include "common/path_names.h"
 #include "document/qti_text.h"
 #include "document/pellmark_doc.h"
 #include "package/content_package.h"

@@ -5,11 +5,12 @@
 #include <set>
 #include <string_view>
 
+#include "lms/lms_registry.h"
 #include "render/element_kind.h"
 #include "render/text_element.h"
 #include "report/html_references.h"
 #include "report/local_reference.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -208,6 +209,8 @@ ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
   inspector.Decode("", 0);
   inspector.SetBaseLocation("file://" + folder + "/");
   inspector.LoadItem(qti.ElementXml(item));
+  inspector.SetItemRule(
+      RecogniseLmsItem(inspector.Item(), inspector.Item().FindNext("item", -1)));
   inspector.SetReviewMode(true);
   std::string page = inspector.Render(0);
   check.responses = RenderedResponses(page, inspector.Item());

@@ -5,7 +5,7 @@
 
 #include "response/hotspot_area.h"
 #include "response/processing_kind.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "response/read_number.h"
+#include "form/read_number.h"
 
 namespace pellmark {
 

@@ -1,7 +1,7 @@
 #include "response/outcome_variable.h"
 
 #include "response/number_format.h"
-#include "response/read_number.h"
+#include "form/read_number.h"
 
 namespace pellmark {
 

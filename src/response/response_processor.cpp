@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "render/text_references.h"
-#include "response/comparison_operator.h"
+#include "form/comparison_operator.h"
 #include "response/processing_kind.h"
 
 namespace pellmark {
@@ -40,11 +40,15 @@ ResponseProcessor::ResponseProcessor(Host* host) : ItemRenderer(host) {}
 
 ResponseProcessor::~ResponseProcessor() = default;
 
+void ResponseProcessor::SetItemRule(RuledItem item) {
+  SetFormRule(item.rule, item.type);
+  ruled_ = std::move(item);
+}
+
 bool ResponseProcessor::ProcessResponses() {
   RunResprocessing();
-  const LmsItem& lms = RecognisedLmsItem();
-  if (lms.rule != nullptr && lms.rule->Score(*this, lms.type))
-    scoredAs = lms.rule->ScoredAsLine(lms.type);
+  if (ruled_.rule != nullptr && ruled_.rule->Score(*this, ruled_.type))
+    scoredAs = ruled_.rule->ScoredAsLine(ruled_.type);
   return errors.empty();
 }
 

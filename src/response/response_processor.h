@@ -9,6 +9,7 @@
 
 #include "common/host.h"
 #include "render/item_renderer.h"
+#include "response/item_rule.h"
 #include "response/outcome_variable.h"
 #include "response/processing_kind.h"
 
@@ -18,7 +19,7 @@ namespace pellmark {
 // and lists the outcome. Being a renderer (and so a submitted form) itself,
 // one object decodes the answers, renders the item again with them, judges
 // them and builds the result section. One processor serves one evaluation:
-//   Decode, SetBaseLocation, LoadItem, SetReviewMode, Render,
+//   Decode, SetBaseLocation, LoadItem, SetItemRule, SetReviewMode, Render,
 //   ProcessResponses, ResultSection.
 // Nothing here stops on bad input: every problem becomes a message in
 // `errors`, each ending in "<br>", and processing goes on.
@@ -27,6 +28,11 @@ class ResponseProcessor : public ItemRenderer {
   // `host` hears the XML reader's debug box; null means DefaultHost().
   explicit ResponseProcessor(Host* host = nullptr);
   ~ResponseProcessor() override;
+
+  // The rule of the item's question type (an LMS's, see src/lms), which
+  // renders and scores the item with the literal reading; for the item
+  // loaded last.
+  void SetItemRule(RuledItem item);
 
   // Runs the whole resprocessing element: declares the variables of every
   // outcomes element and evaluates respconditions in document order until
@@ -101,6 +107,8 @@ class ResponseProcessor : public ItemRenderer {
 
  private:
   bool EvaluateGroupAt(int group, int groupKind, int nesting);
+
+  RuledItem ruled_;
   void ReportUnsupported(int element);
 
   bool numericComparisons_ = false;

@@ -5,8 +5,8 @@
 
 #include "common/resource_names.h"
 #include "document/page_builders.h"
-#include "document/page_head.h"
-#include "document/text_encoding.h"
+#include "pages/page_head.h"
+#include "common/text_encoding.h"
 
 namespace pellmark {
 

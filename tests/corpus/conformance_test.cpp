@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "document/item_list.h"
+#include "pages/item_list.h"
 #include "support/answer_key.h"
 #include "support/corpus_texts.h"
 #include "document/pellmark_doc.h"
 #include "report/content_report.h"
-#include "response/item_address.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/item_address.h"
+#include "pages/preview_and_evaluate.h"
 #include "support/form_post.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"

@@ -23,8 +23,8 @@
 
 #include "support/corpus_texts.h"
 #include "support/form_post.h"
-#include "response/item_address.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/item_address.h"
+#include "pages/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "document/cartridge_resource_page.h"
-#include "document/item_list.h"
+#include "pages/cartridge_resource_page.h"
+#include "pages/item_list.h"
 #include "document/pellmark_doc.h"
 #include "render/html_pictures.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/preview_and_evaluate.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 #include "xml/xml_document.h"

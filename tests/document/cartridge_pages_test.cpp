@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/cartridge_resource_page.h"
+#include "pages/cartridge_resource_page.h"
 #include "document/pellmark_doc.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"

@@ -4,7 +4,7 @@
 // answers naming their box rather than their response).
 #include <gtest/gtest.h>
 
-#include "response/preview_and_evaluate.h"
+#include "pages/preview_and_evaluate.h"
 #include "support/answer_key.h"
 #include "support/lms_table.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lms_table.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/preview_and_evaluate.h"
 
 namespace pellmark::lms_test {
 namespace {

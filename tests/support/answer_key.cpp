@@ -11,7 +11,7 @@
 
 #include "lms/d2l_formula.h"
 #include "render/text_references.h"
-#include "response/form_text.h"
+#include "form/form_text.h"
 #include "support/form_post.h"
 #include "xml/xml_document.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "document/zip_extraction.h"
+#include "archive/zip_extraction.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "common/text_file.h"
-#include "response/item_address.h"
-#include "response/preview_and_evaluate.h"
+#include "pages/item_address.h"
+#include "pages/preview_and_evaluate.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::lms_test {

@@ -1,0 +1,418 @@
+#include "archive/zip_extraction.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "archive/entry_path.h"
+
+namespace pellmark {
+
+namespace {
+
+// Large reads and writes: with small ones the extraction is dominated by
+// calls into the ZIP library and the kernel, not by inflating.
+constexpr size_t kChunkSize = 1 << 20;
+
+constexpr const char* kSizeMismatch =
+    "its data does not have the size that the archive declares";
+
+std::string ZipErrorText(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+// Errors that belong to one entry's name rather than to the disk: the
+// entry is passed over and the extraction goes on.
+bool IsNameError(int error) {
+  return error == EEXIST || error == ENOTDIR || error == EISDIR ||
+         error == ELOOP || error == ENAMETOOLONG || error == EINVAL ||
+         error == EILSEQ;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t done = write(fd, data, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+// The folders of the extraction directory, made on demand. Keeps the last
+// folder open, since archives list a folder's files together.
+class FolderMaker {
+ public:
+  explicit FolderMaker(int root) : root_(root) {}
+  FolderMaker(const FolderMaker&) = delete;
+  FolderMaker& operator=(const FolderMaker&) = delete;
+  ~FolderMaker() { CloseCached(); }
+
+  // The descriptor of the folder `steps` below the root, made if needed;
+  // -1 with errno set when it cannot be had. Never follows a link.
+  int Open(const std::vector<std::string>& steps) {
+    if (steps.empty()) return root_;
+    if (cachedFd_ >= 0 && steps == cachedSteps_) return cachedFd_;
+    CloseCached();
+    int fd = root_;
+    for (const std::string& step : steps) {
+      if (mkdirat(fd, step.c_str(), 0700) != 0 && errno != EEXIST) {
+        int saved = errno;
+        if (fd != root_) close(fd);
+        errno = saved;
+        return -1;
+      }
+      int next = openat(fd, step.c_str(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      int saved = errno;
+      if (fd != root_) close(fd);
+      if (next < 0) {
+        errno = saved;
+        return -1;
+      }
+      fd = next;
+    }
+    cachedFd_ = fd;
+    cachedSteps_ = steps;
+    return fd;
+  }
+
+ private:
+  void CloseCached() {
+    if (cachedFd_ >= 0) close(cachedFd_);
+    cachedFd_ = -1;
+    cachedSteps_.clear();
+  }
+
+  int root_;
+  int cachedFd_ = -1;
+  std::vector<std::string> cachedSteps_;
+};
+
+std::string EntryError(const std::string& name, const std::string& reason) {
+  return "Cannot extract the entry " + name + ": " + reason;
+}
+
+// An entry under way: its name, its declared and compressed sizes and what
+// has been written of it.
+struct EntryLimits {
+  std::optional<uint64_t> declared;
+  uint64_t compressed = 0;
+  uint64_t written = 0;
+};
+
+bool InflatesSuspiciously(uint64_t size, uint64_t compressed) {
+  return size > kSuspectEntrySize &&
+         (compressed == 0 || size / compressed >= kMaxInflationRatio);
+}
+
+std::string SuspiciousEntryError(const std::string& name, uint64_t compressed) {
+  return EntryError(name, "it inflates to more than " + std::to_string(kMaxInflationRatio) +
+                              " times its compressed size of " + std::to_string(compressed) +
+                              " bytes, as no real content does; the archive may be made to "
+                              "fill the disk");
+}
+
+struct ExtractionRun {
+  zip_t* archive;
+  FolderMaker* folders;
+  std::vector<char>* buffer;       // inflated data
+  std::vector<char>* compressed;   // raw data of deflated entries
+  ExtractProgress* progress;
+  const ExtractProgressCallback* callback;
+};
+
+
+bool IsEncrypted(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0) return false;
+  return (info.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+         info.encryption_method != ZIP_EM_NONE;
+}
+
+uint64_t CompressedSizeOf(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & ZIP_STAT_COMP_SIZE) == 0)
+    return 0;
+  return info.comp_size;
+}
+
+std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & ZIP_STAT_SIZE) == 0)
+    return std::nullopt;
+  return info.size;
+}
+
+// Hands inflated bytes on: counts them against the declared size and the
+// inflation limit, reports progress and writes them.
+std::string Deliver(const ExtractionRun& run, const std::string& name, int fd,
+                    const char* data, size_t size, EntryLimits* limits) {
+  limits->written += size;
+  if (limits->declared && limits->written > *limits->declared)
+    return EntryError(name, kSizeMismatch);
+  if (InflatesSuspiciously(limits->written, limits->compressed))
+    return SuspiciousEntryError(name, limits->compressed);
+  if (!WriteAll(fd, data, size)) return EntryError(name, std::strerror(errno));
+  run.progress->bytesDone += size;
+  if (size == run.buffer->size() && *run.callback && !(*run.callback)(*run.progress))
+    return std::string(kExtractionCancelled);
+  return "";
+}
+
+// Copies entry `index` into the already created file `fd` through the ZIP
+// library's own reading. The library inflates past an entry's declared
+// size, so the size is held to here: a small archive must not fill the
+// disk beyond what it declares.
+std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
+                      const std::string& name, int fd) {
+  EntryLimits limits;
+  limits.declared = DeclaredSizeOf(run.archive, index);
+  limits.compressed = CompressedSizeOf(run.archive, index);
+  zip_file_t* file = zip_fopen_index(run.archive, index, 0);
+  if (file == nullptr)
+    return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
+  std::string failure;
+  while (failure.empty()) {
+    zip_int64_t got = zip_fread(file, run.buffer->data(), run.buffer->size());
+    if (got < 0) {
+      failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
+      break;
+    }
+    if (got == 0) break;
+    failure = Deliver(run, name, fd, run.buffer->data(),
+                      static_cast<size_t>(got), &limits);
+  }
+  int closed = zip_fclose(file);
+  if (failure.empty() && closed != 0)
+    failure = EntryError(name, ZipErrorText(closed));
+  if (failure.empty() && limits.declared && limits.written != *limits.declared)
+    failure = EntryError(name, kSizeMismatch);
+  return failure;
+}
+
+// The sizes and checksum that inflating an entry ourselves relies on, when
+// the entry is deflated and all of them are known.
+std::optional<zip_stat_t> DeflatedEntryInfo(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t info;
+  zip_stat_init(&info);
+  constexpr zip_uint64_t kNeeded =
+      ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+  if (zip_stat_index(archive, index, 0, &info) != 0 ||
+      (info.valid & kNeeded) != kNeeded || info.comp_method != ZIP_CM_DEFLATE)
+    return std::nullopt;
+  return info;
+}
+
+// Copies a deflated entry by inflating its raw data with zlib. The ZIP
+// library feeds zlib 8 KiB of input at a time, which makes zlib copy every
+// inflated byte once more into its window; given a whole small entry and
+// Z_FINISH, zlib keeps no window at all. Checks the size and the CRC.
+std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
+                         const std::string& name, int fd,
+                         const zip_stat_t& info) {
+  zip_file_t* file = zip_fopen_index(run.archive, index, ZIP_FL_COMPRESSED);
+  if (file == nullptr)
+    return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+    zip_fclose(file);
+    return EntryError(name, "cannot start inflating");
+  }
+  std::vector<char>& in = *run.compressed;
+  std::vector<char>& out = *run.buffer;
+  uint64_t readSoFar = 0;
+  EntryLimits limits{info.size, info.comp_size, 0};
+  uLong crc = crc32(0, nullptr, 0);
+  bool ended = false;
+  std::string failure;
+  while (!ended && failure.empty()) {
+    if (stream.avail_in == 0 && readSoFar < info.comp_size) {
+      uint64_t left = info.comp_size - readSoFar;
+      size_t want = left < in.size() ? static_cast<size_t>(left) : in.size();
+      zip_int64_t got = zip_fread(file, in.data(), want);
+      if (got < 0) {
+        failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
+        break;
+      }
+      if (got == 0) {
+        failure = EntryError(name, "its compressed data ends too early");
+        break;
+      }
+      readSoFar += static_cast<uint64_t>(got);
+      stream.next_in = reinterpret_cast<Bytef*>(in.data());
+      stream.avail_in = static_cast<uInt>(got);
+    }
+    int flush = readSoFar == info.comp_size ? Z_FINISH : Z_NO_FLUSH;
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    uInt inputBefore = stream.avail_in;
+    int result = inflate(&stream, flush);
+    size_t produced = out.size() - stream.avail_out;
+    if (result == Z_STREAM_END) {
+      ended = true;
+    } else if (result == Z_BUF_ERROR) {
+      // Z_FINISH reports an unfinished stream this way too; only a call
+      // that moved nothing means the data is cut short.
+      if (produced == 0 && stream.avail_in == inputBefore)
+        failure = EntryError(name, "its compressed data ends too early");
+    } else if (result != Z_OK) {
+      failure = EntryError(
+          name, stream.msg != nullptr ? stream.msg : "its data is damaged");
+    }
+    if (produced > 0 && failure.empty()) {
+      crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data()), produced);
+      failure = Deliver(run, name, fd, out.data(), produced, &limits);
+    }
+  }
+  inflateEnd(&stream);
+  zip_fclose(file);
+  if (failure.empty() && limits.written != info.size)
+    failure = EntryError(name, kSizeMismatch);
+  if (failure.empty() && crc != info.crc)
+    failure = EntryError(name, ZipErrorText(ZIP_ER_CRC));
+  return failure;
+}
+
+std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
+                         const std::string& name) {
+  std::optional<EntryPath> path = SafeEntryPath(name);
+  if (!path) return "";
+  int folder = run.folders->Open(path->folders);
+  if (folder < 0)
+    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
+  if (path->fileName.empty()) return "";
+  if (IsEncrypted(run.archive, index)) return "";
+  // Refused before a byte is written when the header already says so.
+  std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
+  const uint64_t compressed = CompressedSizeOf(run.archive, index);
+  if (declared && InflatesSuspiciously(*declared, compressed))
+    return SuspiciousEntryError(name, compressed);
+
+  // A later entry of the same name replaces the file, as extracting every
+  // entry in order does; O_NOFOLLOW keeps it from writing through a link.
+  int fd = openat(folder, path->fileName.c_str(),
+                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
+  std::optional<zip_stat_t> deflated = DeflatedEntryInfo(run.archive, index);
+  std::string failure = deflated ? InflateEntry(run, index, name, fd, *deflated)
+                                 : CopyEntry(run, index, name, fd);
+  if (close(fd) != 0 && failure.empty())
+    failure = EntryError(name, std::strerror(errno));
+  return failure;
+}
+
+}  // namespace
+
+ZipReader::~ZipReader() {
+  if (archive_ != nullptr) zip_discard(archive_);
+}
+
+bool ZipReader::Open(const std::string& path, std::string* error) {
+  if (archive_ != nullptr) zip_discard(archive_);
+  int code = 0;
+  archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (archive_ == nullptr) {
+    *error = ZipErrorText(code);
+    return false;
+  }
+  return true;
+}
+
+int64_t ZipReader::FindEntry(const std::string& name) const {
+  if (archive_ == nullptr) return -1;
+  return zip_name_locate(archive_, name.c_str(), 0);
+}
+
+std::string ZipReader::RootManifestName() const {
+  std::string found;
+  for (int64_t i = 0; i < EntryCount(); ++i) {
+    std::optional<EntryPath> path = SafeEntryPath(EntryName(i));
+    if (!path || !path->folders.empty() || path->fileName.size() != 15) continue;
+    if (path->fileName == "imsmanifest.xml") return path->fileName;
+    if (found.empty() && strncasecmp(path->fileName.c_str(), "imsmanifest.xml", 15) == 0)
+      found = path->fileName;
+  }
+  return found;
+}
+
+int64_t ZipReader::EntryCount() const {
+  if (archive_ == nullptr) return 0;
+  return zip_get_num_entries(archive_, 0);
+}
+
+std::string ZipReader::EntryName(int64_t index) const {
+  if (archive_ == nullptr || index < 0) return "";
+  const char* name =
+      zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
+  return name == nullptr ? std::string() : std::string(name);
+}
+
+uint64_t ZipReader::DeclaredSize() const {
+  uint64_t total = 0;
+  for (int64_t i = 0; i < EntryCount(); ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &info) != 0 ||
+        (info.valid & ZIP_STAT_SIZE) == 0)
+      continue;
+    total = info.size > UINT64_MAX - total ? UINT64_MAX : total + info.size;
+  }
+  return total;
+}
+
+std::string ZipReader::ExtractAll(const std::string& directory,
+                                  std::vector<std::string>* names,
+                                  const ExtractProgressCallback& callback) const {
+  if (archive_ == nullptr) return "No archive is open.";
+  int root = open(directory.c_str(),
+                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (root < 0) return "Cannot open " + directory + ": " + std::strerror(errno);
+
+  ExtractProgress progress;
+  progress.entriesTotal = EntryCount();
+  progress.bytesTotal = DeclaredSize();
+  std::vector<char> buffer(kChunkSize);
+  std::vector<char> compressed(kChunkSize);
+  std::string failure;
+  {
+    FolderMaker folders(root);
+    ExtractionRun run{archive_, &folders, &buffer, &compressed, &progress,
+                      &callback};
+    for (int64_t i = 0; i < progress.entriesTotal; ++i) {
+      names->push_back(EntryName(i));
+      failure = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());
+      if (!failure.empty()) break;
+      ++progress.entriesDone;
+      if (callback && !callback(progress)) {
+        failure = std::string(kExtractionCancelled);
+        break;
+      }
+    }
+  }
+  close(root);
+  return failure;
+}
+
+}  // namespace pellmark

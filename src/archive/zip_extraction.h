@@ -1,0 +1,85 @@
+#ifndef PELLMARK_ARCHIVE_ZIP_EXTRACTION_H_
+#define PELLMARK_ARCHIVE_ZIP_EXTRACTION_H_
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace pellmark {
+
+// How far an extraction has come. Totals are known before the first entry;
+// byte counts are the entries' uncompressed sizes as declared.
+struct ExtractProgress {
+  int64_t entriesDone = 0;
+  int64_t entriesTotal = 0;
+  uint64_t bytesDone = 0;
+  uint64_t bytesTotal = 0;
+};
+
+// Called on the extracting thread after each entry and after each chunk of
+// a large one, so a window can show progress, repaint and let the user
+// cancel. Returns false to stop the extraction.
+using ExtractProgressCallback = std::function<bool(const ExtractProgress&)>;
+
+// What ExtractAll returns when the progress callback stopped it.
+inline constexpr std::string_view kExtractionCancelled = "The extraction was cancelled.";
+
+// An entry may inflate to this many times its compressed size once it is
+// larger than kSuspectEntrySize; no real content comes near it, while an
+// archive made to fill the disk goes far beyond.
+inline constexpr uint64_t kMaxInflationRatio = 1000;
+inline constexpr uint64_t kSuspectEntrySize = 100ull * 1024 * 1024;
+
+// A ZIP archive open for reading. Entry names come back as the ZIP library
+// reports them: UTF-8, or converted to UTF-8 from code page 437 when the
+// archive does not mark them as UTF-8 and they are not valid UTF-8.
+class ZipReader {
+ public:
+  ZipReader() = default;
+  ZipReader(const ZipReader&) = delete;
+  ZipReader& operator=(const ZipReader&) = delete;
+  ~ZipReader();
+
+  // Opens the archive at `path`. On failure returns false and sets `error`
+  // to the reason (a sentence without the path).
+  bool Open(const std::string& path, std::string* error);
+
+  // The index of the entry whose whole name equals `name`, letter case
+  // included; -1 when there is none.
+  int64_t FindEntry(const std::string& name) const;
+  // Where ExtractAll leaves the package's manifest, relative to the
+  // extraction directory: an entry that extracts to "imsmanifest.xml" in
+  // the top folder, in any letter case and whatever its spelling
+  // ("./imsmanifest.xml"). The exact name wins over other letter cases.
+  // "" when there is none.
+  std::string RootManifestName() const;
+  int64_t EntryCount() const;
+  std::string EntryName(int64_t index) const;
+  // The sum of the entries' declared uncompressed sizes (saturating).
+  uint64_t DeclaredSize() const;
+
+  // Extracts every entry below the existing directory `directory`, keeping
+  // the entries' folder paths, and appends every entry's name to `names`,
+  // whether extracted or not. A later entry of the same name replaces the
+  // file an earlier one made (never through a link). Entries are passed
+  // over, not extracted, when their name would lead outside `directory` or
+  // collides with a folder, or when they are encrypted. Symbolic-link
+  // entries become regular files holding the link's text. Returns "" on
+  // success, otherwise the reason the extraction stopped (damaged data,
+  // disk full, an entry inflating past kMaxInflationRatio, the callback
+  // cancelling...), naming the entry.
+  std::string ExtractAll(const std::string& directory,
+                         std::vector<std::string>* names,
+                         const ExtractProgressCallback& progress) const;
+
+ private:
+  struct zip* archive_ = nullptr;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_ARCHIVE_ZIP_EXTRACTION_H_

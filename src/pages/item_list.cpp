@@ -1,0 +1,147 @@
+#include "pages/item_list.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "render/text_element.h"
+#include "form/form_text.h"
+#include "pages/item_address.h"
+
+namespace pellmark {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A text element's content as HTML text, decoded as the renderer decodes
+// it: HTML texts keep their markup, others come back escaped.
+std::string TextAsHtml(const XmlDocument& qti, int element, bool utf8Page) {
+  return ShownElementText(qti, element,
+                          HoldsHtmlText(qti, element) ? TextUse::Markup : TextUse::Plain,
+                          utf8Page);
+}
+
+// `html` without its tags, "&nbsp;" as a blank, white space collapsed.
+std::string VisibleText(const std::string& html) {
+  std::string out;
+  bool blank = true;  // drops leading blanks
+  for (size_t i = 0; i < html.size(); ++i) {
+    char c = html[i];
+    if (c == '<') {
+      const size_t close = html.find('>', i);
+      i = close == std::string::npos ? html.size() : close;
+      c = ' ';
+    } else if (html.compare(i, 6, "&nbsp;") == 0) {
+      i += 5;
+      c = ' ';
+    }
+    if (IsSpace(c)) {
+      if (!blank) out += ' ';
+      blank = true;
+    } else {
+      out += c;
+      blank = false;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The length in bytes of the character that starts at `at`: a reference
+// "&...;" or a UTF-8 sequence counts as one character.
+size_t CharacterLength(const std::string& text, size_t at) {
+  if (text[at] == '&') {
+    const size_t end = text.find(';', at);
+    if (end != std::string::npos && end - at <= 10) return end - at + 1;
+  }
+  size_t length = 1;
+  while (at + length < text.size() &&
+         (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+std::string CutAfterWord(const std::string& text, size_t limit) {
+  size_t at = 0, count = 0, lastBlank = std::string::npos;
+  while (at < text.size() && count < limit) {
+    if (text[at] == ' ') lastBlank = at;
+    at += CharacterLength(text, at);
+    ++count;
+  }
+  if (at >= text.size()) return text;
+  const size_t cut = lastBlank != std::string::npos && lastBlank > 0 ? lastBlank : at;
+  return text.substr(0, cut) + "...";
+}
+
+bool IsTextElement(const std::string& name) {
+  return name == "mattext" || name == "matemtext" || name == "mat_formattedtext";
+}
+
+}  // namespace
+
+std::vector<int> ListedItems(const XmlDocument& qti) {
+  std::vector<int> items;
+  for (const ItemAddress& item : ItemAddresses(qti)) items.push_back(item.block);
+  return items;
+}
+
+std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
+                             size_t limit) {
+  const int presentation = qti.FindDescendant(item, item, "presentation");
+  if (presentation == -1) return "";
+  for (int i = qti.FindDescendant(presentation, presentation, "");
+       i != -1; i = qti.FindDescendant(presentation, i, "")) {
+    if (!IsTextElement(qti.ElementName(i))) continue;
+    const std::string words = VisibleText(TextAsHtml(qti, i, utf8Page));
+    if (!words.empty()) return CutAfterWord(words, limit);
+  }
+  return "";
+}
+
+void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html) {
+  const std::vector<ItemAddress> items = ItemAddresses(qti);
+  std::vector<std::string> titles;
+  titles.reserve(items.size());
+  for (const ItemAddress& item : items) titles.push_back(qti.Attribute(item.block, "title"));
+  // Whether another item has the same title: neighbours once sorted (a
+  // list of indices costs less than a map of the titles on a long list).
+  std::vector<uint32_t> byTitle(items.size());
+  for (uint32_t n = 0; n < byTitle.size(); ++n) byTitle[n] = n;
+  std::stable_sort(byTitle.begin(), byTitle.end(),
+                   [&titles](uint32_t a, uint32_t b) { return titles[a] < titles[b]; });
+  std::vector<bool> shared(items.size());
+  for (size_t k = 1; k < byTitle.size(); ++k)
+    if (titles[byTitle[k]] == titles[byTitle[k - 1]]) shared[byTitle[k]] = shared[byTitle[k - 1]] = true;
+
+  // About the size of a short entry, so that a long list grows its text
+  // once rather than by doubling.
+  html.reserve(html.size() + items.size() * 48);
+  for (size_t n = 0; n < items.size(); ++n) {
+    const ItemAddress& item = items[n];
+    const std::string& title = titles[n];
+    // Title and ident are attributes as written: shown as text, they must
+    // not open a tag.
+    std::string label = EscapeTagOpen(title);
+    if (label.empty())
+      label = item.positional ? "Item " + std::to_string(item.position)
+                              : EscapeTagOpen(item.ident);
+    if (title.empty() || shared[n]) {
+      const std::string words = FirstWordsOfItem(qti, item.block, utf8Page);
+      if (!words.empty()) label += (label.empty() ? "" : " - ") + words;
+    }
+    html += "<a href='#";
+    html += EscapeApostrophes(item.address);
+    html += "'>";
+    html += label;
+    html += "</a><br>\n";
+  }
+}
+
+std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {
+  std::string html;
+  AppendItemListHtml(qti, utf8Page, html);
+  return html;
+}
+
+}  // namespace pellmark

@@ -1,0 +1,53 @@
+#include "pages/preview_and_evaluate.h"
+
+#include <utility>
+
+#include "lms/lms_registry.h"
+#include "render/item_renderer.h"
+#include "response/response_processor.h"
+
+namespace pellmark {
+
+namespace {
+
+// The rule of the question type of the item `renderer` loaded, if an LMS's
+// rule knows it.
+RuledItem RuleOfLoadedItem(const ItemRenderer& renderer) {
+  const XmlDocument& document = renderer.Document();
+  return RecogniseLmsItem(document, document.FindNext("item", -1));
+}
+
+}  // namespace
+
+std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
+                        unsigned itemNumber, Host* host, bool utf8Page,
+                        ShuffleSeedSource seed) {
+  ItemRenderer renderer(host);
+  if (seed) renderer.SetShuffleSeedSource(std::move(seed));
+  renderer.LoadItem(itemXml);
+  const RuledItem ruled = RuleOfLoadedItem(renderer);
+  renderer.SetFormRule(ruled.rule, ruled.type);
+  renderer.SetBaseLocation(baseLocation);
+  renderer.SetUtf8Page(utf8Page);
+  return renderer.Render(itemNumber);
+}
+
+std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
+                         std::string_view baseLocation, unsigned itemNumber,
+                         Host* host, bool utf8Page, ShuffleSeedSource seed) {
+  ResponseProcessor processor(host);
+  if (seed) processor.SetShuffleSeedSource(std::move(seed));
+  processor.Decode(formBody, itemNumber);
+  processor.SetBaseLocation(baseLocation);
+  processor.SetUtf8Page(utf8Page);
+  processor.LoadItem(itemXml);
+  processor.SetItemRule(RuleOfLoadedItem(processor));
+  processor.SetReviewMode(true);
+  // Rendering sets the item prefix again; the comparisons below rely on it.
+  std::string page = processor.Render(itemNumber);
+  processor.ProcessResponses();
+  page += processor.ResultSection();
+  return page;
+}
+
+}  // namespace pellmark

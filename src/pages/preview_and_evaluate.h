@@ -1,0 +1,34 @@
+#ifndef PELLMARK_PAGES_PREVIEW_AND_EVALUATE_H_
+#define PELLMARK_PAGES_PREVIEW_AND_EVALUATE_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "render/item_renderer.h"
+
+namespace pellmark {
+
+// The two ways an item reaches a page. Each call builds its own renderer or
+// processor and drops it before returning; the result carries no page frame.
+// `baseLocation` goes before relative picture addresses. `host` hears the
+// XML reader's debug box; null means DefaultHost(). `utf8Page` says whether
+// the page is served in UTF-8 (ItemRenderer::SetUtf8Page). `seed`, when set,
+// replaces the clock as the seed of shuffled choice lists, so that a page
+// can be reproduced.
+
+// The item's content with enabled, empty inputs.
+std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
+                        unsigned itemNumber, Host* host = nullptr,
+                        bool utf8Page = true, ShuffleSeedSource seed = nullptr);
+
+// The item again, read-only with the posted answers preset, followed by its
+// feedback, outcome values and any processing errors.
+std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
+                         std::string_view baseLocation, unsigned itemNumber,
+                         Host* host = nullptr, bool utf8Page = true,
+                         ShuffleSeedSource seed = nullptr);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PAGES_PREVIEW_AND_EVALUATE_H_

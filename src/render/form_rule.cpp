@@ -1,0 +1,9 @@
+#include "render/form_rule.h"
+
+namespace pellmark {
+
+bool FormRule::RenderResponse(FormBuilder&, const std::string&, int) const { return false; }
+
+void FormRule::FinishForm(FormBuilder&, const std::string&) const {}
+
+}  // namespace pellmark

@@ -1,0 +1,2 @@
+// A form file reaching up into the renderer: must not build.
+#include "render/item_renderer.h"

@@ -1,0 +1,101 @@
+#include "pages/preview_and_evaluate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/text_file.h"
+#include "pages/item_address.h"
+#include "support/recording_host.h"
+#include "support/response_items.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+namespace {
+
+const std::string kFixture =
+    std::string(PELLMARK_FIXTURES) + "/response/items.xml";
+const char kBase[] = "file:///items/";
+const char kPictureFolder[] = "file:///items";
+const std::string kNoResponses = "<input type='hidden' name='itm0_respidents' value=''/>";
+
+class PreviewAndEvaluateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(kFixture, &text, &error)) << error;
+    qti_.Parse(std::move(text));
+  }
+
+  std::string ItemXml(const std::string& ident) {
+    int item = FindItemByAddress(qti_, ident);
+    EXPECT_NE(item, -1) << ident;
+    return qti_.ElementXml(item);
+  }
+
+  RecordingHost host_;
+  XmlDocument qti_{&host_};
+};
+
+std::string ChoiceBody(const std::string& choice) {
+  std::string body =
+      "itemident=q1&itm0_R_rcode=lidscm&itm0_R_rinputs=itm0_R";
+  if (!choice.empty()) body += "&itm0_R=" + choice;
+  return body + "&itm0_respidents=itm0_R+&Submit=Submit";
+}
+
+TEST_F(PreviewAndEvaluateTest, EvaluateItemRendersReadOnlyThenResultSection) {
+  struct Case {
+    const char* name;
+    std::string ident;
+    std::string body;
+    std::string rendering;  // the item, read-only
+    std::string section;
+  };
+  auto capital = [](const std::string& checked) {
+    return CapitalItemHtml(kPictureFolder, checked, true);
+  };
+  const Case cases[] = {
+      {"right choice", "q1", ChoiceBody("B"), capital("B"), "Yes!<p>SCORE = 1<br>\n</p>\n"},
+      {"wrong choice", "q1", ChoiceBody("A"), capital("A"), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"no choice", "q1", ChoiceBody(""), capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"empty body", "q1", "", capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"form of another item", "q1",
+       "itm0_respidents=itm0_X+&itm0_X_rcode=lidscm&itm0_X_rinputs=itm0_X"
+       "&itm0_X=B",
+       capital(""), "No.<p>SCORE = 0<br>\n</p>\n"},
+      {"feedback in the order run, unknown id adds nothing", "fb", "", kNoResponses,
+       "secondfirst<p></p>\n"},
+      {"unanswered holds when nothing was posted; variables as stored", "unans", "", kNoResponses,
+       "<p>D = 2.000000<br>\nD = 0<br>\n</p>\n"},
+      {"no resprocessing", "noproc", "", "<p>Nothing to score</p>" + kNoResponses,
+       "<p></p>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string xml = ItemXml(c.ident);
+    std::string page = EvaluateItem(c.body, xml, kBase, 0, &host_);
+    EXPECT_EQ(page, c.rendering + c.section);
+  }
+}
+
+TEST_F(PreviewAndEvaluateTest, EvaluatedItemShowsTheAnswerDisabled) {
+  std::string page = EvaluateItem(ChoiceBody("B"), ItemXml("q1"), kBase, 0,
+                                  &host_);
+  EXPECT_NE(page.find("value='B' checked disabled"), std::string::npos);
+  EXPECT_NE(page.find("value='A' disabled"), std::string::npos);
+  EXPECT_NE(page.find("src='file:///items/img/map.png'"), std::string::npos);
+}
+
+TEST_F(PreviewAndEvaluateTest, PreviewIsAFreshEnabledRendering) {
+  const std::string xml = ItemXml("q1");
+  const std::string expected = CapitalItemHtml(kPictureFolder, "", false);
+  // Each call renders afresh: the second page equals the first.
+  EXPECT_EQ(PreviewItem(xml, kBase, 0, &host_), expected);
+  EXPECT_EQ(PreviewItem(xml, kBase, 0, &host_), expected);
+  EXPECT_NE(PreviewItem(xml, kBase, 3, &host_).find("itm3_respidents"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellmark
