@@ -46,6 +46,7 @@ void ItemRenderer::LoadItem(std::string_view itemXml) {
   resprocessingBlock = document.FindNext("resprocessing", -1);
   lmsItem_ = RecogniseLmsItem(document, document.FindNext("item", -1));
   output.clear();
+  placeholdersFilledUpTo_ = 0;
   feedbackBlocks_.clear();
   feedbackIndexed_ = false;
 }

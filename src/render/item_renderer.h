@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/host.h"
+#include "common/placeholder_text.h"
 #include "lms/lms_rule.h"
 #include "render/choice_list.h"
 #include "render/element_kind.h"
@@ -88,6 +89,10 @@ class ItemRenderer : public SubmittedForm {
   // Replaces the first `placeholder` in the HTML made so far by `html`;
   // false when the placeholder is not there.
   bool ReplaceShown(std::string_view placeholder, std::string_view html);
+  // Fills the placeholders `open` + name + `close` of the HTML made since
+  // the previous call after LoadItem (AppendWithPlaceholdersFilled), so
+  // that a rule calling it for each response fills each placeholder once.
+  void FillShownPlaceholders(char open, char close, const PlaceholderValues& values);
 
   // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
   // are left out, so hostile nesting cannot exhaust the stack.
@@ -190,6 +195,8 @@ class ItemRenderer : public SubmittedForm {
   // first call after LoadItem.
   std::unordered_map<std::string, int> feedbackBlocks_;
   bool feedbackIndexed_ = false;
+  // The HTML before this offset has had its placeholders filled.
+  size_t placeholdersFilledUpTo_ = 0;
 };
 
 }  // namespace pellmark
