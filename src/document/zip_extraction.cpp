@@ -346,14 +346,29 @@ ZipReader::~ZipReader() {
 
 bool ZipReader::Open(const std::string& path, std::string* error) {
   if (archive_ != nullptr) zip_discard(archive_);
+  archive_ = nullptr;
+  // A pipe or a device in the archive's place would block the open or the
+  // reads: the open does not wait, and only a regular file is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  struct stat info{};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "This is not a regular file.";
+    close(fd);
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  archiveSize_ = static_cast<uint64_t>(info.st_size);
   int code = 0;
-  archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  archive_ = zip_fdopen(fd, 0, &code);
   if (archive_ == nullptr) {
+    close(fd);
     *error = ZipErrorText(code);
     return false;
   }
-  struct stat info;
-  archiveSize_ = stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
   return true;
 }
 
