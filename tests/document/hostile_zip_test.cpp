@@ -272,7 +272,7 @@ TEST_F(HostileZipTest, BombSplitIntoManyEntriesIsRefusedBeforeAnythingIsWritten)
   };
   const std::vector<uint64_t> elevenTimes100MiB(11, 100 * kMiB);
   std::vector<uint64_t> exactlyOneGiB(10, 100 * kMiB);
-  exactlyOneGiB.push_back(24 * kMiB);
+  exactlyOneGiB.push_back(24 * kMiB - std::string(kManifest).size());
   const Case cases[] = {
       {"1.1 GiB from a few hundred bytes", 0, elevenTimes100MiB, true},
       {"1 GiB in all is not above the limit", 0, exactlyOneGiB, false},
