@@ -102,7 +102,12 @@ bool ProcessIsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
-int RemoveAbandonedTemporaryDirectories() {
+namespace {
+
+// Removes this user's directories in the temporary folder that
+// MakeTemporaryDirectory made in a process `ownerWanted` accepts.
+template <typename OwnerWanted>
+int RemoveTemporaryDirectoriesOf(OwnerWanted ownerWanted) {
   const std::string folder = TemporaryFolder();
   const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd < 0) return 0;
@@ -111,7 +116,7 @@ int RemoveAbandonedTemporaryDirectories() {
     while (dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;
       const pid_t pid = OwnerOfTemporaryName(name);
-      if (pid <= 0 || ProcessIsRunning(pid)) continue;
+      if (pid <= 0 || !ownerWanted(pid)) continue;
       struct stat info;
       if (fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
           !S_ISDIR(info.st_mode) || info.st_uid != getuid())
@@ -128,6 +133,17 @@ int RemoveAbandonedTemporaryDirectories() {
     if (rmdir(path.c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+}  // namespace
+
+int RemoveAbandonedTemporaryDirectories() {
+  return RemoveTemporaryDirectoriesOf([](pid_t pid) { return !ProcessIsRunning(pid); });
+}
+
+int RemoveOwnTemporaryDirectories() {
+  const pid_t self = getpid();
+  return RemoveTemporaryDirectoriesOf([self](pid_t pid) { return pid == self; });
 }
 
 void RemoveDirectoryTree(const std::string& directory) {

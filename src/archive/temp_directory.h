@@ -22,6 +22,11 @@ std::string MakeTemporaryDirectory();
 // Returns how many were removed.
 int RemoveAbandonedTemporaryDirectories();
 
+// Removes every directory that MakeTemporaryDirectory made in this process,
+// for a program ending without its usual order. Returns how many were
+// removed.
+int RemoveOwnTemporaryDirectories();
+
 // Removes everything inside `directory`, but not the directory itself.
 // Symbolic links are removed as links: nothing they point to is visited,
 // and `directory` itself is not entered when it is a link. Holds a single

@@ -128,6 +128,21 @@ std::string SuspiciousEntryError(const std::string& name, uint64_t compressed) {
                               "fill the disk");
 }
 
+// Whether entries declaring `declared` bytes in all are too many for an
+// archive of `archiveSize` bytes.
+bool ArchiveInflatesSuspiciously(uint64_t declared, uint64_t archiveSize) {
+  return declared > kSuspectArchiveSize &&
+         (archiveSize > UINT64_MAX / kMaxArchiveInflationRatio ||
+          declared > archiveSize * kMaxArchiveInflationRatio);
+}
+
+std::string SuspiciousArchiveError(uint64_t declared, uint64_t archiveSize) {
+  return "Cannot extract the archive: its entries inflate to " + std::to_string(declared) +
+         " bytes, more than " + std::to_string(kMaxArchiveInflationRatio) +
+         " times its size of " + std::to_string(archiveSize) +
+         " bytes, as no real content does; the archive may be made to fill the disk";
+}
+
 struct ExtractionRun {
   zip_t* archive;
   FolderMaker* folders;
@@ -331,9 +346,26 @@ ZipReader::~ZipReader() {
 
 bool ZipReader::Open(const std::string& path, std::string* error) {
   if (archive_ != nullptr) zip_discard(archive_);
+  archive_ = nullptr;
+  // A pipe or a device in the archive's place would block the open or the
+  // reads: the open does not wait, and only a regular file is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  struct stat info{};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "This is not a regular file.";
+    close(fd);
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  archiveSize_ = static_cast<uint64_t>(info.st_size);
   int code = 0;
-  archive_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  archive_ = zip_fdopen(fd, 0, &code);
   if (archive_ == nullptr) {
+    close(fd);
     *error = ZipErrorText(code);
     return false;
   }
@@ -386,13 +418,16 @@ std::string ZipReader::ExtractAll(const std::string& directory,
                                   std::vector<std::string>* names,
                                   const ExtractProgressCallback& callback) const {
   if (archive_ == nullptr) return "No archive is open.";
+  const uint64_t declared = DeclaredSize();
+  if (ArchiveInflatesSuspiciously(declared, archiveSize_))
+    return SuspiciousArchiveError(declared, archiveSize_);
   int root = open(directory.c_str(),
                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (root < 0) return "Cannot open " + directory + ": " + std::strerror(errno);
 
   ExtractProgress progress;
   progress.entriesTotal = EntryCount();
-  progress.bytesTotal = DeclaredSize();
+  progress.bytesTotal = declared;
   std::vector<char> buffer(kChunkSize);
   std::vector<char> compressed(kChunkSize);
   std::string failure;

@@ -33,6 +33,12 @@ inline constexpr std::string_view kExtractionCancelled = "The extraction was can
 // archive made to fill the disk goes far beyond.
 inline constexpr uint64_t kMaxInflationRatio = 1000;
 inline constexpr uint64_t kSuspectEntrySize = 100ull * 1024 * 1024;
+// The same for the whole archive: its entries together may declare this
+// many times the archive's own size once they declare more than
+// kSuspectArchiveSize, so that a bomb split into many entries, each below
+// kSuspectEntrySize, is refused too.
+inline constexpr uint64_t kMaxArchiveInflationRatio = 200;
+inline constexpr uint64_t kSuspectArchiveSize = 1ull << 30;
 
 // A ZIP archive open for reading. Entry names come back as the ZIP library
 // reports them: UTF-8, or converted to UTF-8 from code page 437 when the
@@ -71,13 +77,16 @@ class ZipReader {
   // entries become regular files holding the link's text. Returns "" on
   // success, otherwise the reason the extraction stopped (damaged data,
   // disk full, an entry inflating past kMaxInflationRatio, the callback
-  // cancelling...), naming the entry.
+  // cancelling...), naming the entry. An archive whose entries together
+  // declare more than kMaxArchiveInflationRatio times its size (above
+  // kSuspectArchiveSize) is refused before anything is written.
   std::string ExtractAll(const std::string& directory,
                          std::vector<std::string>* names,
                          const ExtractProgressCallback& progress) const;
 
  private:
   struct zip* archive_ = nullptr;
+  uint64_t archiveSize_ = 0;  // the file's size in bytes when opened
 };
 
 }  // namespace pellmark

@@ -64,7 +64,7 @@ size_t DropLineBreaksIn(char* data, size_t size) {
 }
 
 // Reads until end of file rather than trusting the size from fstat, so
-// files whose size is unknown or changing (pipes, /proc) still read whole.
+// files whose size is unknown or changing (/proc) still read whole.
 // Each chunk loses its line breaks while it is still in the cache and is
 // then appended, so the text is written once and never zero-filled first.
 bool ReadWholeFile(int fd, std::string* text, int* errorNumber) {
@@ -133,14 +133,28 @@ bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
 bool ReadTextFile(const std::string& path, std::string* text,
                   std::string* error) {
   text->clear();
+  // A pipe or a device named by the user would block the open, or the
+  // reads, for ever: the open does not wait, and only a regular file is
+  // read.
   int fd;
   do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     *error = ReadError(path, errno);
     return false;
   }
+  struct stat info{};
+  const bool known = fstat(fd, &info) == 0;
+  const int statError = errno;
+  if (!known || !S_ISREG(info.st_mode)) {
+    close(fd);
+    if (!known) *error = ReadError(path, statError);
+    else if (S_ISDIR(info.st_mode)) *error = ReadError(path, EISDIR);
+    else *error = "cannot read '" + path + "': not a regular file";
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return ReadOpenedTextFile(fd, path, text, error);
 }
 

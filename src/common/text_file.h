@@ -12,6 +12,9 @@ namespace pellmark {
 // saved as UTF-16 with a byte-order mark is first turned into UTF-8
 // (ConvertMarkedUtf16), so it reads as its UTF-8 text does.
 //
+// Only a regular file is read: a pipe, a device or a folder fails at once
+// rather than waiting for a writer or reading without end.
+//
 // On success returns true, fills `text` and leaves `error` alone. On failure
 // returns false, empties `text` and sets `error` to one line naming the path
 // and the system's reason, e.g. "cannot read '/x/a.xml': No such file or

@@ -30,15 +30,13 @@ struct ReadAhead {
   std::string path;
   NotingHost host;
   std::optional<XmlDocument> document;  // set by the reader when usable
-
-  ~ReadAhead() {
-    if (reader.joinable()) reader.join();
-  }
 };
 
+// Never destroyed: leaving the program must not wait for a read that no one
+// takes, which a file on a stuck network mount could hold up for ever.
 ReadAhead& State() {
-  static ReadAhead state;
-  return state;
+  static ReadAhead* const state = new ReadAhead;
+  return *state;
 }
 
 void Read(ReadAhead* state) {

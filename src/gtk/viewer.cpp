@@ -1,10 +1,8 @@
 #include "gtk/viewer.h"
 
-#include <glib-unix.h>
 #include <gtk/gtk.h>
 
-#include <csignal>
-
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "archive/temp_directory.h"
+#include "document/termination_watchdog.h"
 #include "document/xml_read_ahead.h"
 #include "platform/content_files.h"
 #include "gtk/gresource_resources.h"
@@ -24,6 +23,18 @@
 #include "ui/command_line.h"
 
 namespace pellmark {
+
+namespace {
+
+// The window that a termination signal asks to quit while the main loop runs.
+std::atomic<MainWindow*> askedWindow{nullptr};
+
+gboolean QuitWhenAsked_cb(gpointer) {
+  if (MainWindow* window = askedWindow.load()) window->QuitWhenAsked();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
 
 int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -43,6 +54,11 @@ int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
     return 1;
   }
 
+  // Asked to end (logout, kill, Ctrl+C in a terminal), the viewer ends in
+  // order, so that its extracted packages are removed; the watchdog removes
+  // them and ends it when the main loop is too stuck for that.
+  StartTerminationWatchdog([](int) { g_idle_add(QuitWhenAsked_cb, nullptr); });
+
   GtkHost host;
   if (hooks.configureHost) hooks.configureHost(host);
   SetDefaultHost(&host);
@@ -55,25 +71,14 @@ int RunViewer(int argc, char** argv, const ViewerHooks& hooks) {
   int status = 0;
   {
     MainWindow window(host, *resources, settings, CPellmarkDoc::GetModulePath());
+    askedWindow.store(&window);
     if (!window.Start(commandLine)) {
       status = 1;
     } else {
       if (hooks.started) hooks.started(window);
-      // Asked to end (logout, kill, Ctrl+C in a terminal), the viewer ends in
-      // order, so that its extracted packages are removed.
-      std::vector<guint> signalSources;
-      for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-        signalSources.push_back(g_unix_signal_add(
-            signalNumber,
-            [](gpointer target) -> gboolean {
-              static_cast<MainWindow*>(target)->QuitWhenAsked();
-              return G_SOURCE_CONTINUE;
-            },
-            &window));
-      }
       gtk_main();
-      for (guint source : signalSources) g_source_remove(source);
     }
+    askedWindow.store(nullptr);
   }
   SetDefaultHost(nullptr);
   return status;

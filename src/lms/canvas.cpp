@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/placeholder_text.h"
 #include "common/white_space.h"
 #include "lms/canvas_new_quizzes.h"
 #include "lms/item_metadata.h"
@@ -119,10 +120,11 @@ bool CanvasRule::RenderResponse(FormBuilder& form, const std::string& type,
   const XmlDocument& document = form.Document();
   if (type == "calculated_question") {
     // The first variable set stands in the text, so a page is reproducible.
-    if (std::optional<VariableSet> set = FirstVariableSet(document))
-      for (const auto& [name, value] : set->values)
-        while (form.ReplaceShown("[" + name + "]", value)) {
-        }
+    if (std::optional<VariableSet> set = FirstVariableSet(document)) {
+      PlaceholderValues values;
+      for (auto& [name, value] : set->values) values.emplace(std::move(name), std::move(value));
+      form.FillShownPlaceholders('[', ']', values);
+    }
     return false;
   }
   if (type == "ordering_question") {

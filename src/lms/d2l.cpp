@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "common/placeholder_text.h"
 #include "common/white_space.h"
 #include "lms/d2l_formula.h"
 #include "lms/item_metadata.h"
@@ -224,9 +225,9 @@ std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
 bool D2lRule::RenderResponse(FormBuilder& form, const std::string& type, int response) const {
   if (type != "Arithmetic") return false;
   const XmlDocument& document = form.Document();
-  for (const Variable& v : Variables(document))
-    while (form.ReplaceShown("{" + v.name + "}", v.shown)) {
-    }
+  PlaceholderValues values;
+  for (Variable& v : Variables(document)) values.emplace(std::move(v.name), std::move(v.shown));
+  form.FillShownPlaceholders('{', '}', values);
   // The text box beside the number takes its units.
   if (document.ElementName(response) == "response_str" && document.FindNext("units", -1) != -1)
     form.Append(" Units ");

@@ -2,27 +2,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace pellmark {
 
 namespace {
 
-// Positional addresses are this mark followed by the position. The mark
-// grows until no ident of the text begins with it, so a positional
-// address can never be mistaken for an ident.
+// Positional addresses are this mark followed by the position: "~item"
+// with the fewest leading "~" that no ident of the text begins with, so a
+// positional address can never be mistaken for an ident. An ident begins
+// with the mark of k "~" exactly when it has k leading "~" then "item", so
+// one pass notes the counts taken; n idents take at most n of them.
 std::string PositionMark(const std::vector<ItemAddress>& items) {
-  std::string mark = "~item";
-  for (;;) {
-    bool taken = false;
-    for (const ItemAddress& item : items) {
-      if (item.ident.starts_with(mark)) {
-        taken = true;
-        break;
-      }
-    }
-    if (!taken) return mark;
-    mark.insert(0, 1, '~');
+  constexpr std::string_view kWord = "item";
+  std::vector<bool> taken(items.size() + 2, false);
+  for (const ItemAddress& item : items) {
+    const size_t tildes = item.ident.find_first_not_of('~');
+    if (tildes == 0 || tildes == std::string::npos || tildes >= taken.size()) continue;
+    if (std::string_view(item.ident).substr(tildes).starts_with(kWord)) taken[tildes] = true;
   }
+  size_t tildes = 1;
+  while (taken[tildes]) ++tildes;
+  return std::string(tildes, '~') + std::string(kWord);
 }
 
 }  // namespace

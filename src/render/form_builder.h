@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/placeholder_text.h"
+
 namespace pellmark {
 
 class SubmittedForm;
@@ -45,6 +47,10 @@ class FormBuilder {
   // Replaces the first `placeholder` in the HTML made so far by `html`;
   // false when the placeholder is not there.
   virtual bool ReplaceShown(std::string_view placeholder, std::string_view html) = 0;
+  // Fills the placeholders `open` + name + `close` of the HTML made since
+  // the previous call after LoadItem, so that a rule calling it for each
+  // response fills each placeholder once.
+  virtual void FillShownPlaceholders(char open, char close, const PlaceholderValues& values) = 0;
 };
 
 }  // namespace pellmark

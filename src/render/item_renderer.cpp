@@ -51,6 +51,7 @@ void ItemRenderer::LoadItem(std::string_view itemXml) {
   formRule_ = nullptr;
   ruleType_.clear();
   output.clear();
+  placeholdersFilledUpTo_ = 0;
   feedbackBlocks_.clear();
   feedbackIndexed_ = false;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/host.h"
+#include "common/placeholder_text.h"
 #include "form/submitted_form.h"
 #include "render/choice_list.h"
 #include "render/element_kind.h"
@@ -78,6 +79,7 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   void RenderResponseAs(int response, const std::string& type) override;
   void SetPicturePostsShownSize(bool posts) override { picturePostsShownSize_ = posts; }
   bool ReplaceShown(std::string_view placeholder, std::string_view html) override;
+  void FillShownPlaceholders(char open, char close, const PlaceholderValues& values) override;
 
   // Indented blocks (flow, flow_mat, flow_label) nested deeper than this
   // are left out, so hostile nesting cannot exhaust the stack.
@@ -180,6 +182,8 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   // first call after LoadItem.
   std::unordered_map<std::string, int> feedbackBlocks_;
   bool feedbackIndexed_ = false;
+  // The HTML before this offset has had its placeholders filled.
+  size_t placeholdersFilledUpTo_ = 0;
 };
 
 }  // namespace pellmark

@@ -90,7 +90,21 @@ bool ItemRenderer::ReplaceShown(std::string_view placeholder, std::string_view h
   const size_t at = output.find(placeholder);
   if (at == std::string::npos) return false;
   output.replace(at, placeholder.size(), html);
+  // What was filled before stays behind the mark, the new HTML too.
+  if (at < placeholdersFilledUpTo_) {
+    placeholdersFilledUpTo_ = placeholdersFilledUpTo_ >= at + placeholder.size()
+                                  ? placeholdersFilledUpTo_ - placeholder.size() + html.size()
+                                  : at + html.size();
+  }
   return true;
+}
+
+void ItemRenderer::FillShownPlaceholders(char open, char close,
+                                         const PlaceholderValues& values) {
+  const std::string unfilled = output.substr(placeholdersFilledUpTo_);
+  output.resize(placeholdersFilledUpTo_);
+  AppendWithPlaceholdersFilled(unfilled, open, close, values, &output);
+  placeholdersFilledUpTo_ = output.size();
 }
 
 std::string ItemRenderer::ResponseTypeString(int response) {

@@ -1,12 +1,15 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "support/fifo_wait.h"
 
 namespace pellmark {
 namespace {
@@ -131,6 +134,20 @@ TEST_F(TextFileTest, FailureNamesThePathAndTheReason) {
     EXPECT_EQ(text, "");
     EXPECT_EQ(error, c.expected_error);
   }
+}
+
+TEST_F(TextFileTest, APipeIsRefusedWithoutWaitingForAWriter) {
+  const std::string fifo = dir_ + "/pipe.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  written_.push_back(fifo);
+  bool read = true;
+  std::string text = "stale";
+  std::string error;
+  EXPECT_TRUE(testing_files::ReturnsWithoutAWriter(
+      fifo, [&] { read = ReadTextFile(fifo, &text, &error); }));
+  EXPECT_FALSE(read);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(error, "cannot read '" + fifo + "': not a regular file");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/pellmark_doc.h"
+#include "archive/zip_extraction.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 #include "support/zip_writer.h"
@@ -257,6 +258,53 @@ TEST_F(HostileZipTest, EntryDeclaringTenGigabytesIsRefusedWithAMessage) {
     EXPECT_EQ(doc.GetContentDirectory(), "");
   }
   EXPECT_TRUE(fs::is_empty(tmp()));
+}
+
+TEST_F(HostileZipTest, BombSplitIntoManyEntriesIsRefusedBeforeAnythingIsWritten) {
+  // Each lying entry declares at most kSuspectEntrySize, which the check
+  // of a single entry lets pass; only their sum gives the archive away.
+  constexpr uint64_t kMiB = 1 << 20;
+  struct Case {
+    const char* name;
+    int paddingEntries;  // 64000 bytes each, before the lying entries
+    std::vector<uint64_t> declared;
+    bool refused;
+  };
+  const std::vector<uint64_t> elevenTimes100MiB(11, 100 * kMiB);
+  std::vector<uint64_t> exactlyOneGiB(10, 100 * kMiB);
+  exactlyOneGiB.push_back(24 * kMiB - std::string(kManifest).size());
+  const Case cases[] = {
+      {"1.1 GiB from a few hundred bytes", 0, elevenTimes100MiB, true},
+      {"1 GiB in all is not above the limit", 0, exactlyOneGiB, false},
+      {"an archive of more than a 200th of what it declares", 100, elevenTimes100MiB, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<RawEntry> entries = {{"imsmanifest.xml", kManifest}};
+    for (int n = 0; n < c.paddingEntries; ++n)
+      entries.push_back({"pad/" + std::to_string(n), std::string(64000, 'p')});
+    for (size_t n = 0; n < c.declared.size(); ++n)
+      entries.push_back({"bomb/" + std::to_string(n), "tiny", false, c.declared[n]});
+    const std::string path = Write("split.zip", RawZip(entries));
+    ZipReader zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, &error)) << error;
+    const std::string into = folder_.Folder(std::string("out-") + std::to_string(&c - cases));
+    std::vector<std::string> names;
+    const std::string failure = zip.ExtractAll(into, &names, {});
+    if (c.refused) {
+      EXPECT_EQ(failure, "Cannot extract the archive: its entries inflate to " +
+                             std::to_string(zip.DeclaredSize()) +
+                             " bytes, more than 200 times its size of " +
+                             std::to_string(fs::file_size(path)) +
+                             " bytes, as no real content does; the archive may be made to "
+                             "fill the disk");
+      EXPECT_TRUE(fs::is_empty(into));
+    } else {
+      // Let through, the first lying entry stops the extraction.
+      EXPECT_EQ(failure.rfind("Cannot extract the entry bomb/0: ", 0), 0u) << failure;
+    }
+  }
 }
 
 TEST_F(HostileZipTest, TinyArchiveInflatingPastTheFreeSpaceStopsFirst) {

@@ -1,9 +1,11 @@
 #include "document/xml_read_ahead.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
+#include "support/fifo_wait.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 #include "xml/xml_document.h"
@@ -63,6 +65,19 @@ TEST(XmlReadAheadTest, AnythingElseIsLeftToTheDocument) {
   StartXmlReadAhead(quiz);
   XmlDocument document;
   EXPECT_TRUE(TakeXmlReadAhead(quiz, &document));
+}
+
+TEST(XmlReadAheadTest, APipeNamedOnTheCommandLineIsNotWaitedOn) {
+  ScratchFolder folder;
+  const std::string fifo = folder.path() + "/pipe.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  bool taken = true;
+  EXPECT_TRUE(testing_files::ReturnsWithoutAWriter(fifo, [&] {
+    StartXmlReadAhead(fifo);
+    XmlDocument document;
+    taken = TakeXmlReadAhead(fifo, &document);
+  }));
+  EXPECT_FALSE(taken);
 }
 
 }  // namespace

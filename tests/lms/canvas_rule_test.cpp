@@ -127,6 +127,21 @@ TEST(CanvasRule, FormsOfTheOtherTypes) {
   EXPECT_NE(review.find("<option value='31' selected>green</option>"), std::string::npos);
 }
 
+TEST(CanvasRule, VariablesHoldingPlaceholdersAreFilledInOnce) {
+  // Values that hold their own or another variable's placeholder, a
+  // variable without a name, a name given twice, and text after the first
+  // response, which the rule fills again when it meets the second.
+  const std::string item = FixtureItem("hostile/canvas-self-referencing-variables.xml", "calculated");
+  const std::string filled = "<p>([x]) plus a[a] is [] [x]</p>";
+  const std::string after = "<p>then ([x]) again</p>";
+  const std::string preview = PreviewItem(item, "", 0);
+  EXPECT_NE(preview.find(filled), std::string::npos) << preview;
+  EXPECT_NE(preview.find(after), std::string::npos) << preview;
+  const std::string review = Evaluate(item, PostedBody(item, {{"response1", "8"}})).page;
+  EXPECT_NE(review.find(filled), std::string::npos) << review;
+  EXPECT_NE(review.find(after), std::string::npos) << review;
+}
+
 TEST(CanvasRule, ReviewShowsWhereEachAnswerWent) {
   struct ReviewCase {
     const char* item;

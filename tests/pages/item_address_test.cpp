@@ -41,5 +41,40 @@ TEST(ItemAddressTest, AnAddressFindsTheItemTheListLinksTo) {
   }
 }
 
+// The address of an item without an ident placed after items with
+// `idents`: the shortest mark that begins none of them, then its position.
+std::string PositionalAddressAfter(const std::vector<std::string>& idents) {
+  std::string text = "<questestinterop>";
+  for (const std::string& ident : idents) text += "<item ident='" + ident + "'/>";
+  text += "<item/></questestinterop>";
+  XmlDocument qti;
+  qti.Parse(text);
+  return ItemAddresses(qti).back().address;
+}
+
+TEST(ItemAddressTest, PositionsTakeTheShortestMarkNoIdentBeginsWith) {
+  std::vector<std::string> chain;
+  for (std::string mark = "~item"; chain.size() < 300; mark.insert(0, 1, '~'))
+    chain.push_back(mark + "x");
+  struct Case {
+    const char* name;
+    std::vector<std::string> idents;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no idents", {}, "~item1"},
+      {"idents without the mark", {"item", "~ite", "~Item", "~~~", "a~item"}, "~item6"},
+      {"the mark taken", {"~item9"}, "~~item2"},
+      {"a longer mark taken leaves the short one free", {"~~item"}, "~item2"},
+      {"a gap among the marks taken", {"~item", "~~~item", "~~itemize"}, "~~~~item4"},
+      {"the same mark many times", {"~item", "~item1", "~item2"}, "~~item4"},
+      {"a chain of marks", chain, std::string(301, '~') + "item301"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PositionalAddressAfter(c.idents), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace pellmark

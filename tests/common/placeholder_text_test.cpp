@@ -1,0 +1,52 @@
+#include "common/placeholder_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pellmark {
+namespace {
+
+std::string Filled(const std::string& text, const PlaceholderValues& values) {
+  std::string out = "<";
+  AppendWithPlaceholdersFilled(text, '[', ']', values, &out);
+  return out;
+}
+
+TEST(PlaceholderTextTest, FillsEachPlaceholderOnceFromLeftToRight) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* expected;
+  };
+  const PlaceholderValues values = {
+      {"x", "3"}, {"self", "a[self]"}, {"", "[]"}, {"y", "[x]"}, {"long", "[long][long]"}};
+  const Case cases[] = {
+      {"no placeholder", "5 plus 3", "<5 plus 3"},
+      {"every occurrence", "[x] and [x]", "<3 and 3"},
+      {"at both ends", "[x][x]", "<33"},
+      {"unknown name stays", "[z] [x]", "<[z] 3"},
+      {"value holding its own placeholder", "[self]!", "<a[self]!"},
+      {"empty name whose value is its placeholder", "[][]", "<[][]"},
+      {"value holding another placeholder", "[y] [x]", "<[x] 3"},
+      {"value that doubles itself", "[long]", "<[long][long]"},
+      {"an opening bracket before the name", "[[x]", "<[3"},
+      {"a name holding a closing bracket never matches", "[x]x]", "<3x]"},
+      {"unclosed", "[x", "<[x"},
+      {"brackets the other way", "]x[", "<]x["},
+      {"empty text", "", "<"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Filled(c.text, values), c.expected);
+  }
+}
+
+TEST(PlaceholderTextTest, OtherBracketsLeaveSquareOnesAlone) {
+  std::string out;
+  AppendWithPlaceholdersFilled("{x} [x] {{x}} {x", '{', '}', {{"x", "{x}1"}}, &out);
+  EXPECT_EQ(out, "{x}1 [x] {{x}1} {x");
+}
+
+}  // namespace
+}  // namespace pellmark
