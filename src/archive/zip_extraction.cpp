@@ -372,11 +372,6 @@ bool ZipReader::Open(const std::string& path, std::string* error) {
   return true;
 }
 
-int64_t ZipReader::FindEntry(const std::string& name) const {
-  if (archive_ == nullptr) return -1;
-  return zip_name_locate(archive_, name.c_str(), 0);
-}
-
 std::string ZipReader::RootManifestName() const {
   std::string found;
   for (int64_t i = 0; i < EntryCount(); ++i) {

@@ -54,9 +54,6 @@ class ZipReader {
   // to the reason (a sentence without the path).
   bool Open(const std::string& path, std::string* error);
 
-  // The index of the entry whose whole name equals `name`, letter case
-  // included; -1 when there is none.
-  int64_t FindEntry(const std::string& name) const;
   // Where ExtractAll leaves the package's manifest, relative to the
   // extraction directory: an entry that extracts to "imsmanifest.xml" in
   // the top folder, in any letter case and whatever its spelling

@@ -6,6 +6,7 @@
 
 #include "common/folder_file.h"
 #include "common/text_file.h"
+#include "lms/lms_registry.h"
 #include "pages/cartridge_resource_page.h"
 #include "common/file_url.h"
 #include "pages/page_head.h"
@@ -91,8 +92,9 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
       pageUrl = "file://" + address;
       pageMode = Url;
     } else if (kind == KindQti) {
-      // A Canvas quiz shows its full copy, which keeps every question.
-      const std::string fullCopy = FullQuizCopyHref(contentDirectory, *resource);
+      // A quiz that its LMS also exported in full (Canvas) shows that copy,
+      // which keeps every question.
+      const std::string fullCopy = FullQtiCopyHref(contentDirectory, *resource);
       const std::string path =
           fullCopy.empty() ? address : contentDirectory + "/" + fullCopy;
       std::string failure;
@@ -124,7 +126,7 @@ void CPellmarkDoc::ShowResourceById(DocumentView* sender,
 }
 
 void CPellmarkDoc::FindQuestionBanks() {
-  questionBanks_ = UnlistedCartridgeQti(contentDirectory, package);
+  questionBanks_ = UnlistedQti(contentDirectory, package);
 }
 
 void CPellmarkDoc::ShowQuestionBank(DocumentView* sender, int index) {

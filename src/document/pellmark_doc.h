@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/host.h"
-#include "document/cartridge_assessments.h"
+#include "lms/lms_registry.h"
 #include "document/doc_codes.h"
 #include "document/document_view.h"
 #include "archive/zip_extraction.h"
@@ -147,12 +147,12 @@ class CPellmarkDoc {
   // message, puts its text in `failure` when given, and returns false.
   bool LoadQtiFile(const std::string& path, std::string* failure = nullptr);
 
-  // --- Canvas cartridges (doc_package_pages.cpp) ---
+  // --- What LMSs keep beside the manifest (doc_package_pages.cpp) ---
 
   // The question banks of the loaded package, and quizzes its manifest
-  // leaves out: QTI texts of its full-copy folder (UnlistedCartridgeQti).
+  // leaves out, as the LMS package rules find them (UnlistedQti).
   // Read when a package opens; empty otherwise.
-  const std::vector<CartridgeQtiFile>& GetQuestionBanks() const {
+  const std::vector<UnlistedQtiFile>& GetQuestionBanks() const {
     return questionBanks_;
   }
   // Shows the item list of question bank `index`; nothing new out of range.
@@ -210,7 +210,7 @@ class CPellmarkDoc {
   std::string pageHtml;
   XmlDocument qtiDocument;
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
-  std::vector<CartridgeQtiFile> questionBanks_;
+  std::vector<UnlistedQtiFile> questionBanks_;
 };
 
 }  // namespace pellmark

@@ -14,7 +14,8 @@ inline constexpr int32_t ResponseCodeLidMultipleChoice = 0x1213;  // lidmcm
 inline constexpr int32_t ResponseCodeStrSingleFib = 0x3142;       // strsfs
 inline constexpr int32_t ResponseCodeNumSingleFib = 0x4142;       // numsfs
 
-// The further shapes, rendered by their own functions (further_shapes.cpp).
+// The further shapes, each rendered by a function of its own in src/render
+// (see the table of ItemRenderer::RenderResponseAs in response.cpp).
 inline constexpr int32_t ResponseCodeXyHotspot = 0x2122;          // xyshs
 inline constexpr int32_t ResponseCodeXyHotspotAreas = 0x2123;     // xyshm
 inline constexpr int32_t ResponseCodeXyHotspotBare = 0x2121;      // xyshz

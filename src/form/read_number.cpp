@@ -88,10 +88,7 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
   const size_t end = at;
   while (at < text.size() && isBlank(text[at])) ++at;
   if (at != text.size()) return std::nullopt;
-  std::string_view number = text.substr(start, end - start);
-  // ReadNumber knows no leading plus.
-  if (number.front() == '+') number.remove_prefix(1);
-  return ReadNumber(number);
+  return ReadNumber(text.substr(start, end - start));
 }
 
 }  // namespace pellmark

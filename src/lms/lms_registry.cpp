@@ -2,6 +2,7 @@
 
 #include "lms/blackboard.h"
 #include "lms/canvas.h"
+#include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
 #include "lms/sakai.h"
@@ -27,6 +28,37 @@ RuledItem RecogniseLmsItem(const XmlDocument& document, int item) {
     if (!type.empty()) return RuledItem{rule, std::move(type)};
   }
   return RuledItem();
+}
+
+const std::vector<const PackageRule*>& PackageRules() {
+  static const CanvasPackageRule canvas;
+  static const std::vector<const PackageRule*> rules = {&canvas};
+  return rules;
+}
+
+std::string ResolvePackagePath(std::string_view relativePath) {
+  for (const PackageRule* rule : PackageRules()) {
+    std::string resolved = rule->ResolvePath(relativePath);
+    if (resolved != relativePath) return resolved;
+  }
+  return std::string(relativePath);
+}
+
+std::string FullQtiCopyHref(const std::string& root, const PackageResource& resource) {
+  for (const PackageRule* rule : PackageRules()) {
+    std::string href = rule->FullQtiCopyHref(root, resource);
+    if (!href.empty()) return href;
+  }
+  return "";
+}
+
+std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root, const ContentPackage& package) {
+  std::vector<UnlistedQtiFile> files;
+  for (const PackageRule* rule : PackageRules()) {
+    std::vector<UnlistedQtiFile> more = rule->UnlistedQti(root, package);
+    files.insert(files.end(), more.begin(), more.end());
+  }
+  return files;
 }
 
 }  // namespace pellmark

@@ -1,8 +1,11 @@
 #ifndef PELLMARK_LMS_LMS_REGISTRY_H_
 #define PELLMARK_LMS_LMS_REGISTRY_H_
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "package/package_rule.h"
 #include "response/item_rule.h"
 
 namespace pellmark {
@@ -15,6 +18,17 @@ const std::vector<const ItemRule*>& LmsRules();
 // The first rule that recognises the item element `item` of `document`,
 // with the question type it names; an empty RuledItem when none does.
 RuledItem RecogniseLmsItem(const XmlDocument& document, int item);
+
+// Every LMS's rule for the shape of its packages, in the order they are
+// asked.
+const std::vector<const PackageRule*>& PackageRules();
+
+// What the package rules say together (see PackageRule): the first rule
+// that resolves a placeholder or finds a fuller copy answers; the unlisted
+// QTI texts of every rule, in the rules' order.
+std::string ResolvePackagePath(std::string_view relativePath);
+std::string FullQtiCopyHref(const std::string& root, const PackageResource& resource);
+std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root, const ContentPackage& package);
 
 }  // namespace pellmark
 

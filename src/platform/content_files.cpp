@@ -4,7 +4,7 @@
 #include <random>
 
 #include "common/folder_file.h"
-#include "package/cartridge_path.h"
+#include "lms/lms_registry.h"
 
 namespace pellmark {
 
@@ -162,7 +162,7 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
   } else if ((onOrigin || IsMediaType(type) || svg) &&
              PathBelowFolder(scope.folder, path, &relative)) {
     // Canvas pages and items name the package's files through placeholders.
-    served.fd = OpenFileInFolder(scope.folder, ResolveCartridgePath(relative));
+    served.fd = OpenFileInFolder(scope.folder, ResolvePackagePath(relative));
     served.sandboxed = svg && !onOrigin;
   } else if ((IsMediaType(type) || svg) && PathBelowFolder(scope.mediaFolder, path, &relative)) {
     served.fd = OpenFileInFolder(scope.mediaFolder, relative);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "lms/lms_registry.h"
 #include "pages/cartridge_resource_page.h"
 #include "pages/item_list.h"
 #include "common/path_names.h"
@@ -101,18 +102,19 @@ void CheckQtiFileOfPackage(const std::string& root, const std::string& href,
       CheckQti(qti, path.substr(0, path.rfind('/')), href, host, root));
 }
 
-// The full copies of Canvas quizzes and the question banks: QTI text the
-// viewer shows though the manifest does not call it QTI.
-void CheckCartridgeQti(const CPellmarkDoc& doc, std::set<std::string>* done,
+// The full copies of quizzes and the question banks that LMSs keep beside
+// the manifest: QTI text the viewer shows though the manifest does not call
+// it QTI.
+void CheckUnlistedQti(const CPellmarkDoc& doc, std::set<std::string>* done,
                        ContentReport* report, Host* host) {
   const std::string& root = doc.GetContentDirectory();
   std::vector<std::string> hrefs;
   for (const PackageResource& resource : doc.GetPackage().resources) {
     if (resource.Kind() != KindQti) continue;
-    const std::string href = FullQuizCopyHref(root, resource);
+    const std::string href = FullQtiCopyHref(root, resource);
     if (!href.empty()) hrefs.push_back(href);
   }
-  for (const CartridgeQtiFile& bank : doc.GetQuestionBanks()) hrefs.push_back(bank.href);
+  for (const UnlistedQtiFile& bank : doc.GetQuestionBanks()) hrefs.push_back(bank.href);
   for (const std::string& href : hrefs)
     if (done->insert(root + "/" + href).second)
       CheckQtiFileOfPackage(root, href, report, host);
@@ -186,7 +188,7 @@ void CheckPackage(const CPellmarkDoc& doc, ContentReport* report,
     if (!qtiDone.insert(path).second || !IsPackageFile(root, path)) continue;
     CheckQtiFileOfPackage(root, resource->Href(), report, host);
   }
-  CheckCartridgeQti(doc, &qtiDone, report, host);
+  CheckUnlistedQti(doc, &qtiDone, report, host);
   CheckPages(doc, report, host);
 }
 

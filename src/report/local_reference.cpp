@@ -7,7 +7,7 @@
 
 #include "common/folder_file.h"
 #include "common/text_file.h"
-#include "package/cartridge_path.h"
+#include "lms/lms_registry.h"
 
 namespace pellmark {
 
@@ -51,7 +51,7 @@ std::string LocalPathOf(const std::string& folder, std::string_view address) {
 std::string PackagePathOf(const std::string& root, const std::string& folder,
                           std::string_view address) {
   const std::string decoded = DecodedAddress(address);
-  const std::string resolved = ResolveCartridgePath(decoded);
+  const std::string resolved = ResolvePackagePath(decoded);
   if (resolved != decoded) return root + "/" + resolved;
   return Joined(folder, decoded);
 }

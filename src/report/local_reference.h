@@ -15,7 +15,7 @@ std::string LocalPathOf(const std::string& folder, std::string_view address);
 // The file that `address`, found in a text or page of the folder `folder`
 // inside the package folder `root`, names: as LocalPathOf, except that an
 // address holding a Canvas placeholder ($IMS-CC-FILEBASE$,
-// $WIKI_REFERENCE$/pages/...) resolves inside `root` (ResolveCartridgePath).
+// $WIKI_REFERENCE$/pages/...) resolves inside `root` (ResolvePackagePath).
 std::string PackagePathOf(const std::string& root, const std::string& folder,
                           std::string_view address);
 

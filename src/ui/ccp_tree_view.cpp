@@ -8,7 +8,8 @@ namespace pellmark {
 
 CCPTreeView::CCPTreeView(CPellmarkDoc& document, TreePane& pane)
     : document_(document), pane_(pane) {
-  hasPictures_ = pane_.SetImageStrip(std::string(ImageStripName), PictureWidth);
+  // Without the picture strip nodes show no pictures but work the same.
+  pane_.SetImageStrip(std::string(ImageStripName), PictureWidth);
   pane_.SetListener(this);
   document_.AddView(this);
 }
@@ -75,7 +76,7 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
 }
 
 void CCPTreeView::AddQuestionBanks(TreeNode root) {
-  const std::vector<CartridgeQtiFile>& banks = document_.GetQuestionBanks();
+  const std::vector<UnlistedQtiFile>& banks = document_.GetQuestionBanks();
   if (banks.empty()) return;
   TreeNode folder = InsertNode(root, "question banks", PictureResources, 0,
                                NodeQuestionBanks);
@@ -179,8 +180,8 @@ void CCPTreeView::OnSelchanged(TreeNode node) {
       document_.ShowQuestionBank(this, static_cast<int>(index));
       return;
     case NodeFile:
-      // A quiz resource opens its full copy; its own file still shows the
-      // Common Cartridge copy.
+      // A quiz resource opens its full copy, where its LMS exported one;
+      // its own file still shows the copy the manifest names.
       if (ShowQtiResourceFile(node)) return;
       break;
     default:

@@ -69,10 +69,6 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   uint32_t GetNodeType(TreeNode node) const { return NodeTypeOf(pane_.Data(node)); }
   uint32_t GetNodeIndex(TreeNode node) const { return NodeIndexOf(pane_.Data(node)); }
 
-  // Whether the pane took the picture strip; without it nodes show no
-  // pictures but work the same.
-  bool hasPictures() const { return hasPictures_; }
-
  private:
   // Inserts a node as the last child of `parent`, its data word made of
   // `index` and `type`.
@@ -89,7 +85,6 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
 
   CPellmarkDoc& document_;
   TreePane& pane_;
-  bool hasPictures_ = false;
 };
 
 }  // namespace pellmark

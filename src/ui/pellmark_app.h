@@ -63,7 +63,6 @@ class CPellmarkApp {
 
   CPellmarkDoc& document() { return *document_; }
   CMainFrame& frame() { return *frame_; }
-  CCPTreeView& treeView() { return *treeView_; }
   CPellmarkView& view() { return *view_; }
   const RecentFileList& recentFiles() const { return recentFiles_; }
 

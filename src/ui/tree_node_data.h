@@ -20,8 +20,8 @@ enum TreeNodeType : uint32_t {
   NodeMetadata = 8,
   NodeResource = 10,
   NodeFile = 16,
-  // Past the model's picture numbers: the question banks of a Canvas
-  // cartridge, which its manifest does not list as QTI.
+  // Past the model's picture numbers: the question banks that an LMS
+  // keeps beside the manifest (Canvas), which the manifest does not list.
   NodeQuestionBanks = 23,  // the "question banks" folder
   NodeQuestionBank = 24,   // index: in CPellmarkDoc::GetQuestionBanks
 };

@@ -56,7 +56,7 @@ TEST_F(CartridgePagesTest, QuizShowsItsFullCopyAndItsFileTheCommonCopy) {
 TEST_F(CartridgePagesTest, QuestionBanksAreFoundAndShown) {
   Open(kCartridge + "/imsmanifest.xml");
   EXPECT_EQ(doc.GetQuestionBanks(),
-            (std::vector<CartridgeQtiFile>{
+            (std::vector<UnlistedQtiFile>{
                 {"Bank & more", "non_cc_assessments/bank1.xml.qti"}}));
   doc.ShowQuestionBank(nullptr, 0);
   EXPECT_EQ(doc.GetPageMode(), ItemListRequested);

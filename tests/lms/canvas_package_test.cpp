@@ -1,11 +1,11 @@
-#include "package/cartridge_path.h"
+#include "lms/lms_registry.h"
 
 #include <gtest/gtest.h>
 
 namespace pellmark {
 namespace {
 
-TEST(CartridgePathTest, PlaceholdersResolveAndOtherPathsStay) {
+TEST(CanvasPackageTest, PlaceholdersResolveAndOtherPathsStay) {
   struct Case {
     const char* name;
     const char* path;
@@ -34,7 +34,7 @@ TEST(CartridgePathTest, PlaceholdersResolveAndOtherPathsStay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ResolveCartridgePath(c.path), c.expected);
+    EXPECT_EQ(ResolvePackagePath(c.path), c.expected);
   }
 }
 

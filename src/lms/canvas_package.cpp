@@ -1,4 +1,4 @@
-#include "document/cartridge_assessments.h"
+#include "lms/canvas_package.h"
 
 #include <dirent.h>
 
@@ -7,6 +7,7 @@
 
 #include "common/folder_file.h"
 #include "common/text_file.h"
+#include "package/content_package.h"
 #include "render/text_references.h"
 #include "xml/xml_document.h"
 
@@ -14,6 +15,11 @@ namespace pellmark {
 
 namespace {
 
+constexpr std::string_view kFileBase = "$IMS-CC-FILEBASE$";
+constexpr std::string_view kWikiReference = "$WIKI_REFERENCE$";
+constexpr std::string_view kPagesFolder = "pages/";
+
+constexpr std::string_view kFullCopyFolder = "non_cc_assessments";
 constexpr std::string_view kFullCopySuffix = ".xml.qti";
 
 std::vector<std::string> FullCopyNames(const std::string& root) {
@@ -58,8 +64,27 @@ std::string TitleOfQti(const std::string& root, const std::string& href) {
 
 }  // namespace
 
-std::string FullQuizCopyHref(const std::string& root,
-                             const PackageResource& resource) {
+std::string CanvasPackageRule::ResolvePath(std::string_view relativePath) const {
+  size_t start = 0;
+  while (start <= relativePath.size()) {
+    size_t end = relativePath.find('/', start);
+    if (end == std::string_view::npos) end = relativePath.size();
+    const std::string_view segment = relativePath.substr(start, end - start);
+    const std::string_view rest =
+        end < relativePath.size() ? relativePath.substr(end + 1) : std::string_view();
+    if (segment == kFileBase) return "web_resources/" + std::string(rest);
+    if (segment == kWikiReference && rest.starts_with(kPagesFolder) &&
+        rest.size() > kPagesFolder.size()) {
+      return "wiki_content/" + std::string(rest.substr(kPagesFolder.size())) + ".html";
+    }
+    start = end + 1;
+  }
+  return std::string(relativePath);
+}
+
+
+std::string CanvasPackageRule::FullQtiCopyHref(const std::string& root,
+                                               const PackageResource& resource) const {
   if (resource.Identifier().empty() ||
       resource.Identifier().find('/') != std::string::npos)
     return "";
@@ -68,12 +93,12 @@ std::string FullQuizCopyHref(const std::string& root,
   return FileOpensInFolder(root, href) ? href : "";
 }
 
-std::vector<CartridgeQtiFile> UnlistedCartridgeQti(const std::string& root,
-                                                   const ContentPackage& package) {
+std::vector<UnlistedQtiFile> CanvasPackageRule::UnlistedQti(
+    const std::string& root, const ContentPackage& package) const {
   std::set<std::string> quizzes;
   for (const PackageResource& resource : package.resources)
     if (resource.Kind() == KindQti) quizzes.insert(resource.Identifier());
-  std::vector<CartridgeQtiFile> files;
+  std::vector<UnlistedQtiFile> files;
   for (const std::string& name : FullCopyNames(root)) {
     const std::string identifier = name.substr(0, name.size() - kFullCopySuffix.size());
     if (quizzes.count(identifier) != 0) continue;

@@ -1,0 +1,18 @@
+#include "package/package_rule.h"
+
+namespace pellmark {
+
+std::string PackageRule::ResolvePath(std::string_view relativePath) const {
+  return std::string(relativePath);
+}
+
+std::string PackageRule::FullQtiCopyHref(const std::string&, const PackageResource&) const {
+  return "";
+}
+
+std::vector<UnlistedQtiFile> PackageRule::UnlistedQti(const std::string&,
+                                                      const ContentPackage&) const {
+  return {};
+}
+
+}  // namespace pellmark

@@ -1,0 +1,50 @@
+#ifndef PELLMARK_PACKAGE_PACKAGE_RULE_H_
+#define PELLMARK_PACKAGE_PACKAGE_RULE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellmark {
+
+class ContentPackage;
+class PackageResource;
+
+// A QTI text of a package that no resource of its manifest stands for: a
+// question bank, or a quiz the manifest leaves out.
+struct UnlistedQtiFile {
+  std::string title;  // the bank's or quiz's title, else the file name
+  std::string href;   // relative to the package folder
+  bool operator==(const UnlistedQtiFile&) const = default;
+};
+
+// How one LMS shapes the packages it exports beyond what the manifest
+// says: placeholders in the paths of its pages, copies of its quizzes,
+// banks kept outside the manifest. One subclass per LMS, in src/lms, listed
+// in its registry; the document, the report and the file server ask the
+// registry, never an LMS by name. Every answer defaults to "nothing more
+// than the manifest says".
+class PackageRule {
+ public:
+  virtual ~PackageRule() = default;
+
+  // The file that `relativePath` (relative to the package root,
+  // "/"-separated, percent-decoded) names when the LMS wrote a placeholder
+  // into it; the path itself otherwise.
+  virtual std::string ResolvePath(std::string_view relativePath) const;
+
+  // The href, relative to the package folder `root`, of a fuller copy of
+  // the QTI resource `resource` than the one the manifest names; "" when
+  // there is none.
+  virtual std::string FullQtiCopyHref(const std::string& root,
+                                      const PackageResource& resource) const;
+
+  // The package's QTI texts that its manifest leaves out, in the order
+  // they are shown.
+  virtual std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root,
+                                                   const ContentPackage& package) const;
+};
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PACKAGE_PACKAGE_RULE_H_
