@@ -1,14 +1,12 @@
 #include "archive/entry_path.h"
 
+#include "common/ascii.h"
+
 namespace pellmark {
 
 namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // A ".." step between any two separators, either kind.
 bool HasParentStep(std::string_view name) {

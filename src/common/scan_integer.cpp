@@ -1,5 +1,6 @@
 #include "common/scan_integer.h"
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 
 namespace pellmark {
@@ -8,10 +9,7 @@ namespace {
 
 // The value of `c` as a digit of `base` (at most 16), or -1 when it is none.
 int DigitValue(char c, int base) {
-  int value = base;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  const int value = HexDigitValue(c);
   return value < base ? value : -1;
 }
 

@@ -1,7 +1,9 @@
 #include "common/text_encoding.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "common/ascii.h"
+#include "common/white_space.h"
 
 namespace pellmark {
 
@@ -11,16 +13,8 @@ constexpr std::string_view kDefaultEncoding = "UTF-8";
 // Longer than any registered charset name; a longer value is not a name.
 constexpr size_t kMaxEncodingName = 40;
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 bool IsEncodingNameChar(char c) {
-  return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
+  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_' || c == '-';
 }
 
 std::string_view ByteOrderMarkEncoding(std::string_view text) {
@@ -33,21 +27,16 @@ std::string_view ByteOrderMarkEncoding(std::string_view text) {
       {std::string_view("\xFF\xFE", 2), "UTF-16LE"},
   };
   for (const auto& [mark, name] : kMarks) {
-    if (StartsWith(text, mark)) return name;
+    if (text.starts_with(mark)) return name;
   }
   return {};
-}
-
-void SkipSpace(std::string_view text, size_t& at) {
-  while (at < text.size() && IsWhiteSpace(text[at])) ++at;
 }
 
 // The value of the declaration's encoding pseudo-attribute, "" when the
 // text opens with no declaration or the declaration names none.
 std::string_view DeclarationEncoding(std::string_view text) {
-  size_t at = 0;
-  SkipSpace(text, at);
-  if (!StartsWith(text.substr(at), "<?xml") || at + 5 >= text.size() ||
+  const size_t at = SkipWhiteSpace(text, 0);
+  if (!text.substr(at).starts_with("<?xml") || at + 5 >= text.size() ||
       !IsWhiteSpace(text[at + 5])) {
     return {};
   }
@@ -62,10 +51,10 @@ std::string_view DeclarationEncoding(std::string_view text) {
     // line break that separated it from the version.
     const bool whole = key > 0 && (IsWhiteSpace(declaration[key - 1]) ||
                                    declaration[key - 1] == '"' || declaration[key - 1] == '\'');
-    SkipSpace(declaration, pos);
+    pos = SkipWhiteSpace(declaration, pos);
     if (whole && pos < declaration.size() && declaration[pos] == '=') {
       ++pos;
-      SkipSpace(declaration, pos);
+      pos = SkipWhiteSpace(declaration, pos);
       if (pos >= declaration.size()) return {};
       const char quote = declaration[pos];
       if (quote != '"' && quote != '\'') return {};
@@ -83,12 +72,6 @@ bool IsEncodingName(std::string_view name) {
          std::all_of(name.begin(), name.end(), IsEncodingNameChar);
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 }  // namespace
 
 std::string DeclaredXmlEncoding(std::string_view text) {
@@ -101,10 +84,10 @@ std::string DeclaredXmlEncoding(std::string_view text) {
 
 std::string PageCharsetForText(std::string_view text) {
   std::string encoding = DeclaredXmlEncoding(text);
-  const std::string upper = UpperCase(encoding);
+  const std::string upper = AsciiUppered(encoding);
   for (std::string_view wide : {"UTF-16", "UTF-32", "UCS-2", "UCS-4", "UCS2", "UCS4",
                                 "UNICODE", "EBCDIC", "IBM037", "CP037"}) {
-    if (StartsWith(upper, wide)) return std::string(kDefaultEncoding);
+    if (upper.starts_with(wide)) return std::string(kDefaultEncoding);
   }
   return encoding;
 }

@@ -1,15 +1,10 @@
 #include "form/submitted_form.h"
 
+#include "common/ascii.h"
+
 namespace pellmark {
 
 namespace {
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Calls `visit` with each name of a space-separated list. A trailing space
 // yields nothing more; two spaces in a row yield an empty name.

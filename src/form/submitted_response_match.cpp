@@ -1,5 +1,6 @@
 // The comparisons of condition evaluation over one submitted response.
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "form/read_number.h"
 #include "form/submitted_form.h"
@@ -16,10 +17,6 @@ constexpr int32_t kKindStr = 0x3000;
 constexpr int32_t kKindNum = 0x4000;
 constexpr int32_t kKindGrp = 0x5000;
 
-unsigned char FoldAscii(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
 // Byte order as unsigned bytes, optionally folding ASCII letters only, so
 // the result does not depend on the C locale.
 int CompareText(std::string_view a, std::string_view b, bool caseSensitive) {
@@ -28,8 +25,8 @@ int CompareText(std::string_view a, std::string_view b, bool caseSensitive) {
     unsigned char x = static_cast<unsigned char>(a[i]);
     unsigned char y = static_cast<unsigned char>(b[i]);
     if (!caseSensitive) {
-      x = FoldAscii(x);
-      y = FoldAscii(y);
+      x = static_cast<unsigned char>(AsciiLower(static_cast<char>(x)));
+      y = static_cast<unsigned char>(AsciiLower(static_cast<char>(y)));
     }
     if (x != y) return x < y ? -1 : 1;
   }

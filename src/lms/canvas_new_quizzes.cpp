@@ -1,12 +1,12 @@
 #include "lms/canvas_new_quizzes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "lms/lms_scoring.h"
 #include "render/form_widgets.h"
@@ -185,9 +185,7 @@ void ScoreHotSpot(ResponseProcessor& processor) {
     const double down = *y / *height;
     for (int label = document.FindDescendant(response, response, "response_label");
          label != -1 && !inside; label = document.FindDescendant(response, label, "response_label")) {
-      std::string area = document.Attribute(label, "rarea");
-      std::transform(area.begin(), area.end(), area.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const std::string area = AsciiLowered(document.Attribute(label, "rarea"));
       const std::optional<std::vector<double>> corners = Numbers(document.ElementText(label));
       if (area != "rectangle" || !corners || corners->size() != 4) continue;
       const std::vector<double>& c = *corners;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "form/read_number.h"
 
@@ -10,15 +11,8 @@ namespace pellmark {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+// A name of a variable or function: letters, digits and "_".
+bool IsNameStart(char c) { return IsAsciiLetter(c) || c == '_'; }
 
 std::optional<double> Function(const std::string& name, double x) {
   if (name == "abs") return std::fabs(x);
@@ -140,16 +134,16 @@ class FormulaReader {
     if (Take('{')) {
       const size_t close = text_.find('}', at_);
       if (close == std::string_view::npos) return std::nullopt;
-      auto found = variables_.find(Lower(TrimWhiteSpace(text_.substr(at_, close - at_))));
+      auto found = variables_.find(AsciiLowered(TrimWhiteSpace(text_.substr(at_, close - at_))));
       at_ = close + 1;
       if (found == variables_.end()) return std::nullopt;
       return found->second;
     }
-    if (IsDigit(text_[at_]) || text_[at_] == '.') return Number();
-    if (!IsLetter(text_[at_])) return std::nullopt;
+    if (IsAsciiDigit(text_[at_]) || text_[at_] == '.') return Number();
+    if (!IsNameStart(text_[at_])) return std::nullopt;
     const size_t start = at_;
-    while (at_ < text_.size() && (IsLetter(text_[at_]) || IsDigit(text_[at_]))) ++at_;
-    const std::string name = Lower(text_.substr(start, at_ - start));
+    while (at_ < text_.size() && (IsNameStart(text_[at_]) || IsAsciiDigit(text_[at_]))) ++at_;
+    const std::string name = AsciiLowered(text_.substr(start, at_ - start));
     if (Take('(')) {
       std::optional<double> argument = Sum();
       if (!argument || !Take(')')) return std::nullopt;
@@ -165,7 +159,7 @@ class FormulaReader {
     const size_t start = at_;
     bool digits = false;
     auto digitsFrom = [&] {
-      while (at_ < text_.size() && IsDigit(text_[at_])) {
+      while (at_ < text_.size() && IsAsciiDigit(text_[at_])) {
         ++at_;
         digits = true;
       }
@@ -179,9 +173,9 @@ class FormulaReader {
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
       size_t exponent = at_ + 1;
       if (exponent < text_.size() && (text_[exponent] == '+' || text_[exponent] == '-')) ++exponent;
-      if (exponent < text_.size() && IsDigit(text_[exponent])) {
+      if (exponent < text_.size() && IsAsciiDigit(text_[exponent])) {
         at_ = exponent;
-        while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
+        while (at_ < text_.size() && IsAsciiDigit(text_[at_])) ++at_;
       }
     }
     return ReadNumber(text_.substr(start, at_ - start));

@@ -1,5 +1,6 @@
 #include "lms/lms_scoring.h"
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "response/number_format.h"
 #include "form/read_number.h"
@@ -77,10 +78,7 @@ double LargestRaise(const ResponseProcessor& processor) {
 }
 
 std::string NormalisedAnswer(std::string_view text) {
-  std::string out(TrimWhiteSpace(text));
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
+  return AsciiLowered(TrimWhiteSpace(text));
 }
 
 std::optional<std::string> PostedValue(const ResponseProcessor& processor,

@@ -1,14 +1,10 @@
 #include "platform/resources.h"
 
+#include "common/ascii.h"
+
 namespace pellmark {
 
 Resources::~Resources() = default;
-
-namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string ResourceNameFromUrl(std::string_view url) {
   constexpr std::string_view prefix = "res:";
@@ -24,10 +20,7 @@ std::string ResourceNameFromUrl(std::string_view url) {
 }
 
 bool SameResourceName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
+  if (!EqualsIgnoringAsciiCase(a, b)) return false;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/ascii.h"
 #include "common/utf8_append.h"
 #include "form/form_text.h"
 
@@ -25,11 +26,8 @@ constexpr NamedEntity kPredefinedEntities[] = {
 };
 
 int DigitValue(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (!hex) return -1;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  if (hex) return HexDigitValue(c);
+  return IsAsciiDigit(c) ? c - '0' : -1;
 }
 
 // The character that `body` (the text between "&" and ";") names, or

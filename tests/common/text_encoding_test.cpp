@@ -23,6 +23,9 @@ TEST(TextEncodingTest, DeclaredEncodingOfText) {
        "UTF-8"},
       {"line break dropped before it", "<?xml version='1.0'encoding='latin1'?>", "latin1"},
       {"leading white space", "  <?xml version='1.0' encoding='ISO-8859-15'?>", "ISO-8859-15"},
+      // The XML reader takes form feed and vertical tab for white space,
+      // so the declaration it reads names the same encoding here.
+      {"form feed and vertical tab", "\f<?xml\fversion='1.0'\vencoding='latin1'?>", "latin1"},
       {"no declaration", "<questestinterop/>", "UTF-8"},
       {"declaration without encoding", "<?xml version='1.0'?><q encoding='latin1'/>", "UTF-8"},
       {"declaration later in the text", "<q/><?xml version='1.0' encoding='latin1'?>", "UTF-8"},
