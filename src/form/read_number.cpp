@@ -65,10 +65,8 @@ float ReadSingle(std::string_view text) {
 }
 
 std::optional<double> ReadWholeNumber(std::string_view text) {
-  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  size_t at = 0;
-  while (at < text.size() && isBlank(text[at])) ++at;
+  size_t at = SkipWhiteSpace(text, 0);
   const size_t start = at;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
   size_t digits = 0;
@@ -86,8 +84,7 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
     if (exponentDigits == 0) return std::nullopt;
   }
   const size_t end = at;
-  while (at < text.size() && isBlank(text[at])) ++at;
-  if (at != text.size()) return std::nullopt;
+  if (SkipWhiteSpace(text, at) != text.size()) return std::nullopt;
   return ReadNumber(text.substr(start, end - start));
 }
 

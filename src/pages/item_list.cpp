@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/white_space.h"
 #include "render/text_element.h"
 #include "form/form_text.h"
 #include "pages/item_address.h"
@@ -11,8 +12,6 @@
 namespace pellmark {
 
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A text element's content as HTML text, decoded as the renderer decodes
 // it: HTML texts keep their markup, others come back escaped.
@@ -36,7 +35,7 @@ std::string VisibleText(const std::string& html) {
       i += 5;
       c = ' ';
     }
-    if (IsSpace(c)) {
+    if (IsHtmlSpace(c)) {
       if (!blank) out += ' ';
       blank = true;
     } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace pellmark {
@@ -64,6 +65,31 @@ TEST(ReadSingleTest, SinglePrecisionWithoutDExponent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadSingle(c.input), c.expected) << c.input;
+  }
+}
+
+TEST(ReadNumberTest, WholeNumber) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"integer", "4", 4},
+      {"decimals and exponent", "-4.5e1", -45},
+      {"no leading digit", ".5", 0.5},
+      {"white space around", " \t4\r\n", 4},
+      // The same white space as ReadNumber's (that of strtod).
+      {"form feed and vertical tab around", "\f4\v", 4},
+      {"trailing text", "4x", std::nullopt},
+      {"two numbers", "4 5", std::nullopt},
+      {"sign alone", "-", std::nullopt},
+      {"white space alone", " \v", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadWholeNumber(c.input), c.expected);
   }
 }
 

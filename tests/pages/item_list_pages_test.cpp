@@ -99,6 +99,15 @@ TEST(ItemListHtmlTest, EntriesWithoutTitlesOfTheirOwnShowTheirFirstWords) {
             "<a href='#nothing'>nothing</a><br>\n");
 }
 
+// The words are HTML text: a form feed is white space there, a vertical
+// tab is not.
+TEST(ItemListHtmlTest, FirstWordsCollapseHtmlWhiteSpace) {
+  XmlDocument qti;
+  qti.Parse("<item ident='x'><presentation><material><mattext>\fone\f\t two\vthree"
+            "</mattext></material></presentation></item>");
+  EXPECT_EQ(FirstWordsOfItem(qti, 0, true), "one two\vthree");
+}
+
 TEST(ItemListHtmlTest, FirstWordsInPagesOfOtherCharsets) {
   XmlDocument qti;
   qti.Parse("<item ident='x'><presentation><material><mattext>caf&#233; "
