@@ -5,15 +5,15 @@
 #include <climits>
 #include <vector>
 
+#include "common/ascii.h"
+
 namespace pellmark {
 
 std::string LowerCaseExtension(std::string_view path) {
-  size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos) return "";
-  std::string extension(path.substr(dot + 1));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension;
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return "";
+  return AsciiLowered(path.substr(dot + 1));
 }
 
 std::string FolderOf(std::string_view path) {

@@ -6,9 +6,9 @@
 
 namespace pellmark {
 
-// Everything after the last "." of `path`, lower-cased (ASCII letters
-// only); "" when there is no ".". The whole path counts, folders included,
-// so "/a.b/c" gives "b/c", which no road accepts.
+// Everything after the last "." of the file name that ends `path`,
+// lower-cased (ASCII letters only); "" when the name has no ".". A dot in
+// a folder name is no extension: "/a.b/c" gives "".
 std::string LowerCaseExtension(std::string_view path);
 
 // Everything before the last "/"; "" when there is none.

@@ -6,7 +6,7 @@
 namespace pellmark {
 namespace {
 
-TEST(LowerCaseExtension, AfterTheLastDotOfTheWholePath) {
+TEST(LowerCaseExtension, AfterTheLastDotOfTheFileName) {
   struct Case {
     const char* path;
     const char* expected;
@@ -14,8 +14,9 @@ TEST(LowerCaseExtension, AfterTheLastDotOfTheWholePath) {
   const Case cases[] = {
       {"/a/Quiz.XML", "xml"},     {"/a/PACK.Zip", "zip"},
       {"/a/pack.zip.bak", "bak"}, {"/a/noextension", ""},
-      {"/a.b/file", "b/file"},    {"/a/notes.", ""},
-      {"", ""},
+      {"/a.b/file", ""},          {"/a/notes.", ""},
+      {"", ""},                   {"/a.b/quiz.QTI", "qti"},
+      {"pack.d/", ""},            {"quiz.xml", "xml"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
