@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/folder_file.h"
+#include "common/percent_decoding.h"
 #include "common/text_file.h"
 #include "lms/lms_registry.h"
 
@@ -13,28 +14,9 @@ namespace pellmark {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The address without its "?" and "#" parts, "%XX" escapes decoded.
 std::string DecodedAddress(std::string_view address) {
-  address = address.substr(0, address.find_first_of("?#"));
-  std::string decoded;
-  for (size_t i = 0; i < address.size(); ++i) {
-    if (address[i] == '%' && i + 2 < address.size() &&
-        HexValue(address[i + 1]) >= 0 && HexValue(address[i + 2]) >= 0) {
-      decoded.push_back(
-          static_cast<char>(HexValue(address[i + 1]) * 16 + HexValue(address[i + 2])));
-      i += 2;
-    } else {
-      decoded.push_back(address[i]);
-    }
-  }
-  return decoded;
+  return PercentDecoded(address.substr(0, address.find_first_of("?#")));
 }
 
 std::string Joined(const std::string& folder, const std::string& decoded) {
