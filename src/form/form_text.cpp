@@ -1,15 +1,14 @@
 #include "form/form_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+
+#include "common/ascii.h"
 
 namespace pellmark {
 
 namespace {
-
-bool IsAsciiAlnum(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= '0' && c <= '9');
-}
 
 void AppendEscapedByte(std::string& out, char c) {
   // The byte is widened as a signed char, so bytes from 0x80 up come out
@@ -25,22 +24,8 @@ void AppendEscapedByte(std::string& out, char c) {
 }  // namespace
 
 bool IsSupportedResponseCode(int32_t code) {
-  switch (code) {
-    case ResponseCodeLidSingleChoice: case ResponseCodeLidMultipleChoice:
-    case ResponseCodeStrSingleFib: case ResponseCodeNumSingleFib:
-    case ResponseCodeXyHotspot: case ResponseCodeXyHotspotAreas:
-    case ResponseCodeXyHotspotBare: case ResponseCodeLidSingleHotspot:
-    case ResponseCodeLidMultipleHotspot: case ResponseCodeNumSlider:
-    case ResponseCodeNumSliderBare: case ResponseCodeLidOrdered:
-    case ResponseCodeStrOrdered: case ResponseCodeGrpMultiple:
-    case ResponseCodeGrpSingle: case ResponseCodeStrBareFib:
-    case ResponseCodeNumBareFib: case ResponseCodeLidSingleLabel:
-    case ResponseCodeLidMultipleOneLabel:
-    case ResponseCodeLidSliderStops: case ResponseCodeStrOrderedFib:
-      return true;
-    default:
-      return false;
-  }
+  return std::find(std::begin(kSupportedResponseCodes), std::end(kSupportedResponseCodes), code) !=
+         std::end(kSupportedResponseCodes);
 }
 
 std::string EncodeIdentifier(std::string_view identifier) {
@@ -50,8 +35,7 @@ std::string EncodeIdentifier(std::string_view identifier) {
   // name never begins its own part with a bare "_".
   bool escapedOnce = false;
   for (char c : identifier) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (IsAsciiAlnum(byte) || (escapedOnce && c == '_')) {
+    if (IsAsciiLetter(c) || IsAsciiDigit(c) || (escapedOnce && c == '_')) {
       out += c;
     } else {
       AppendEscapedByte(out, c);

@@ -34,11 +34,28 @@ inline constexpr int32_t ResponseCodeLidMultipleOneLabel = 0x1212;  // lidmcs
 inline constexpr int32_t ResponseCodeLidSliderStops = 0x1133;     // lidssm
 inline constexpr int32_t ResponseCodeStrOrderedFib = 0x3342;      // strofs
 
+// Every code above, once, in this order: the form decoder reads the codes
+// of this list, and the renderer's table of shapes (response.cpp) must
+// hold the same codes in the same order, which it checks when compiled.
+inline constexpr int32_t kSupportedResponseCodes[] = {
+    ResponseCodeLidSingleChoice,     ResponseCodeLidMultipleChoice,
+    ResponseCodeStrSingleFib,        ResponseCodeNumSingleFib,
+    ResponseCodeXyHotspot,           ResponseCodeXyHotspotAreas,
+    ResponseCodeXyHotspotBare,       ResponseCodeLidSingleHotspot,
+    ResponseCodeLidMultipleHotspot,  ResponseCodeNumSlider,
+    ResponseCodeNumSliderBare,       ResponseCodeLidOrdered,
+    ResponseCodeStrOrdered,          ResponseCodeGrpMultiple,
+    ResponseCodeGrpSingle,           ResponseCodeStrBareFib,
+    ResponseCodeNumBareFib,          ResponseCodeLidSingleLabel,
+    ResponseCodeLidMultipleOneLabel, ResponseCodeLidSliderStops,
+    ResponseCodeStrOrderedFib,
+};
+
 // Masks over a response type code.
 inline constexpr int32_t ResponseCardinalityMask = 0xF00;
 inline constexpr int32_t ResponseKindMask = 0xF000;
 
-// True for the codes above.
+// Whether `code` is one of kSupportedResponseCodes.
 bool IsSupportedResponseCode(int32_t code);
 
 // Makes an identifier safe to use in a field name: every byte that is not

@@ -1,6 +1,9 @@
 // A response element: its hidden fields, its type string, and the shape
 // that draws it.
 
+#include <algorithm>
+#include <iterator>
+
 #include "render/item_renderer.h"
 #include "render/response_info_address.h"
 
@@ -26,8 +29,8 @@ void ItemRenderer::RenderResponse(int response) {
 
 void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
   // The shapes the renderer draws, by type code. A new shape is one row
-  // here and its own Render function in a file of its own; the form
-  // decoder learns its code in IsSupportedResponseCode.
+  // here, its code in kSupportedResponseCodes (so the form decoder reads
+  // it) and its own Render function in a file of its own.
   static constexpr ResponseShape kShapes[] = {
       {ResponseCodeLidSingleChoice, &ItemRenderer::RenderResponseLid},
       {ResponseCodeLidMultipleChoice, &ItemRenderer::RenderResponseLid},
@@ -52,6 +55,11 @@ void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
       // One entry field: the order of one answer is no question.
       {ResponseCodeStrOrderedFib, &ItemRenderer::RenderEntryResponse},
   };
+  static_assert(std::size(kShapes) == std::size(kSupportedResponseCodes) &&
+                    std::equal(std::begin(kShapes), std::end(kShapes),
+                               std::begin(kSupportedResponseCodes),
+                               [](const ResponseShape& shape, int32_t code) { return shape.code == code; }),
+                "every supported response code has one shape, in the order of the list");
   const std::string name = OpenResponse(response, type);
   responseInputs.clear();
   const int32_t code = ResponseTypeCode(type);
