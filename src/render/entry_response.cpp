@@ -1,5 +1,7 @@
 #include "render/item_renderer.h"
 
+#include "render/form_widgets.h"
+
 namespace pellmark {
 
 void ItemRenderer::RenderEntryResponse(int response, int32_t code) {
@@ -29,24 +31,12 @@ std::string ItemRenderer::RenderFib(int list, const std::string& name,
       s += RenderMaterial(child);
     } else if (kind == ElementResponseLabel) {
       responseInputs += name;
+      const std::string posted = Lookup(name);
+      const std::string* value = Has(name) ? &posted : nullptr;
       if (rows < 1) {
-        s += "<input type='text' name='" + name + "' value='";
-        if (Has(name)) s += EscapeHtml(Lookup(name));
-        s += "'";
-        if (maxChars != -1) {
-          s += " size='" + FormatInteger(maxChars) + "'";
-          s += " maxlength='" + FormatInteger(maxChars) + "'";
-        }
-        if (reviewMode) s += " disabled";
-        s += "/>";
+        s += TextInput(name, value, reviewMode, maxChars);
       } else {
-        const int32_t cols = maxChars == -1 ? 25 : maxChars;
-        s += "<textarea name='" + name + "' cols='" + FormatInteger(cols) +
-             "' rows='" + FormatInteger(rows) + "' wrap='hard'";
-        if (reviewMode) s += " disabled";
-        s += ">";
-        if (Has(name)) s += EscapeHtml(Lookup(name));
-        s += "</textarea>";
+        s += TextArea(name, value, reviewMode, rows, maxChars == -1 ? 25 : maxChars);
       }
     }
   });

@@ -7,9 +7,9 @@
 
 namespace pellmark {
 
-// Form fields that the question types of LMS rules and the newer response
-// shapes are made of. A field shows `value` (escaped) as its answer and is
-// disabled in review; `value` null means nothing was posted.
+// Form fields that the entry shapes, the newer response shapes and the
+// question types of LMS rules are made of. A field shows `value` (escaped)
+// as its answer and is disabled in review; `value` null means nothing was posted.
 
 // <input type='text' ...>, with size and maxlength when `size` is not -1.
 std::string TextInput(const std::string& name, const std::string* value,
