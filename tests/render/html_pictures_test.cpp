@@ -44,6 +44,25 @@ TEST(PointPicturesAtTest, RelativePicturesComeFromTheItemsFolder) {
             "<img src=file:///My%20Course%20x%20onerror=y%3E/a.png alt=a>");
 }
 
+// Quoted values are read whole, as the report reads them to count the
+// pictures: a ">" or "src=" inside one is text, not markup.
+TEST(PointPicturesAtTest, QuotedValuesAreText) {
+  struct Case {
+    const char* html;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<img alt=\"a>b\" src=\"pic.png\">", "<img alt=\"a>b\" src=\"file:///q/pic.png\">"},
+      {"<img alt='x src=p.png' src='q.png'>", "<img alt='x src=p.png' src='file:///q/q.png'>"},
+      {"<a title=\"<img src='a.png'>\">a</a>", "<a title=\"<img src='a.png'>\">a</a>"},
+      {"<img/src='a.png'>", "<img/src='file:///q/a.png'>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    EXPECT_EQ(PointPicturesAt(c.html, "file:///q/"), c.expected);
+  }
+}
+
 TEST(PointPicturesAtTest, HtmlItemTextsAndFormattedTextUseTheItemsFolder) {
   const std::string html = RenderItem(
       Item("<material><mattext texttype='text/html'>&lt;img src=\"pic.gif\"&gt;</mattext>"
