@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/white_space.h"
 #include "lms/lms_scoring.h"
+#include "lms/question_type_table.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
 #include "form/read_number.h"
@@ -90,49 +92,73 @@ bool BlankAccepts(const XmlDocument& document, int element, const std::string& b
   return false;
 }
 
-}  // namespace
+// What a scored item is worth, and whether part of it can be earned.
+struct ItemPoints {
+  bool partial = false;
+  double max = 0;
+};
 
-std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
-  const std::string type = MetadataValue(document, item, "bbmd_questiontype");
-  if (type == "Matching" || type == "Multiple Answer" || type == "Short Response" ||
-      type == "Ordering" || type == "Fill in the Blank Plus")
-    return type;
-  return std::string();
+ItemPoints PointsOf(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const int item = document.FindNext("item", -1);
+  return {MetadataValue(document, item, "bbmd_partialcredit") == "true",
+          MaxScore(processor).value_or(
+              std::max(0.0, ReadNumber(MetadataValue(document, item, "qmd_absolutescore_max"))))};
 }
 
-bool BlackboardRule::RenderResponse(FormBuilder& form, const std::string& type,
-                                    int response) const {
+// The answers the scoring conditions ask for, per respident (right) and
+// those they ask not to be given (wrong).
+void CollectScoringKey(const XmlDocument& document,
+                       std::vector<std::pair<std::string, std::string>>* right,
+                       std::vector<std::pair<std::string, std::string>>* wrong) {
+  for (int rc : ScoringConditions(document))
+    CollectKey(document, document.FindChild(rc, "conditionvar"), false, right, wrong);
+}
+
+// The places, blanks or pairs that are right, out of all: partial credit
+// gives their share of the points, else all or nothing.
+void SetShare(ResponseProcessor& processor, const ItemPoints& points, int parts, int right) {
+  const double share = parts == 0 ? 0 : static_cast<double>(right) / parts;
+  SetScore(processor, points.partial ? points.max * share
+                                     : (right == parts && parts > 0 ? points.max : 0));
+}
+
+bool RenderShortResponse(FormBuilder& form, int response) {
+  const std::string name = form.OpenResponse(response, "strsfs");
+  const std::string posted = form.Submitted().Lookup(name);
+  form.Append(TextArea(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
+  form.CloseResponse(name, name);
+  return true;
+}
+
+// A text field at the [blank] of the question text named by the response's
+// ident; where the text has none, the field stands alone.
+bool RenderBlankPlus(FormBuilder& form, int response) {
   const XmlDocument& document = form.Document();
-  if (type == "Short Response") {
-    const std::string name = form.OpenResponse(response, "strsfs");
-    const std::string posted = form.Submitted().Lookup(name);
-    form.Append(TextArea(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview(), 8, 60));
-    form.CloseResponse(name, name);
-    return true;
-  }
-  if (type == "Ordering") return false;  // the standard ordered list
-  if (type == "Fill in the Blank Plus") {
-    // A text field at the [blank] of the question text named by the
-    // response's ident; where the text has none, the field stands alone.
-    if (document.ElementName(response) != "response_str") return false;
-    const std::string name = form.OpenResponse(response, "strsfs");
-    const std::string posted = form.Submitted().Lookup(name);
-    const std::string field = TextInput(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview());
-    if (!form.ReplaceShown("[" + document.Attribute(response, "ident") + "]", field))
-      form.Append(field);
-    form.CloseResponse(name, name);
-    return true;
-  }
-  if (type == "Multiple Answer") {
-    const std::string name = form.OpenResponse(response, "lidmcm");
-    std::string inputs;
-    for (int list = document.FindChild(response, "render_choice"); list != -1;
-         list = document.FindSibling(list, "render_choice"))
-      form.Append(form.ChoiceListHtml(list, name, ResponseCodeLidMultipleChoice, &inputs));
-    form.CloseResponse(name, inputs);
-    return true;
-  }
-  // Matching: the i-th label stands for the i-th answer text.
+  if (document.ElementName(response) != "response_str") return false;
+  const std::string name = form.OpenResponse(response, "strsfs");
+  const std::string posted = form.Submitted().Lookup(name);
+  const std::string field = TextInput(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview());
+  if (!form.ReplaceShown("[" + document.Attribute(response, "ident") + "]", field))
+    form.Append(field);
+  form.CloseResponse(name, name);
+  return true;
+}
+
+bool RenderMultipleAnswer(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  const std::string name = form.OpenResponse(response, "lidmcm");
+  std::string inputs;
+  for (int list = document.FindChild(response, "render_choice"); list != -1;
+       list = document.FindSibling(list, "render_choice"))
+    form.Append(form.ChoiceListHtml(list, name, ResponseCodeLidMultipleChoice, &inputs));
+  form.CloseResponse(name, inputs);
+  return true;
+}
+
+// The i-th label stands for the i-th answer text.
+bool RenderMatching(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
   const std::vector<int> answers = RightMatchBlocks(document);
   std::vector<std::pair<std::string, std::string>> options;
   const std::vector<int> labels = ResponseLabels(document, response);
@@ -150,73 +176,69 @@ bool BlackboardRule::RenderResponse(FormBuilder& form, const std::string& type,
   return true;
 }
 
-bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type) const {
+bool ScoreByHand(ResponseProcessor& processor) {
+  processor.variables.clear();
+  return true;
+}
+
+bool ScoreOrdering(ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
-  if (type == "Short Response") {
-    processor.variables.clear();
-    return true;
+  const ItemPoints points = PointsOf(processor);
+  const std::vector<int> conditions = ScoringConditions(document);
+  const int entry = document.FindNext("response_lid", -1);
+  const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
+  int places = 0, right = 0;
+  const int first = conditions.empty() ? -1 : conditions.front();
+  for (int v = document.FindDescendant(first, first, "varequal"); v != -1;
+       v = document.FindDescendant(first, v, "varequal")) {
+    ++places;
+    if (processor.Lookup(name + "_" + std::to_string(places)) == TrimmedText(document.ElementText(v)))
+      ++right;
   }
-  const int item = document.FindNext("item", -1);
-  const bool partial = MetadataValue(document, item, "bbmd_partialcredit") == "true";
-  const double max = MaxScore(processor).value_or(
-      std::max(0.0, ReadNumber(MetadataValue(document, item, "qmd_absolutescore_max"))));
-  std::vector<std::pair<std::string, std::string>> right, wrong;
-  const int resprocessing = document.FindNext("resprocessing", -1);
-  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
-       rc = document.FindSibling(rc, "respcondition")) {
-    if (document.Attribute(rc, "title") == "incorrect") continue;
-    CollectKey(document, document.FindChild(rc, "conditionvar"), false, &right, &wrong);
-  }
-  // Ordering and Fill in the Blank Plus: the places, or the blanks, that
-  // are right, out of all; partial credit gives their share of the points.
-  auto scoreShare = [&](int parts, int right) {
-    const double share = parts == 0 ? 0 : static_cast<double>(right) / parts;
-    SetScore(processor, partial ? max * share : (right == parts && parts > 0 ? max : 0));
-  };
-  if (type == "Ordering") {
-    const std::vector<int> conditions = ScoringConditions(document);
-    const int entry = document.FindNext("response_lid", -1);
-    const std::string name = processor.FieldName(document.Attribute(entry, "ident"));
-    int places = 0, right = 0;
-    const int first = conditions.empty() ? -1 : conditions.front();
-    for (int v = document.FindDescendant(first, first, "varequal"); v != -1;
-         v = document.FindDescendant(first, v, "varequal")) {
-      ++places;
-      if (processor.Lookup(name + "_" + std::to_string(places)) == TrimmedText(document.ElementText(v)))
+  SetShare(processor, points, places, right);
+  return true;
+}
+
+bool ScoreBlankPlus(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const ItemPoints points = PointsOf(processor);
+  int blanks = 0, right = 0;
+  for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
+    ++blanks;
+    const std::string ident = document.Attribute(response, "ident");
+    const std::optional<std::string> typed = PostedValue(processor, ident);
+    if (!typed || TrimWhiteSpace(*typed).empty()) continue;
+    for (int rc : ScoringConditions(document))
+      if (BlankAccepts(document, document.FindChild(rc, "conditionvar"), ident, *typed)) {
         ++right;
-    }
-    scoreShare(places, right);
-    return true;
+        break;
+      }
   }
-  if (type == "Fill in the Blank Plus") {
-    int blanks = 0, right = 0;
-    for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
-      ++blanks;
-      const std::string ident = document.Attribute(response, "ident");
-      const std::optional<std::string> typed = PostedValue(processor, ident);
-      if (!typed || TrimWhiteSpace(*typed).empty()) continue;
-      for (int rc : ScoringConditions(document))
-        if (BlankAccepts(document, document.FindChild(rc, "conditionvar"), ident, *typed)) {
-          ++right;
-          break;
-        }
-    }
-    scoreShare(blanks, right);
-    return true;
+  SetShare(processor, points, blanks, right);
+  return true;
+}
+
+bool ScoreMatching(ResponseProcessor& processor) {
+  const ItemPoints points = PointsOf(processor);
+  std::vector<std::pair<std::string, std::string>> right, wrong;
+  CollectScoringKey(processor.Document(), &right, &wrong);
+  int pairs = 0, matched = 0;
+  for (const auto& [respident, label] : right) {
+    ++pairs;
+    const std::optional<std::string> posted = PostedValue(processor, respident);
+    if (posted && *posted == label) ++matched;
   }
-  if (type == "Matching") {
-    int pairs = 0, matched = 0;
-    for (const auto& [respident, label] : right) {
-      ++pairs;
-      const std::optional<std::string> posted = PostedValue(processor, respident);
-      if (posted && *posted == label) ++matched;
-    }
-    const double share = pairs == 0 ? 0 : static_cast<double>(matched) / pairs;
-    SetScore(processor, partial ? max * share : (matched == pairs && pairs > 0 ? max : 0));
-    return true;
-  }
-  // Multiple Answer: only boxes that exist count; Blackboard exports can
-  // name an answer the item does not hold.
+  SetShare(processor, points, pairs, matched);
+  return true;
+}
+
+// Only boxes that exist count; Blackboard exports can name an answer the
+// item does not hold.
+bool ScoreMultipleAnswer(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const ItemPoints points = PointsOf(processor);
+  std::vector<std::pair<std::string, std::string>> right, wrong;
+  CollectScoringKey(document, &right, &wrong);
   std::set<std::string> labels;
   for (int l = document.FindNext("response_label", -1); l != -1;
        l = document.FindNext("response_label", l))
@@ -238,19 +260,33 @@ bool BlackboardRule::Score(ResponseProcessor& processor, const std::string& type
   }
   double score = 0;
   if (rightCount > 0) {
-    if (partial) {
-      score = max * std::max(0, rightTicked - wrongTicked) / rightCount;
+    if (points.partial) {
+      score = points.max * std::max(0, rightTicked - wrongTicked) / rightCount;
     } else if (rightTicked == rightCount && wrongTicked == 0) {
-      score = max;
+      score = points.max;
     }
   }
   SetScore(processor, score);
   return true;
 }
 
-std::string BlackboardRule::ScoredAsLine(const std::string& type) const {
-  if (type == "Short Response") return "Not scored here: Blackboard short responses are graded by hand";
-  return ItemRule::ScoredAsLine(type);
+// Multiple Choice and the other types have no row: they read literally.
+constexpr QuestionTypeRow kBlackboardTypes[] = {
+    {.name = "Matching", .render = RenderMatching, .score = ScoreMatching},
+    {.name = "Multiple Answer", .render = RenderMultipleAnswer, .score = ScoreMultipleAnswer},
+    {.name = "Short Response", .render = RenderShortResponse, .score = ScoreByHand,
+     .scoredAs = "Not scored here: Blackboard short responses are graded by hand"},
+    // The standard ordered list.
+    {.name = "Ordering", .score = ScoreOrdering},
+    {.name = "Fill in the Blank Plus", .render = RenderBlankPlus, .score = ScoreBlankPlus},
+};
+
+}  // namespace
+
+BlackboardRule::BlackboardRule() : TabledItemRule(kBlackboardTypes) {}
+
+std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
+  return Known(MetadataValue(document, item, "bbmd_questiontype"));
 }
 
 }  // namespace pellmark

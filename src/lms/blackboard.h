@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_BLACKBOARD_H_
 #define PELLMARK_LMS_BLACKBOARD_H_
 
-#include "response/item_rule.h"
+#include "lms/question_type_table.h"
 
 namespace pellmark {
 
@@ -23,14 +23,11 @@ namespace pellmark {
 //       of its answers (letter case aside unless case="Yes"); shares as
 //       for Ordering
 // Multiple Choice and the other types read literally.
-class BlackboardRule final : public ItemRule {
+class BlackboardRule final : public TabledItemRule {
  public:
+  BlackboardRule();
   std::string_view Name() const override { return "Blackboard"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool RenderResponse(FormBuilder& form, const std::string& type,
-                      int response) const override;
-  bool Score(ResponseProcessor& processor, const std::string& type) const override;
-  std::string ScoredAsLine(const std::string& type) const override;
 };
 
 }  // namespace pellmark

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "lms/canvas_new_quizzes.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
+#include "lms/question_type_table.h"
 #include "render/form_widgets.h"
 #include "render/item_renderer.h"
 #include "form/read_number.h"
@@ -19,14 +22,6 @@
 namespace pellmark {
 
 namespace {
-
-constexpr const char* kTypes[] = {
-    "fill_in_multiple_blanks_question", "multiple_dropdowns_question",
-    "matching_question",                "short_answer_question",
-    "numerical_question",               "calculated_question",
-    "essay_question",                   "file_upload_question",
-    "text_only_question",               "ordering_question",
-    "hot_spot_question",                "categorization_question"};
 
 // The name of the blank a response fills: the text of its own material
 // (Canvas writes the blank's name there), else its ident after "response_".
@@ -106,178 +101,210 @@ void ScoreEachResponse(ResponseProcessor& processor, Right right, Worth worth) {
   SetScore(processor, max && possible > 0 ? *max * earned / possible : earned);
 }
 
-}  // namespace
+// The form posts typed text for blanks and essays, a label ident for
+// drop-downs; the type string tells the decoder which.
+constexpr const char* kTypedText = "strsfs";
+constexpr const char* kChosenLabel = "lidscm";
 
-std::string CanvasRule::QuestionType(const XmlDocument& document, int item) const {
-  const std::string type = MetadataEntry(document, item, "question_type");
-  for (const char* known : kTypes)
-    if (type == known) return type;
-  return std::string();
-}
-
-bool CanvasRule::RenderResponse(FormBuilder& form, const std::string& type,
-                                int response) const {
-  const XmlDocument& document = form.Document();
-  if (type == "calculated_question") {
-    // The first variable set stands in the text, so a page is reproducible.
-    if (std::optional<VariableSet> set = FirstVariableSet(document)) {
-      PlaceholderValues values;
-      for (auto& [name, value] : set->values) values.emplace(std::move(name), std::move(value));
-      form.FillShownPlaceholders('[', ']', values);
-    }
-    return false;
-  }
-  if (type == "ordering_question") {
-    // New Quizzes write the list inside a render_extension; it is the
-    // standard ordered list.
-    form.RenderResponseAs(response, "lidocm");
-    return true;
-  }
-  if (type == "hot_spot_question") {
-    // The areas are fractions of the picture, so the click comes with the
-    // size the picture was shown at.
-    form.SetPicturePostsShownSize(true);
-    form.RenderResponseAs(response, "xyshs");
-    return true;
-  }
-  if (type == "categorization_question") {
-    RenderCategories(form, response);
-    return true;
-  }
-  const bool blanks = type == "fill_in_multiple_blanks_question";
-  const bool dropdowns = type == "multiple_dropdowns_question";
-  const bool matching = type == "matching_question";
-  const bool essay = type == "essay_question";
-  if (!blanks && !dropdowns && !matching && !essay) return false;
-
-  // The form posts typed text for blanks and essays, a label ident for
-  // drop-downs; the type string tells the decoder which.
-  const std::string name = form.OpenResponse(response, blanks || essay ? "strsfs" : "lidscm");
-  if (blanks) {
-    PlaceAtBlank(form, response, TextInput(name, Posted(form, name), form.InReview()));
-  } else if (dropdowns) {
-    PlaceAtBlank(form, response, DropDown(form, response, name));
-  } else if (matching) {
-    std::string left;
-    for (int m = document.FindChild(response, "material"); m != -1;
-         m = document.FindSibling(m, "material"))
-      left += form.MaterialHtml(m);
-    form.Append("<div>" + left + " " + DropDown(form, response, name) + "</div>\n");
-  } else {
-    form.Append(TextArea(name, Posted(form, name), form.InReview(), 8, 60));
-  }
+bool RenderBlank(FormBuilder& form, int response) {
+  const std::string name = form.OpenResponse(response, kTypedText);
+  PlaceAtBlank(form, response, TextInput(name, Posted(form, name), form.InReview()));
   form.CloseResponse(name, name);
   return true;
 }
 
-void CanvasRule::FinishForm(FormBuilder& form, const std::string& type) const {
-  if (type == "file_upload_question")
-    form.Append("<p><i>Files cannot be handed in here.</i></p>\n");
+bool RenderDropDownAtBlank(FormBuilder& form, int response) {
+  const std::string name = form.OpenResponse(response, kChosenLabel);
+  PlaceAtBlank(form, response, DropDown(form, response, name));
+  form.CloseResponse(name, name);
+  return true;
 }
 
-bool CanvasRule::Score(ResponseProcessor& processor, const std::string& type) const {
-  const XmlDocument& document = processor.Document();
-  if (type == "essay_question" || type == "file_upload_question") {
-    processor.variables.clear();
-    return true;
-  }
-  if (type == "numerical_question") {
-    processor.SetNumericComparisons(true);
-    processor.RunResprocessing();
-    return true;
-  }
-  const auto scoring = ScoringValues(processor);
-  auto pointsFor = [&](const std::string& ident) {
-    auto found = scoring.find(ident);
-    double best = 0;
-    if (found != scoring.end())
-      for (const ScoredValue& right : found->second) best = std::max(best, right.points);
-    return best;
-  };
-  if (type == "fill_in_multiple_blanks_question") {
-    // Canvas lists only right answers under a blank; the condition names
-    // the first of them.
-    ScoreEachResponse(processor, [&](int response, const std::string& ident,
-                                     const std::string& posted) {
-      const std::string typed = NormalisedAnswer(posted);
-      for (int label : ResponseLabels(document, response))
-        if (NormalisedAnswer(LabelText(document, label)) == typed) return pointsFor(ident);
-      return 0.0;
-    }, pointsFor);
-    return true;
-  }
-  if (type == "multiple_dropdowns_question" || type == "matching_question") {
-    ScoreEachResponse(processor, [&](int, const std::string& ident, const std::string& posted) {
-      auto found = scoring.find(ident);
-      if (found == scoring.end()) return 0.0;
-      for (const ScoredValue& right : found->second)
-        if (right.value == posted) return right.points;
-      return 0.0;
-    }, pointsFor);
-    return true;
-  }
-  if (type == "short_answer_question") {
-    double best = 0;
-    for (const auto& [ident, values] : scoring) {
-      const std::optional<std::string> posted = PostedValue(processor, ident);
-      if (!posted) continue;
-      for (const ScoredValue& right : values)
-        if (NormalisedAnswer(right.value) == NormalisedAnswer(*posted) && right.points > best)
-          best = right.points;
-    }
-    SetScore(processor, best);
-    return true;
-  }
-  if (type == "ordering_question") {
-    ScoreOrdering(processor);
-    return true;
-  }
-  if (type == "categorization_question") {
-    ScoreCategories(processor);
-    return true;
-  }
-  if (type == "hot_spot_question") {
-    ScoreHotSpot(processor);
-    return true;
-  }
-  if (type == "calculated_question") {
-    std::optional<VariableSet> set = FirstVariableSet(document);
-    int entry = document.FindNext("response_str", -1);
-    if (!set || entry == -1) return false;
-    const std::optional<double> answer = ReadWholeNumber(set->answer);
-    const std::optional<std::string> posted =
-        PostedValue(processor, document.Attribute(entry, "ident"));
-    const std::optional<double> typed = posted ? ReadWholeNumber(*posted) : std::nullopt;
-    int toleranceElement = document.FindNext("answer_tolerance", -1);
-    std::string toleranceText =
-        toleranceElement == -1 ? "0" : TrimmedText(document.ElementText(toleranceElement));
-    double tolerance = 0;
-    if (!toleranceText.empty() && toleranceText.back() == '%') {
-      toleranceText.pop_back();
-      tolerance = answer ? std::fabs(*answer) * ReadNumber(toleranceText) / 100 : 0;
-    } else {
-      tolerance = std::fabs(ReadNumber(toleranceText));
-    }
-    const bool right = answer && typed && std::fabs(*typed - *answer) <= tolerance + 1e-9;
-    double points = MaxScore(processor).value_or(LargestRaise(processor));
-    SetScore(processor, right ? points : 0);
-    return true;
+bool RenderMatchingPair(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  const std::string name = form.OpenResponse(response, kChosenLabel);
+  std::string left;
+  for (int m = document.FindChild(response, "material"); m != -1;
+       m = document.FindSibling(m, "material"))
+    left += form.MaterialHtml(m);
+  form.Append("<div>" + left + " " + DropDown(form, response, name) + "</div>\n");
+  form.CloseResponse(name, name);
+  return true;
+}
+
+bool RenderEssay(FormBuilder& form, int response) {
+  const std::string name = form.OpenResponse(response, kTypedText);
+  form.Append(TextArea(name, Posted(form, name), form.InReview(), 8, 60));
+  form.CloseResponse(name, name);
+  return true;
+}
+
+// The first variable set stands in the text, so a page is reproducible;
+// the response itself is the standard entry field.
+bool RenderCalculated(FormBuilder& form, int) {
+  if (std::optional<VariableSet> set = FirstVariableSet(form.Document())) {
+    PlaceholderValues values;
+    for (auto& [name, value] : set->values) values.emplace(std::move(name), std::move(value));
+    form.FillShownPlaceholders('[', ']', values);
   }
   return false;
 }
 
-bool CanvasRule::TakesAnswers(const std::string& type) const {
-  return type != "text_only_question";
+// New Quizzes write the list inside a render_extension; it is the standard
+// ordered list.
+bool RenderOrdering(FormBuilder& form, int response) {
+  form.RenderResponseAs(response, "lidocm");
+  return true;
 }
 
-bool CanvasRule::ScoresWithoutResprocessing(const std::string& type) const {
-  return type == "hot_spot_question";
+// The areas are fractions of the picture, so the click comes with the
+// size the picture was shown at.
+bool RenderHotSpot(FormBuilder& form, int response) {
+  form.SetPicturePostsShownSize(true);
+  form.RenderResponseAs(response, "xyshs");
+  return true;
 }
 
-std::string CanvasRule::ScoredAsLine(const std::string& type) const {
-  if (type == "essay_question") return "Not scored here: Canvas essays are graded by hand";
-  if (type == "file_upload_question") return "Not scored here: Canvas file uploads are graded by hand";
-  return ItemRule::ScoredAsLine(type);
+bool RenderCategorization(FormBuilder& form, int response) {
+  RenderCategories(form, response);
+  return true;
+}
+
+void AppendNoUploadNotice(FormBuilder& form) {
+  form.Append("<p><i>Files cannot be handed in here.</i></p>\n");
+}
+
+// The most any right answer of the response `ident` earns.
+double BestPoints(const std::map<std::string, std::vector<ScoredValue>>& scoring,
+                  const std::string& ident) {
+  auto found = scoring.find(ident);
+  double best = 0;
+  if (found != scoring.end())
+    for (const ScoredValue& right : found->second) best = std::max(best, right.points);
+  return best;
+}
+
+bool ScoreByHand(ResponseProcessor& processor) {
+  processor.variables.clear();
+  return true;
+}
+
+bool ScoreAsNumbers(ResponseProcessor& processor) {
+  processor.SetNumericComparisons(true);
+  processor.RunResprocessing();
+  return true;
+}
+
+// Canvas lists only right answers under a blank; the condition names the
+// first of them.
+bool ScoreBlanks(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const auto scoring = ScoringValues(processor);
+  auto worth = [&](const std::string& ident) { return BestPoints(scoring, ident); };
+  ScoreEachResponse(processor, [&](int response, const std::string& ident,
+                                   const std::string& posted) {
+    const std::string typed = NormalisedAnswer(posted);
+    for (int label : ResponseLabels(document, response))
+      if (NormalisedAnswer(LabelText(document, label)) == typed) return BestPoints(scoring, ident);
+    return 0.0;
+  }, worth);
+  return true;
+}
+
+bool ScoreChosenLabels(ResponseProcessor& processor) {
+  const auto scoring = ScoringValues(processor);
+  auto worth = [&](const std::string& ident) { return BestPoints(scoring, ident); };
+  ScoreEachResponse(processor, [&](int, const std::string& ident, const std::string& posted) {
+    auto found = scoring.find(ident);
+    if (found == scoring.end()) return 0.0;
+    for (const ScoredValue& right : found->second)
+      if (right.value == posted) return right.points;
+    return 0.0;
+  }, worth);
+  return true;
+}
+
+bool ScoreShortAnswer(ResponseProcessor& processor) {
+  double best = 0;
+  for (const auto& [ident, values] : ScoringValues(processor)) {
+    const std::optional<std::string> posted = PostedValue(processor, ident);
+    if (!posted) continue;
+    for (const ScoredValue& right : values)
+      if (NormalisedAnswer(right.value) == NormalisedAnswer(*posted) && right.points > best)
+        best = right.points;
+  }
+  SetScore(processor, best);
+  return true;
+}
+
+bool ScoreCalculated(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  std::optional<VariableSet> set = FirstVariableSet(document);
+  int entry = document.FindNext("response_str", -1);
+  if (!set || entry == -1) return false;
+  const std::optional<double> answer = ReadWholeNumber(set->answer);
+  const std::optional<std::string> posted =
+      PostedValue(processor, document.Attribute(entry, "ident"));
+  const std::optional<double> typed = posted ? ReadWholeNumber(*posted) : std::nullopt;
+  int toleranceElement = document.FindNext("answer_tolerance", -1);
+  std::string toleranceText =
+      toleranceElement == -1 ? "0" : TrimmedText(document.ElementText(toleranceElement));
+  double tolerance = 0;
+  if (!toleranceText.empty() && toleranceText.back() == '%') {
+    toleranceText.pop_back();
+    tolerance = answer ? std::fabs(*answer) * ReadNumber(toleranceText) / 100 : 0;
+  } else {
+    tolerance = std::fabs(ReadNumber(toleranceText));
+  }
+  const bool right = answer && typed && std::fabs(*typed - *answer) <= tolerance + 1e-9;
+  double points = MaxScore(processor).value_or(LargestRaise(processor));
+  SetScore(processor, right ? points : 0);
+  return true;
+}
+
+bool ScoreOrderingQuestion(ResponseProcessor& processor) {
+  ScoreOrdering(processor);
+  return true;
+}
+
+bool ScoreCategorization(ResponseProcessor& processor) {
+  ScoreCategories(processor);
+  return true;
+}
+
+bool ScoreHotSpotQuestion(ResponseProcessor& processor) {
+  ScoreHotSpot(processor);
+  return true;
+}
+
+// Choice and true/false types have no row: they read literally.
+constexpr QuestionTypeRow kCanvasTypes[] = {
+    {.name = "fill_in_multiple_blanks_question", .render = RenderBlank, .score = ScoreBlanks},
+    {.name = "multiple_dropdowns_question", .render = RenderDropDownAtBlank,
+     .score = ScoreChosenLabels},
+    {.name = "matching_question", .render = RenderMatchingPair, .score = ScoreChosenLabels},
+    {.name = "short_answer_question", .score = ScoreShortAnswer},
+    {.name = "numerical_question", .score = ScoreAsNumbers},
+    {.name = "calculated_question", .render = RenderCalculated, .score = ScoreCalculated},
+    {.name = "essay_question", .render = RenderEssay, .score = ScoreByHand,
+     .scoredAs = "Not scored here: Canvas essays are graded by hand"},
+    {.name = "file_upload_question", .score = ScoreByHand,
+     .scoredAs = "Not scored here: Canvas file uploads are graded by hand",
+     .finish = AppendNoUploadNotice},
+    {.name = "text_only_question", .takesAnswers = false},
+    {.name = "ordering_question", .render = RenderOrdering, .score = ScoreOrderingQuestion},
+    {.name = "hot_spot_question", .render = RenderHotSpot, .score = ScoreHotSpotQuestion,
+     .scoresWithoutResprocessing = true},
+    {.name = "categorization_question", .render = RenderCategorization,
+     .score = ScoreCategorization},
+};
+
+}  // namespace
+
+CanvasRule::CanvasRule() : TabledItemRule(kCanvasTypes) {}
+
+std::string CanvasRule::QuestionType(const XmlDocument& document, int item) const {
+  return Known(MetadataEntry(document, item, "question_type"));
 }
 
 }  // namespace pellmark

@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_CANVAS_H_
 #define PELLMARK_LMS_CANVAS_H_
 
-#include "response/item_rule.h"
+#include "lms/question_type_table.h"
 
 namespace pellmark {
 
@@ -28,17 +28,11 @@ namespace pellmark {
 //   hot_spot_question (New Quizzes)  the picture answers with a click; its
 //       areas are fractions of the picture, and it comes without
 //       resprocessing: a click inside an area scores the whole
-class CanvasRule final : public ItemRule {
+class CanvasRule final : public TabledItemRule {
  public:
+  CanvasRule();
   std::string_view Name() const override { return "Canvas"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool RenderResponse(FormBuilder& form, const std::string& type,
-                      int response) const override;
-  void FinishForm(FormBuilder& form, const std::string& type) const override;
-  bool Score(ResponseProcessor& processor, const std::string& type) const override;
-  std::string ScoredAsLine(const std::string& type) const override;
-  bool TakesAnswers(const std::string& type) const override;
-  bool ScoresWithoutResprocessing(const std::string& type) const override;
 };
 
 }  // namespace pellmark

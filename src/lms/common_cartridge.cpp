@@ -1,6 +1,7 @@
 #include "lms/common_cartridge.h"
 
 #include "lms/item_metadata.h"
+#include "lms/question_type_table.h"
 #include "response/processing_kind.h"
 #include "response/response_processor.h"
 
@@ -25,15 +26,9 @@ bool IsAnswerList(const XmlDocument& document, int conditionvar) {
   return count >= 2;
 }
 
-}  // namespace
-
-std::string CommonCartridgeRule::QuestionType(const XmlDocument& document, int item) const {
-  const std::string profile = MetadataEntry(document, item, "cc_profile");
-  return profile.starts_with("cc.fib") ? std::string(kFillInTheBlank) : std::string();
-}
-
-bool CommonCartridgeRule::Score(ResponseProcessor& processor, const std::string& type) const {
-  if (type != kFillInTheBlank) return false;
+// Where a condition lists several answers for one blank, any one of them
+// is right; everywhere else conditions read as written.
+bool ScoreAnyListedAnswer(ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
   processor.RunResprocessing([&document](int conditionvar) {
     return IsAnswerList(document, conditionvar) ? ProcessingOr : ProcessingAnd;
@@ -41,8 +36,19 @@ bool CommonCartridgeRule::Score(ResponseProcessor& processor, const std::string&
   return true;
 }
 
-std::string CommonCartridgeRule::ScoredAsLine(const std::string&) const {
-  return "Scored as Common Cartridge scores fill-in-the-blank: any one of the listed answers is right";
+constexpr QuestionTypeRow kCartridgeTypes[] = {
+    {.name = kFillInTheBlank, .score = ScoreAnyListedAnswer,
+     .scoredAs = "Scored as Common Cartridge scores fill-in-the-blank: any one of the listed "
+                 "answers is right"},
+};
+
+}  // namespace
+
+CommonCartridgeRule::CommonCartridgeRule() : TabledItemRule(kCartridgeTypes) {}
+
+std::string CommonCartridgeRule::QuestionType(const XmlDocument& document, int item) const {
+  const std::string profile = MetadataEntry(document, item, "cc_profile");
+  return profile.starts_with("cc.fib") ? std::string(kFillInTheBlank) : std::string();
 }
 
 }  // namespace pellmark

@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_COMMON_CARTRIDGE_H_
 #define PELLMARK_LMS_COMMON_CARTRIDGE_H_
 
-#include "response/item_rule.h"
+#include "lms/question_type_table.h"
 
 namespace pellmark {
 
@@ -11,12 +11,11 @@ namespace pellmark {
 //       conditionvar; any one of them is right (read literally, all of
 //       them at once would be asked for, which no answer can be)
 // The other profiles read literally.
-class CommonCartridgeRule final : public ItemRule {
+class CommonCartridgeRule final : public TabledItemRule {
  public:
+  CommonCartridgeRule();
   std::string_view Name() const override { return "Common Cartridge"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool Score(ResponseProcessor& processor, const std::string& type) const override;
-  std::string ScoredAsLine(const std::string& type) const override;
 };
 
 }  // namespace pellmark

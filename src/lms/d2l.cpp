@@ -13,6 +13,7 @@
 #include "lms/d2l_formula.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
+#include "lms/question_type_table.h"
 #include "render/item_renderer.h"
 #include "form/read_number.h"
 #include "response/response_processor.h"
@@ -20,9 +21,6 @@
 namespace pellmark {
 
 namespace {
-
-constexpr const char* kTypes[] = {"True/False", "Multiple Choice", "Multi-Select",
-                                  "Short Answer", "Arithmetic"};
 
 // D2L writes yes and no in lower case where QTI has Yes and No.
 bool IsYes(std::string_view text) { return NormalisedAnswer(text) == "yes"; }
@@ -211,72 +209,64 @@ std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int co
   return ((numberRight ? 100 - unitsWorth : 0) + (unitsRight ? unitsWorth : 0)) / 100;
 }
 
-}  // namespace
-
-std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
-  // D2L marks its items with elements and attributes of its own namespace.
-  if (document.ElementXml(item).find("d2l_2p0:") == std::string::npos) return std::string();
-  const std::string type = MetadataEntry(document, item, "qmd_questiontype");
-  for (const char* known : kTypes)
-    if (type == known) return type;
-  return std::string();
-}
-
-bool D2lRule::RenderResponse(FormBuilder& form, const std::string& type, int response) const {
-  if (type != "Arithmetic") return false;
+// The variables' values put into the text; the text box beside the
+// number takes its units.
+bool RenderArithmetic(FormBuilder& form, int response) {
   const XmlDocument& document = form.Document();
   PlaceholderValues values;
   for (Variable& v : Variables(document)) values.emplace(std::move(v.name), std::move(v.shown));
   form.FillShownPlaceholders('{', '}', values);
-  // The text box beside the number takes its units.
   if (document.ElementName(response) == "response_str" && document.FindNext("units", -1) != -1)
     form.Append(" Units ");
   return false;
 }
 
-bool D2lRule::Score(ResponseProcessor& processor, const std::string& type) const {
-  const XmlDocument& document = processor.Document();
-  const std::vector<Condition> conditions = Conditions(document);
-  if (type == "True/False" || type == "Multiple Choice") {
-    // One condition per answer, each with its percentage.
-    double points = 0;
-    bool found = false;
-    for (const Condition& condition : conditions) {
-      for (const Wanted& wanted : condition.wanted) {
-        const std::optional<std::string> posted = Posted(processor, wanted.respident);
-        found = posted && *posted == wanted.text;
-        if (found) break;
-      }
-      if (found) {
-        points = condition.points;
-        break;
-      }
+// One condition per answer, each with its percentage.
+bool ScoreChosenAnswer(ResponseProcessor& processor) {
+  double points = 0;
+  bool found = false;
+  for (const Condition& condition : Conditions(processor.Document())) {
+    for (const Wanted& wanted : condition.wanted) {
+      const std::optional<std::string> posted = Posted(processor, wanted.respident);
+      found = posted && *posted == wanted.text;
+      if (found) break;
     }
-    Award(processor, points);
-    return true;
+    if (found) {
+      points = condition.points;
+      break;
+    }
   }
-  if (type == "Multi-Select") {
-    auto scoring = std::find_if(conditions.begin(), conditions.end(),
-                                [](const Condition& c) { return c.points > 0; });
-    if (scoring == conditions.end() || scoring->wanted.empty()) return false;
-    std::set<std::string> right;
-    for (const Wanted& wanted : scoring->wanted) right.insert(wanted.text);
-    const bool allRight = Ticked(processor, scoring->wanted.front().respident) == right;
-    Award(processor, allRight ? scoring->points : 0);
-    return true;
-  }
-  if (type == "Short Answer") {
-    double best = 0;
-    for (const Condition& condition : conditions)
-      for (const Wanted& wanted : condition.wanted) {
-        const std::optional<std::string> posted = Posted(processor, wanted.respident);
-        if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
-      }
-    Award(processor, best);
-    return true;
-  }
-  // Arithmetic: the condition that carries the formula.
-  for (const Condition& condition : conditions) {
+  Award(processor, points);
+  return true;
+}
+
+bool ScoreMultiSelect(ResponseProcessor& processor) {
+  const std::vector<Condition> conditions = Conditions(processor.Document());
+  auto scoring = std::find_if(conditions.begin(), conditions.end(),
+                              [](const Condition& c) { return c.points > 0; });
+  if (scoring == conditions.end() || scoring->wanted.empty()) return false;
+  std::set<std::string> right;
+  for (const Wanted& wanted : scoring->wanted) right.insert(wanted.text);
+  const bool allRight = Ticked(processor, scoring->wanted.front().respident) == right;
+  Award(processor, allRight ? scoring->points : 0);
+  return true;
+}
+
+bool ScoreShortAnswer(ResponseProcessor& processor) {
+  double best = 0;
+  for (const Condition& condition : Conditions(processor.Document()))
+    for (const Wanted& wanted : condition.wanted) {
+      const std::optional<std::string> posted = Posted(processor, wanted.respident);
+      if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
+    }
+  Award(processor, best);
+  return true;
+}
+
+// By the condition that carries the formula.
+bool ScoreArithmetic(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  for (const Condition& condition : Conditions(document)) {
     if (document.FindDescendant(condition.element, condition.element, "formula") == -1) continue;
     const std::optional<double> share = ArithmeticShare(processor, condition.element);
     if (!share) return false;
@@ -284,6 +274,24 @@ bool D2lRule::Score(ResponseProcessor& processor, const std::string& type) const
     return true;
   }
   return false;
+}
+
+constexpr QuestionTypeRow kD2lTypes[] = {
+    {.name = "True/False", .score = ScoreChosenAnswer},
+    {.name = "Multiple Choice", .score = ScoreChosenAnswer},
+    {.name = "Multi-Select", .score = ScoreMultiSelect},
+    {.name = "Short Answer", .score = ScoreShortAnswer},
+    {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},
+};
+
+}  // namespace
+
+D2lRule::D2lRule() : TabledItemRule(kD2lTypes) {}
+
+std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
+  // D2L marks its items with elements and attributes of its own namespace.
+  if (document.ElementXml(item).find("d2l_2p0:") == std::string::npos) return std::string();
+  return Known(MetadataEntry(document, item, "qmd_questiontype"));
 }
 
 }  // namespace pellmark

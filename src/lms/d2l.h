@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_D2L_H_
 #define PELLMARK_LMS_D2L_H_
 
-#include "response/item_rule.h"
+#include "lms/question_type_table.h"
 
 namespace pellmark {
 
@@ -25,13 +25,11 @@ namespace pellmark {
 //       tolerance of the answer rounded to its precision, the units
 //       worth their share of the points
 // A score with no variable declared goes into SCORE.
-class D2lRule final : public ItemRule {
+class D2lRule final : public TabledItemRule {
  public:
+  D2lRule();
   std::string_view Name() const override { return "D2L"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool RenderResponse(FormBuilder& form, const std::string& type,
-                      int response) const override;
-  bool Score(ResponseProcessor& processor, const std::string& type) const override;
 };
 
 }  // namespace pellmark

@@ -5,14 +5,13 @@
 
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
+#include "lms/question_type_table.h"
 #include "form/read_number.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
 
 namespace {
-
-constexpr std::string_view kExtendedMatching = "Extended Matching Items";
 
 // Runs one stem's resprocessing on its own and returns its score. Sakai
 // declares stem scores as "Float", which it means as a decimal number.
@@ -34,15 +33,9 @@ double StemScore(ResponseProcessor& processor, int resprocessing) {
   return processor.variables.empty() ? 0 : ReadNumber(processor.variables.front().value);
 }
 
-}  // namespace
-
-std::string SakaiRule::QuestionType(const XmlDocument& document, int item) const {
-  const std::string type = MetadataEntry(document, item, "qmd_itemtype");
-  return type == kExtendedMatching ? type : std::string();
-}
-
-bool SakaiRule::Score(ResponseProcessor& processor, const std::string& type) const {
-  if (type != kExtendedMatching) return false;
+// Each stem is scored by a resprocessing of its own after the item's; the
+// item scores what they add up to.
+bool ScoreExtendedMatching(ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
   const int item = document.FindNext("item", -1);
   std::vector<int> blocks;
@@ -62,6 +55,18 @@ bool SakaiRule::Score(ResponseProcessor& processor, const std::string& type) con
   processor.errors += stemErrors;
   SetScore(processor, total);
   return true;
+}
+
+constexpr QuestionTypeRow kSakaiTypes[] = {
+    {.name = "Extended Matching Items", .score = ScoreExtendedMatching},
+};
+
+}  // namespace
+
+SakaiRule::SakaiRule() : TabledItemRule(kSakaiTypes) {}
+
+std::string SakaiRule::QuestionType(const XmlDocument& document, int item) const {
+  return Known(MetadataEntry(document, item, "qmd_itemtype"));
 }
 
 }  // namespace pellmark

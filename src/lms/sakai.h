@@ -1,7 +1,7 @@
 #ifndef PELLMARK_LMS_SAKAI_H_
 #define PELLMARK_LMS_SAKAI_H_
 
-#include "response/item_rule.h"
+#include "lms/question_type_table.h"
 
 namespace pellmark {
 
@@ -13,11 +13,11 @@ namespace pellmark {
 //       within its own limits; the item scores their sum, within the
 //       first one's limits.
 // The other types read literally.
-class SakaiRule final : public ItemRule {
+class SakaiRule final : public TabledItemRule {
  public:
+  SakaiRule();
   std::string_view Name() const override { return "Sakai"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
-  bool Score(ResponseProcessor& processor, const std::string& type) const override;
 };
 
 }  // namespace pellmark
