@@ -87,7 +87,7 @@ namespace {
 // other name.
 pid_t OwnerOfTemporaryName(const std::string& name) {
   constexpr std::string_view kPrefix = "imscp";
-  if (name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
+  if (!name.starts_with(kPrefix)) return 0;
   size_t at = kPrefix.size();
   pid_t pid = 0;
   while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 100000000) {

@@ -47,7 +47,7 @@ bool IsFolder(const std::string& path) {
 
 bool IsWebAddress(const std::string& href) {
   return href.find("://") != std::string::npos ||
-         href.compare(0, 7, "mailto:") == 0;
+         href.starts_with("mailto:");
 }
 
 QtiCheck CheckQti(const XmlDocument& qti, const std::string& folder,

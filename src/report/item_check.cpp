@@ -65,7 +65,7 @@ std::vector<ResponseCheck> RenderedResponses(const std::string& page,
     if (open == std::string::npos || typeEnd == std::string::npos) continue;
     std::string name = page.substr(open + nameOpen.size(),
                                    at - open - nameOpen.size());
-    if (name.compare(0, kItemPrefix.size(), kItemPrefix) == 0)
+    if (name.starts_with(kItemPrefix))
       name.erase(0, kItemPrefix.size());
     ResponseCheck response;
     auto ident = idents.find(name);
@@ -175,7 +175,7 @@ MissingFiles FindMissingFiles(const XmlDocument& item, const std::string& root,
   for (int m = item.FindNext("matimage", -1); m != -1;
        m = item.FindNext("matimage", m)) {
     std::string uri = item.Attribute(m, "uri");
-    if (uri.compare(0, 5, "http:") == 0) continue;
+    if (uri.starts_with("http:")) continue;
     if (!present(PackagePathOf(root, folder, uri)))
       AddOnce(&missing.pictures, uri);
   }
