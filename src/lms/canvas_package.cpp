@@ -19,7 +19,7 @@ constexpr std::string_view kFileBase = "$IMS-CC-FILEBASE$";
 constexpr std::string_view kWikiReference = "$WIKI_REFERENCE$";
 constexpr std::string_view kPagesFolder = "pages/";
 
-constexpr std::string_view kFullCopyFolder = "non_cc_assessments";
+constexpr const char* kFullCopyFolder = "non_cc_assessments";
 constexpr std::string_view kFullCopySuffix = ".xml.qti";
 
 std::vector<std::string> FullCopyNames(const std::string& root) {
