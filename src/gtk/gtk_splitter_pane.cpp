@@ -14,7 +14,7 @@ class GtkPanedSplitter final : public GtkSplitterPane {
     gtk_paned_pack1(GTK_PANED(paned_.get()), left, FALSE, FALSE);
     gtk_paned_pack2(GTK_PANED(paned_.get()), right, TRUE, FALSE);
   }
-  GtkWidget* widget() const override { return paned_; }
+  GtkWidget* widget() const override { return paned_.get(); }
   int ColumnCount() const override { return 2; }
 
   int ColumnWidth(int column) const override {

@@ -29,7 +29,7 @@ class GtkTreePaneImpl final : public GtkTreePane {
   void Select(TreeNode node) override;
   bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
 
-  GtkWidget* widget() const override { return scrolled_; }
+  GtkWidget* widget() const override { return scrolled_.get(); }
   GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_.get()); }
   TreeNode FindNodeByText(const std::string& text) const override;
 
