@@ -188,8 +188,8 @@ double TimeOpenPackage(SilentHost& host, double* cpu = nullptr) {
 
 double TimeBsdtar() {
   const std::string& zipPath = Shared().zipPath;  // made before timing
-  std::string target = MakeTemporaryDirectory();
-  if (target.empty()) std::abort();
+  std::string target;
+  if (!MakeTemporaryDirectory(&target).ok()) std::abort();
   const char* argv[] = {"bsdtar", "-xf", zipPath.c_str(), "-C",
                         target.c_str(), nullptr};
   auto start = std::chrono::steady_clock::now();

@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "common/unique_fd.h"
 
 namespace pellmark {
 
@@ -21,12 +24,15 @@ std::string TemporaryFolder() {
   return folder;
 }
 
-std::string MakeTemporaryDirectory() {
-  std::string pattern = TemporaryFolder();
+Status MakeTemporaryDirectory(std::string* path) {
+  const std::string folder = TemporaryFolder();
+  std::string pattern = folder;
   if (pattern.back() != '/') pattern += '/';
   pattern += "imscp" + std::to_string(getpid()) + "-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) return "";
-  return pattern;
+  if (mkdtemp(pattern.data()) == nullptr)
+    return Status::FromErrno("Cannot make a folder in " + folder, errno);
+  *path = std::move(pattern);
+  return Status::Ok();
 }
 
 namespace {
@@ -44,13 +50,11 @@ struct Level {
 // the names of its real subfolders.
 std::vector<std::string> DeleteFilesIn(int fd) {
   std::vector<std::string> folders;
-  int listFd = dup(fd);
-  if (listFd < 0) return folders;
-  DIR* dir = fdopendir(listFd);
-  if (dir == nullptr) {
-    close(listFd);
-    return folders;
-  }
+  UniqueFd listFd(dup(fd));
+  if (!listFd.valid()) return folders;
+  DIR* dir = fdopendir(listFd.get());
+  if (dir == nullptr) return folders;
+  listFd.release();  // closedir closes it
   std::vector<std::string> files;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
@@ -68,9 +72,8 @@ std::vector<std::string> DeleteFilesIn(int fd) {
   return folders;
 }
 
-int OpenFolderAt(int parent, const char* name) {
-  return openat(parent, name,
-                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+UniqueFd OpenFolderAt(int parent, const char* name) {
+  return UniqueFd(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 bool SameDirectory(int fd, dev_t device, ino_t inode) {
@@ -109,23 +112,24 @@ namespace {
 template <typename OwnerWanted>
 int RemoveTemporaryDirectoriesOf(OwnerWanted ownerWanted) {
   const std::string folder = TemporaryFolder();
-  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd < 0) return 0;
+  const UniqueFd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folderFd.valid()) return 0;
   std::vector<std::string> abandoned;
-  if (DIR* dir = fdopendir(dup(folderFd))) {
+  UniqueFd listFd(dup(folderFd.get()));
+  if (DIR* dir = listFd.valid() ? fdopendir(listFd.get()) : nullptr) {
+    listFd.release();  // closedir closes it
     while (dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;
       const pid_t pid = OwnerOfTemporaryName(name);
       if (pid <= 0 || !ownerWanted(pid)) continue;
       struct stat info;
-      if (fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      if (fstatat(folderFd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
           !S_ISDIR(info.st_mode) || info.st_uid != getuid())
         continue;
       abandoned.push_back(name);
     }
     closedir(dir);
   }
-  close(folderFd);
   int removed = 0;
   for (const std::string& name : abandoned) {
     const std::string path = (folder == "/" ? "" : folder) + "/" + name;
@@ -147,45 +151,39 @@ int RemoveOwnTemporaryDirectories() {
 }
 
 void RemoveDirectoryTree(const std::string& directory) {
-  int fd = OpenFolderAt(AT_FDCWD, directory.c_str());
-  if (fd < 0) return;
+  UniqueFd fd = OpenFolderAt(AT_FDCWD, directory.c_str());
+  if (!fd.valid()) return;
   // Walks down and back up with one descriptor, going up through "..".
   // Each level remembers its parent's identity, so that a folder moved
   // away meanwhile stops the walk instead of sending it somewhere else.
   std::vector<Level> levels(1);
-  levels[0].pendingFolders = DeleteFilesIn(fd);
+  levels[0].pendingFolders = DeleteFilesIn(fd.get());
   while (true) {
     Level& level = levels.back();
     if (!level.pendingFolders.empty()) {
       std::string name = std::move(level.pendingFolders.back());
       level.pendingFolders.pop_back();
       struct stat here;
-      if (fstat(fd, &here) != 0) break;
-      int child = OpenFolderAt(fd, name.c_str());
-      if (child < 0) continue;
-      close(fd);
-      fd = child;
+      if (fstat(fd.get(), &here) != 0) break;
+      UniqueFd child = OpenFolderAt(fd.get(), name.c_str());
+      if (!child.valid()) continue;
+      fd = std::move(child);
       Level next;
       next.name = std::move(name);
       next.parentDevice = here.st_dev;
       next.parentInode = here.st_ino;
-      next.pendingFolders = DeleteFilesIn(fd);
+      next.pendingFolders = DeleteFilesIn(fd.get());
       levels.push_back(std::move(next));
       continue;
     }
     if (levels.size() == 1) break;
-    int parent = OpenFolderAt(fd, "..");
-    if (parent < 0 ||
-        !SameDirectory(parent, level.parentDevice, level.parentInode)) {
-      if (parent >= 0) close(parent);
+    UniqueFd parent = OpenFolderAt(fd.get(), "..");
+    if (!parent.valid() || !SameDirectory(parent.get(), level.parentDevice, level.parentInode))
       break;
-    }
-    close(fd);
-    fd = parent;
-    unlinkat(fd, level.name.c_str(), AT_REMOVEDIR);
+    fd = std::move(parent);
+    unlinkat(fd.get(), level.name.c_str(), AT_REMOVEDIR);
     levels.pop_back();
   }
-  close(fd);
 }
 
 }  // namespace pellmark

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/status.h"
+
 namespace pellmark {
 
 // The system's temporary folder: $TMPDIR when it is set and not empty,
@@ -11,9 +13,10 @@ std::string TemporaryFolder();
 
 // Makes a new, uniquely named directory in the temporary folder, readable
 // only by this user (mode 0700): "imscp", this process's id, "-" and six
-// characters, so that a later run can tell whose it was. Returns its path,
-// or "" when it could not be made.
-std::string MakeTemporaryDirectory();
+// characters, so that a later run can tell whose it was. On success sets
+// `path` to it; on failure leaves `path` alone and returns the system's
+// reason, with the temporary folder named.
+Status MakeTemporaryDirectory(std::string* path);
 
 // Removes the directories that MakeTemporaryDirectory made in the
 // temporary folder for this user in processes that are no longer running

@@ -11,8 +11,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "archive/entry_path.h"
+#include "common/unique_fd.h"
 
 namespace pellmark {
 
@@ -61,51 +63,39 @@ class FolderMaker {
   explicit FolderMaker(int root) : root_(root) {}
   FolderMaker(const FolderMaker&) = delete;
   FolderMaker& operator=(const FolderMaker&) = delete;
-  ~FolderMaker() { CloseCached(); }
 
-  // The descriptor of the folder `steps` below the root, made if needed;
-  // -1 with errno set when it cannot be had. Never follows a link.
+  // The descriptor of the folder `steps` below the root, made if needed,
+  // valid until the next call; -1 with errno set when it cannot be had.
+  // Never follows a link.
   int Open(const std::vector<std::string>& steps) {
     if (steps.empty()) return root_;
-    if (cachedFd_ >= 0 && steps == cachedSteps_) return cachedFd_;
-    CloseCached();
-    int fd = root_;
+    if (cached_.valid() && steps == cachedSteps_) return cached_.get();
+    cached_.reset();
+    cachedSteps_.clear();
+    UniqueFd reached;  // the last step made, once below the root
     for (const std::string& step : steps) {
-      if (mkdirat(fd, step.c_str(), 0700) != 0 && errno != EEXIST) {
-        int saved = errno;
-        if (fd != root_) close(fd);
-        errno = saved;
-        return -1;
-      }
-      int next = openat(fd, step.c_str(),
-                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      int saved = errno;
-      if (fd != root_) close(fd);
-      if (next < 0) {
-        errno = saved;
-        return -1;
-      }
-      fd = next;
+      const int parent = reached.valid() ? reached.get() : root_;
+      if (mkdirat(parent, step.c_str(), 0700) != 0 && errno != EEXIST) return -1;
+      UniqueFd next(openat(parent, step.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!next.valid()) return -1;
+      reached = std::move(next);
     }
-    cachedFd_ = fd;
+    cached_ = std::move(reached);
     cachedSteps_ = steps;
-    return fd;
+    return cached_.get();
   }
 
  private:
-  void CloseCached() {
-    if (cachedFd_ >= 0) close(cachedFd_);
-    cachedFd_ = -1;
-    cachedSteps_.clear();
-  }
-
-  int root_;
-  int cachedFd_ = -1;
+  int root_;  // borrowed
+  UniqueFd cached_;
   std::vector<std::string> cachedSteps_;
 };
 
-std::string EntryError(const std::string& name, const std::string& reason) {
-  return "Cannot extract the entry " + name + ": " + reason;
+std::string EntryContext(const std::string& name) { return "Cannot extract the entry " + name; }
+
+Status EntryError(const std::string& name, const std::string& reason) {
+  return Status::Failed(EntryContext(name) + ": " + reason);
 }
 
 // An entry under way: its name, its declared and compressed sizes and what
@@ -121,7 +111,7 @@ bool InflatesSuspiciously(uint64_t size, uint64_t compressed) {
          (compressed == 0 || size / compressed >= kMaxInflationRatio);
 }
 
-std::string SuspiciousEntryError(const std::string& name, uint64_t compressed) {
+Status SuspiciousEntryError(const std::string& name, uint64_t compressed) {
   return EntryError(name, "it inflates to more than " + std::to_string(kMaxInflationRatio) +
                               " times its compressed size of " + std::to_string(compressed) +
                               " bytes, as no real content does; the archive may be made to "
@@ -136,11 +126,12 @@ bool ArchiveInflatesSuspiciously(uint64_t declared, uint64_t archiveSize) {
           declared > archiveSize * kMaxArchiveInflationRatio);
 }
 
-std::string SuspiciousArchiveError(uint64_t declared, uint64_t archiveSize) {
-  return "Cannot extract the archive: its entries inflate to " + std::to_string(declared) +
-         " bytes, more than " + std::to_string(kMaxArchiveInflationRatio) +
-         " times its size of " + std::to_string(archiveSize) +
-         " bytes, as no real content does; the archive may be made to fill the disk";
+Status SuspiciousArchiveError(uint64_t declared, uint64_t archiveSize) {
+  return Status::Failed(
+      "Cannot extract the archive: its entries inflate to " + std::to_string(declared) +
+      " bytes, more than " + std::to_string(kMaxArchiveInflationRatio) + " times its size of " +
+      std::to_string(archiveSize) +
+      " bytes, as no real content does; the archive may be made to fill the disk");
 }
 
 struct ExtractionRun {
@@ -181,34 +172,34 @@ std::optional<uint64_t> DeclaredSizeOf(zip_t* archive, zip_uint64_t index) {
 
 // Hands inflated bytes on: counts them against the declared size and the
 // inflation limit, reports progress and writes them.
-std::string Deliver(const ExtractionRun& run, const std::string& name, int fd,
-                    const char* data, size_t size, EntryLimits* limits) {
+Status Deliver(const ExtractionRun& run, const std::string& name, int fd,
+               const char* data, size_t size, EntryLimits* limits) {
   limits->written += size;
   if (limits->declared && limits->written > *limits->declared)
     return EntryError(name, kSizeMismatch);
   if (InflatesSuspiciously(limits->written, limits->compressed))
     return SuspiciousEntryError(name, limits->compressed);
-  if (!WriteAll(fd, data, size)) return EntryError(name, std::strerror(errno));
+  if (!WriteAll(fd, data, size)) return Status::FromErrno(EntryContext(name), errno);
   run.progress->bytesDone += size;
   if (size == run.buffer->size() && *run.callback && !(*run.callback)(*run.progress))
-    return std::string(kExtractionCancelled);
-  return "";
+    return Status::Cancelled();
+  return Status::Ok();
 }
 
 // Copies entry `index` into the already created file `fd` through the ZIP
 // library's own reading. The library inflates past an entry's declared
 // size, so the size is held to here: a small archive must not fill the
 // disk beyond what it declares.
-std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
-                      const std::string& name, int fd) {
+Status CopyEntry(const ExtractionRun& run, zip_uint64_t index,
+                 const std::string& name, int fd) {
   EntryLimits limits;
   limits.declared = DeclaredSizeOf(run.archive, index);
   limits.compressed = CompressedSizeOf(run.archive, index);
   zip_file_t* file = zip_fopen_index(run.archive, index, 0);
   if (file == nullptr)
     return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
-  std::string failure;
-  while (failure.empty()) {
+  Status failure;
+  while (failure.ok()) {
     zip_int64_t got = zip_fread(file, run.buffer->data(), run.buffer->size());
     if (got < 0) {
       failure = EntryError(name, zip_error_strerror(zip_file_get_error(file)));
@@ -219,9 +210,9 @@ std::string CopyEntry(const ExtractionRun& run, zip_uint64_t index,
                       static_cast<size_t>(got), &limits);
   }
   int closed = zip_fclose(file);
-  if (failure.empty() && closed != 0)
+  if (failure.ok() && closed != 0)
     failure = EntryError(name, ZipErrorText(closed));
-  if (failure.empty() && limits.declared && limits.written != *limits.declared)
+  if (failure.ok() && limits.declared && limits.written != *limits.declared)
     failure = EntryError(name, kSizeMismatch);
   return failure;
 }
@@ -243,9 +234,8 @@ std::optional<zip_stat_t> DeflatedEntryInfo(zip_t* archive, zip_uint64_t index) 
 // library feeds zlib 8 KiB of input at a time, which makes zlib copy every
 // inflated byte once more into its window; given a whole small entry and
 // Z_FINISH, zlib keeps no window at all. Checks the size and the CRC.
-std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
-                         const std::string& name, int fd,
-                         const zip_stat_t& info) {
+Status InflateEntry(const ExtractionRun& run, zip_uint64_t index,
+                    const std::string& name, int fd, const zip_stat_t& info) {
   zip_file_t* file = zip_fopen_index(run.archive, index, ZIP_FL_COMPRESSED);
   if (file == nullptr)
     return EntryError(name, zip_error_strerror(zip_get_error(run.archive)));
@@ -260,8 +250,8 @@ std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
   EntryLimits limits{info.size, info.comp_size, 0};
   uLong crc = crc32(0, nullptr, 0);
   bool ended = false;
-  std::string failure;
-  while (!ended && failure.empty()) {
+  Status failure;
+  while (!ended && failure.ok()) {
     if (stream.avail_in == 0 && readSoFar < info.comp_size) {
       uint64_t left = info.comp_size - readSoFar;
       size_t want = left < in.size() ? static_cast<size_t>(left) : in.size();
@@ -295,29 +285,30 @@ std::string InflateEntry(const ExtractionRun& run, zip_uint64_t index,
       failure = EntryError(
           name, stream.msg != nullptr ? stream.msg : "its data is damaged");
     }
-    if (produced > 0 && failure.empty()) {
+    if (produced > 0 && failure.ok()) {
       crc = crc32_z(crc, reinterpret_cast<const Bytef*>(out.data()), produced);
       failure = Deliver(run, name, fd, out.data(), produced, &limits);
     }
   }
   inflateEnd(&stream);
   zip_fclose(file);
-  if (failure.empty() && limits.written != info.size)
+  if (failure.ok() && limits.written != info.size)
     failure = EntryError(name, kSizeMismatch);
-  if (failure.empty() && crc != info.crc)
+  if (failure.ok() && crc != info.crc)
     failure = EntryError(name, ZipErrorText(ZIP_ER_CRC));
   return failure;
 }
 
-std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
-                         const std::string& name) {
+// Extracts one entry; an entry that cannot be extracted under its name
+// (see IsNameError), or is encrypted, is passed over and gives ok.
+Status ExtractEntry(const ExtractionRun& run, zip_uint64_t index, const std::string& name) {
   std::optional<EntryPath> path = SafeEntryPath(name);
-  if (!path) return "";
+  if (!path) return Status::Ok();
   int folder = run.folders->Open(path->folders);
   if (folder < 0)
-    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
-  if (path->fileName.empty()) return "";
-  if (IsEncrypted(run.archive, index)) return "";
+    return IsNameError(errno) ? Status::Ok() : Status::FromErrno(EntryContext(name), errno);
+  if (path->fileName.empty()) return Status::Ok();
+  if (IsEncrypted(run.archive, index)) return Status::Ok();
   // Refused before a byte is written when the header already says so.
   std::optional<uint64_t> declared = DeclaredSizeOf(run.archive, index);
   const uint64_t compressed = CompressedSizeOf(run.archive, index);
@@ -326,15 +317,16 @@ std::string ExtractEntry(const ExtractionRun& run, zip_uint64_t index,
 
   // A later entry of the same name replaces the file, as extracting every
   // entry in order does; O_NOFOLLOW keeps it from writing through a link.
-  int fd = openat(folder, path->fileName.c_str(),
-                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return IsNameError(errno) ? "" : EntryError(name, std::strerror(errno));
+  UniqueFd file(openat(folder, path->fileName.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!file.valid())
+    return IsNameError(errno) ? Status::Ok() : Status::FromErrno(EntryContext(name), errno);
   std::optional<zip_stat_t> deflated = DeflatedEntryInfo(run.archive, index);
-  std::string failure = deflated ? InflateEntry(run, index, name, fd, *deflated)
-                                 : CopyEntry(run, index, name, fd);
-  if (close(fd) != 0 && failure.empty())
-    failure = EntryError(name, std::strerror(errno));
+  Status failure = deflated ? InflateEntry(run, index, name, file.get(), *deflated)
+                            : CopyEntry(run, index, name, file.get());
+  // Closed by hand: on some file systems a full disk shows only here.
+  if (close(file.release()) != 0 && failure.ok())
+    failure = Status::FromErrno(EntryContext(name), errno);
   return failure;
 }
 
@@ -344,32 +336,25 @@ ZipReader::~ZipReader() {
   if (archive_ != nullptr) zip_discard(archive_);
 }
 
-bool ZipReader::Open(const std::string& path, std::string* error) {
+Status ZipReader::Open(const std::string& path) {
   if (archive_ != nullptr) zip_discard(archive_);
   archive_ = nullptr;
   // A pipe or a device in the archive's place would block the open or the
   // reads: the open does not wait, and only a regular file is read.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return Status::Failed(std::strerror(errno));
   struct stat info{};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "This is not a regular file.";
-    close(fd);
-    return false;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return Status::Failed(S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
+                                                : "This is not a regular file.");
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   archiveSize_ = static_cast<uint64_t>(info.st_size);
   int code = 0;
-  archive_ = zip_fdopen(fd, 0, &code);
-  if (archive_ == nullptr) {
-    close(fd);
-    *error = ZipErrorText(code);
-    return false;
-  }
-  return true;
+  archive_ = zip_fdopen(fd.get(), 0, &code);
+  if (archive_ == nullptr) return Status::Failed(ZipErrorText(code));
+  // The archive closes the descriptor from now on.
+  fd.release();
+  return Status::Ok();
 }
 
 std::string ZipReader::RootManifestName() const {
@@ -409,40 +394,30 @@ uint64_t ZipReader::DeclaredSize() const {
   return total;
 }
 
-std::string ZipReader::ExtractAll(const std::string& directory,
-                                  std::vector<std::string>* names,
-                                  const ExtractProgressCallback& callback) const {
-  if (archive_ == nullptr) return "No archive is open.";
+Status ZipReader::ExtractAll(const std::string& directory, std::vector<std::string>* names,
+                             const ExtractProgressCallback& callback) const {
+  if (archive_ == nullptr) return Status::Failed("No archive is open.");
   const uint64_t declared = DeclaredSize();
   if (ArchiveInflatesSuspiciously(declared, archiveSize_))
     return SuspiciousArchiveError(declared, archiveSize_);
-  int root = open(directory.c_str(),
-                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (root < 0) return "Cannot open " + directory + ": " + std::strerror(errno);
+  const UniqueFd root(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!root.valid()) return Status::FromErrno("Cannot open " + directory, errno);
 
   ExtractProgress progress;
   progress.entriesTotal = EntryCount();
   progress.bytesTotal = declared;
   std::vector<char> buffer(kChunkSize);
   std::vector<char> compressed(kChunkSize);
-  std::string failure;
-  {
-    FolderMaker folders(root);
-    ExtractionRun run{archive_, &folders, &buffer, &compressed, &progress,
-                      &callback};
-    for (int64_t i = 0; i < progress.entriesTotal; ++i) {
-      names->push_back(EntryName(i));
-      failure = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());
-      if (!failure.empty()) break;
-      ++progress.entriesDone;
-      if (callback && !callback(progress)) {
-        failure = std::string(kExtractionCancelled);
-        break;
-      }
-    }
+  FolderMaker folders(root.get());
+  ExtractionRun run{archive_, &folders, &buffer, &compressed, &progress, &callback};
+  for (int64_t i = 0; i < progress.entriesTotal; ++i) {
+    names->push_back(EntryName(i));
+    Status entry = ExtractEntry(run, static_cast<zip_uint64_t>(i), names->back());
+    if (!entry.ok()) return entry;
+    ++progress.entriesDone;
+    if (callback && !callback(progress)) return Status::Cancelled();
   }
-  close(root);
-  return failure;
+  return Status::Ok();
 }
 
 }  // namespace pellmark

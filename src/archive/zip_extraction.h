@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "common/status.h"
 
 struct zip;
 
@@ -24,9 +25,6 @@ struct ExtractProgress {
 // a large one, so a window can show progress, repaint and let the user
 // cancel. Returns false to stop the extraction.
 using ExtractProgressCallback = std::function<bool(const ExtractProgress&)>;
-
-// What ExtractAll returns when the progress callback stopped it.
-inline constexpr std::string_view kExtractionCancelled = "The extraction was cancelled.";
 
 // An entry may inflate to this many times its compressed size once it is
 // larger than kSuspectEntrySize; no real content comes near it, while an
@@ -50,9 +48,9 @@ class ZipReader {
   ZipReader& operator=(const ZipReader&) = delete;
   ~ZipReader();
 
-  // Opens the archive at `path`. On failure returns false and sets `error`
-  // to the reason (a sentence without the path).
-  bool Open(const std::string& path, std::string* error);
+  // Opens the archive at `path`. A failure's message is the reason alone,
+  // a sentence without the path.
+  Status Open(const std::string& path);
 
   // Where ExtractAll leaves the package's manifest, relative to the
   // extraction directory: an entry that extracts to "imsmanifest.xml" in
@@ -71,15 +69,15 @@ class ZipReader {
   // file an earlier one made (never through a link). Entries are passed
   // over, not extracted, when their name would lead outside `directory` or
   // collides with a folder, or when they are encrypted. Symbolic-link
-  // entries become regular files holding the link's text. Returns "" on
-  // success, otherwise the reason the extraction stopped (damaged data,
-  // disk full, an entry inflating past kMaxInflationRatio, the callback
-  // cancelling...), naming the entry. An archive whose entries together
+  // entries become regular files holding the link's text. Returns
+  // cancelled when the callback stopped it, and a failure naming the entry
+  // when damaged data, a full disk or an entry inflating past
+  // kMaxInflationRatio stopped it. An archive whose entries together
   // declare more than kMaxArchiveInflationRatio times its size (above
-  // kSuspectArchiveSize) is refused before anything is written.
-  std::string ExtractAll(const std::string& directory,
-                         std::vector<std::string>* names,
-                         const ExtractProgressCallback& progress) const;
+  // kSuspectArchiveSize) is refused before anything is written. What was
+  // extracted before a stop stays for the caller to remove.
+  Status ExtractAll(const std::string& directory, std::vector<std::string>* names,
+                    const ExtractProgressCallback& progress) const;
 
  private:
   struct zip* archive_ = nullptr;

@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace pellmark {
 
 namespace {
 
-int OpenBeneath(int root, const std::string& relative) {
+UniqueFd OpenBeneath(int root, const std::string& relative) {
   open_how how{};
   how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
@@ -20,73 +21,63 @@ int OpenBeneath(int root, const std::string& relative) {
   do {
     fd = static_cast<int>(syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how));
   } while (fd < 0 && errno == EINTR);
-  return fd;
+  return UniqueFd(fd);
 }
 
 // Without openat2 the steps are walked one by one and no link is followed
 // at all: links that would stay inside stop working, none leads out.
-int OpenStepByStep(int root, const std::string& relative) {
-  int folder = dup(root);
-  if (folder < 0) return -1;
+UniqueFd OpenStepByStep(int root, const std::string& relative) {
+  UniqueFd folder(dup(root));
+  if (!folder.valid()) return folder;
   size_t begin = 0;
   for (;;) {
     size_t end = relative.find('/', begin);
     const bool last = end == std::string::npos;
     const std::string step = relative.substr(begin, last ? std::string::npos : end - begin);
     if (step == "..") {
-      close(folder);
       errno = EXDEV;
-      return -1;
+      return UniqueFd();
     }
-    int next = openat(folder, step.empty() ? "." : step.c_str(),
-                      O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (last ? 0 : O_DIRECTORY));
-    const int saved = errno;
-    close(folder);
-    if (next < 0) {
-      errno = saved == ELOOP ? EXDEV : saved;
-      return -1;
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (last ? 0 : O_DIRECTORY);
+    UniqueFd next(openat(folder.get(), step.empty() ? "." : step.c_str(), flags));
+    if (!next.valid()) {
+      if (errno == ELOOP) errno = EXDEV;
+      return next;
     }
     if (last) return next;
-    folder = next;
+    folder = std::move(next);
     begin = end + 1;
   }
 }
 
 }  // namespace
 
-int OpenFileInFolder(const std::string& folder, std::string_view relative) {
+UniqueFd OpenFileInFolder(const std::string& folder, std::string_view relative) {
   if (relative.empty() || relative.front() == '/') {
     errno = ENOENT;
-    return -1;
+    return UniqueFd();
   }
-  const int root = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (root < 0) return -1;
+  const UniqueFd root(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!root.valid()) return UniqueFd();
   const std::string path(relative);
-  int fd = OpenBeneath(root, path);
-  if (fd < 0 && (errno == ENOSYS || errno == EPERM)) fd = OpenStepByStep(root, path);
-  const int saved = errno;
-  close(root);
-  if (fd < 0) {
-    errno = saved == EXDEV || saved == ELOOP ? ENOENT : saved;
-    return -1;
+  UniqueFd fd = OpenBeneath(root.get(), path);
+  if (!fd.valid() && (errno == ENOSYS || errno == EPERM)) fd = OpenStepByStep(root.get(), path);
+  if (!fd.valid()) {
+    if (errno == EXDEV || errno == ELOOP) errno = ENOENT;
+    return fd;
   }
   struct stat info{};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const bool folderFound = S_ISDIR(info.st_mode);
-    close(fd);
-    errno = folderFound ? EISDIR : EINVAL;
-    return -1;
+  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return UniqueFd();
   }
   // Reads of a regular file never wait; later readers expect a plain one.
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
 bool FileOpensInFolder(const std::string& folder, std::string_view relative) {
-  const int fd = OpenFileInFolder(folder, relative);
-  if (fd < 0) return false;
-  close(fd);
-  return true;
+  return OpenFileInFolder(folder, relative).valid();
 }
 
 bool PathBelowFolder(std::string_view folder, std::string_view path,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/unique_fd.h"
+
 namespace pellmark {
 
 // Opens the regular file at `relative` (a "/"-separated path) below
@@ -11,10 +13,10 @@ namespace pellmark {
 // step, an absolute path or a symbolic link that leads out of it fails,
 // while a link that stays inside is followed. Only regular files open, so
 // a pipe or a device can never block the reader. Returns the descriptor
-// (close-on-exec), or -1 with errno set: ENOENT for a path that leads out
+// (close-on-exec), or none with errno set: ENOENT for a path that leads out
 // of the folder, since from inside the folder no such file exists; EISDIR
 // or EINVAL for something that is not a regular file.
-int OpenFileInFolder(const std::string& folder, std::string_view relative);
+UniqueFd OpenFileInFolder(const std::string& folder, std::string_view relative);
 
 // Whether OpenFileInFolder opens `relative` below `folder`: a regular file
 // reached without leaving the folder.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +18,7 @@
 
 #include "common/folder_file.h"
 #include "common/huge_pages.h"
+#include "common/unique_fd.h"
 #include "common/utf16_text.h"
 
 namespace pellmark {
@@ -105,17 +107,17 @@ namespace {
 
 // Reads the open file `fd` by the text-file rule and closes it; messages
 // name `path`.
-bool ReadOpenedTextFile(int fd, const std::string& path, std::string* text,
+bool ReadOpenedTextFile(UniqueFd fd, const std::string& path, std::string* text,
                         std::string* error) {
   int errorNumber = 0;
   bool ok;
   try {
-    ok = ReadWholeFile(fd, text, &errorNumber);
+    ok = ReadWholeFile(fd.get(), text, &errorNumber);
   } catch (const std::bad_alloc&) {
     ok = false;
     errorNumber = ENOMEM;
   }
-  close(fd);
+  fd.reset();
   if (!ok) {
     text->clear();
     text->shrink_to_fit();
@@ -136,38 +138,37 @@ bool ReadTextFile(const std::string& path, std::string* text,
   // A pipe or a device named by the user would block the open, or the
   // reads, for ever: the open does not wait, and only a regular file is
   // read.
-  int fd;
+  UniqueFd fd;
   do {
-    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
+    fd.reset(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  } while (!fd.valid() && errno == EINTR);
+  if (!fd.valid()) {
     *error = ReadError(path, errno);
     return false;
   }
   struct stat info{};
-  const bool known = fstat(fd, &info) == 0;
+  const bool known = fstat(fd.get(), &info) == 0;
   const int statError = errno;
   if (!known || !S_ISREG(info.st_mode)) {
-    close(fd);
     if (!known) *error = ReadError(path, statError);
     else if (S_ISDIR(info.st_mode)) *error = ReadError(path, EISDIR);
     else *error = "cannot read '" + path + "': not a regular file";
     return false;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return ReadOpenedTextFile(fd, path, text, error);
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return ReadOpenedTextFile(std::move(fd), path, text, error);
 }
 
 bool ReadTextFileInFolder(const std::string& folder, std::string_view relative,
                           std::string* text, std::string* error) {
   text->clear();
   const std::string path = folder + "/" + std::string(relative);
-  const int fd = OpenFileInFolder(folder, relative);
-  if (fd < 0) {
+  UniqueFd fd = OpenFileInFolder(folder, relative);
+  if (!fd.valid()) {
     *error = ReadError(path, errno);
     return false;
   }
-  return ReadOpenedTextFile(fd, path, text, error);
+  return ReadOpenedTextFile(std::move(fd), path, text, error);
 }
 
 }  // namespace pellmark

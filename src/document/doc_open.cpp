@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/text_file.h"
+#include "common/unique_fd.h"
 #include "common/file_url.h"
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
@@ -24,17 +25,14 @@ namespace {
 // open for reading. Only regular files count: a folder cannot be read, and
 // a pipe or a device would block the window or never end.
 bool CanOpenForReading(const std::string& path, std::string* reason) {
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  const UniqueFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) {
     *reason = std::strerror(errno);
     return false;
   }
   struct stat info;
-  int status = fstat(fd, &info);
-  int error = errno;
-  close(fd);
-  if (status != 0) {
-    *reason = std::strerror(error);
+  if (fstat(fd.get(), &info) != 0) {
+    *reason = std::strerror(errno);
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
@@ -90,9 +88,8 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
   // Whatever fails before the new package is in leaves the document as it
   // was: the earlier package and its extracted copy stay whole.
   ZipReader zip;
-  std::string error;
-  if (!zip.Open(path, &error)) {
-    ShowMessage("Cannot read the ZIP archive " + path + "\r\n" + error);
+  if (Status opened = zip.Open(path); !opened.ok()) {
+    ShowMessage("Cannot read the ZIP archive " + path + "\r\n" + opened.message());
     return false;
   }
   const std::string manifestName = zip.RootManifestName();
@@ -114,8 +111,8 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
     return false;
   }
 
-  std::string directory = MakeTemporaryDirectory();
-  if (directory.empty()) {
+  std::string directory;
+  if (!MakeTemporaryDirectory(&directory).ok()) {
     ShowMessage(kNoTemporaryDirectory);
     ReleaseContentDirectory(true);
     contentDirectory.clear();
@@ -143,10 +140,10 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
                                   const std::string& directory,
                                   const std::string& manifestName,
                                   std::vector<std::string>* names, std::string* manifest) {
-  std::string failure = zip.ExtractAll(directory, names, extractProgress_);
-  if (failure == kExtractionCancelled) return false;
-  if (!failure.empty()) {
-    ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + failure);
+  const Status extracted = zip.ExtractAll(directory, names, extractProgress_);
+  if (extracted.cancelled()) return false;
+  if (!extracted.ok()) {
+    ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + extracted.message());
     return false;
   }
   std::string error;

@@ -1,3 +1,4 @@
+#include "gtk/gobject_ptr.h"
 #include "gtk/gtk_panes.h"
 
 namespace pellmark {
@@ -9,14 +10,11 @@ class GtkPanedSplitter final : public GtkSplitterPane {
   GtkPanedSplitter(GtkWidget* left, GtkWidget* leftFocus, GtkWidget* right,
                    GtkWidget* rightFocus)
       : columns_{left, right}, focusTargets_{leftFocus, rightFocus} {
-    paned_ = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
-    g_object_ref_sink(paned_);
-    gtk_paned_pack1(GTK_PANED(paned_), left, FALSE, FALSE);
-    gtk_paned_pack2(GTK_PANED(paned_), right, TRUE, FALSE);
+    paned_.reset(GTK_WIDGET(g_object_ref_sink(gtk_paned_new(GTK_ORIENTATION_HORIZONTAL))));
+    gtk_paned_pack1(GTK_PANED(paned_.get()), left, FALSE, FALSE);
+    gtk_paned_pack2(GTK_PANED(paned_.get()), right, TRUE, FALSE);
   }
-  ~GtkPanedSplitter() override { g_object_unref(paned_); }
-
-  GtkWidget* widget() const override { return paned_; }
+  GtkWidget* widget() const override { return paned_.get(); }
   int ColumnCount() const override { return 2; }
 
   int ColumnWidth(int column) const override {
@@ -26,7 +24,7 @@ class GtkPanedSplitter final : public GtkSplitterPane {
     GtkAllocation allocation;
     gtk_widget_get_allocation(columns_[column], &allocation);
     if (allocation.x < 0 || allocation.width <= 1) return -1;
-    if (column == 0) return gtk_paned_get_position(GTK_PANED(paned_));
+    if (column == 0) return gtk_paned_get_position(GTK_PANED(paned_.get()));
     return allocation.width;
   }
 
@@ -47,13 +45,13 @@ class GtkPanedSplitter final : public GtkSplitterPane {
   }
 
   void RecalcLayout() override {
-    if (pendingWidth_ > 0) gtk_paned_set_position(GTK_PANED(paned_), pendingWidth_);
+    if (pendingWidth_ > 0) gtk_paned_set_position(GTK_PANED(paned_.get()), pendingWidth_);
     pendingWidth_ = -1;
-    gtk_widget_queue_resize(paned_);
+    gtk_widget_queue_resize(paned_.get());
   }
 
   int FocusedColumn() const override {
-    GtkWidget* toplevel = gtk_widget_get_toplevel(paned_);
+    GtkWidget* toplevel = gtk_widget_get_toplevel(paned_.get());
     if (!GTK_IS_WINDOW(toplevel)) return -1;
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(toplevel));
     for (int c = 0; c < 2; ++c) {
@@ -72,7 +70,7 @@ class GtkPanedSplitter final : public GtkSplitterPane {
  private:
   static bool Valid(int column) { return column == 0 || column == 1; }
 
-  GtkWidget* paned_ = nullptr;
+  GObjectPtr<GtkWidget> paned_;  // sunk: the splitter's own reference
   GtkWidget* columns_[2];
   GtkWidget* focusTargets_[2];
   int pendingWidth_ = -1;

@@ -29,8 +29,8 @@ class GtkTreePaneImpl final : public GtkTreePane {
   void Select(TreeNode node) override;
   bool SetImageStrip(const std::string& resourceName, int pictureWidth) override;
 
-  GtkWidget* widget() const override { return scrolled_; }
-  GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_); }
+  GtkWidget* widget() const override { return scrolled_.get(); }
+  GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_.get()); }
   TreeNode FindNodeByText(const std::string& text) const override;
 
  private:
@@ -41,8 +41,10 @@ class GtkTreePaneImpl final : public GtkTreePane {
   const Resources& resources_;
   TreePaneListener* listener_ = nullptr;
   GObjectPtr<GtkTreeStore> store_;
-  GtkWidget* scrolled_ = nullptr;  // one reference held
-  GtkTreeView* tree_ = nullptr;    // one reference held
+  // References of the pane's own (floating ones sunk), so that neither
+  // widget goes before the pane, whoever destroys the widgets.
+  GObjectPtr<GtkWidget> scrolled_;
+  GObjectPtr<GtkTreeView> tree_;
   // Tree store iterators stay valid while their row exists.
   std::map<TreeNode, GtkTreeIter> rows_;
   std::vector<CairoSurfacePtr> pictures_;
@@ -53,9 +55,10 @@ class GtkTreePaneImpl final : public GtkTreePane {
 GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resources) {
   store_.reset(gtk_tree_store_new(ColumnCount, CAIRO_GOBJECT_TYPE_SURFACE, G_TYPE_STRING,
                                   G_TYPE_UINT, G_TYPE_UINT64));
-  tree_ = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
-  gtk_tree_view_set_headers_visible(tree_, FALSE);
-  gtk_tree_view_set_enable_tree_lines(tree_, TRUE);
+  GtkTreeView* tree = GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get())));
+  tree_.reset(GTK_TREE_VIEW(g_object_ref_sink(tree)));
+  gtk_tree_view_set_headers_visible(tree_.get(), FALSE);
+  gtk_tree_view_set_enable_tree_lines(tree_.get(), TRUE);
   GtkTreeViewColumn* column = gtk_tree_view_column_new();
   GtkCellRenderer* picture = gtk_cell_renderer_pixbuf_new();
   gtk_tree_view_column_pack_start(column, picture, FALSE);
@@ -63,24 +66,20 @@ GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resour
   GtkCellRenderer* text = gtk_cell_renderer_text_new();
   gtk_tree_view_column_pack_start(column, text, TRUE);
   gtk_tree_view_column_add_attribute(column, text, "text", ColumnText);
-  gtk_tree_view_append_column(tree_, column);
-  GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_);
+  gtk_tree_view_append_column(tree_.get(), column);
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_.get());
   gtk_tree_selection_set_mode(selection, GTK_SELECTION_BROWSE);
   g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb), this);
 
-  scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
-  g_object_ref_sink(scrolled_);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), GTK_POLICY_AUTOMATIC,
+  scrolled_.reset(GTK_WIDGET(g_object_ref_sink(gtk_scrolled_window_new(nullptr, nullptr))));
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_.get()), GTK_POLICY_AUTOMATIC,
                                  GTK_POLICY_AUTOMATIC);
-  gtk_container_add(GTK_CONTAINER(scrolled_), GTK_WIDGET(tree_));
-  g_object_ref(tree_);
+  gtk_container_add(GTK_CONTAINER(scrolled_.get()), GTK_WIDGET(tree_.get()));
 }
 
 GtkTreePaneImpl::~GtkTreePaneImpl() {
-  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_), this);
-  gtk_widget_destroy(scrolled_);
-  g_object_unref(scrolled_);
-  g_object_unref(tree_);
+  g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_.get()), this);
+  gtk_widget_destroy(scrolled_.get());
 }
 
 void GtkTreePaneImpl::selection_changed_cb(GtkTreeSelection*, gpointer self) {
@@ -90,7 +89,8 @@ void GtkTreePaneImpl::selection_changed_cb(GtkTreeSelection*, gpointer self) {
 void GtkTreePaneImpl::SelectionChanged() {
   if (clearing_) return;
   GtkTreeIter iter;
-  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_), nullptr, &iter)) {
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_.get());
+  if (!gtk_tree_selection_get_selected(selection, nullptr, &iter)) {
     return;
   }
   guint64 handle = 0;
@@ -169,7 +169,7 @@ void GtkTreePaneImpl::Expand(TreeNode node) {
   if (iter == nullptr) return;
   GtkTreePath* path =
       gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
-  gtk_tree_view_expand_row(tree_, path, FALSE);
+  gtk_tree_view_expand_row(tree_.get(), path, FALSE);
   gtk_tree_path_free(path);
 }
 
@@ -181,16 +181,17 @@ void GtkTreePaneImpl::Select(TreeNode node) {
   GtkTreePath* path =
       gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
   if (gtk_tree_path_up(path) && gtk_tree_path_get_depth(path) > 0) {
-    gtk_tree_view_expand_to_path(tree_, path);
+    gtk_tree_view_expand_to_path(tree_.get(), path);
   }
   gtk_tree_path_free(path);
-  gtk_tree_selection_select_iter(gtk_tree_view_get_selection(tree_),
+  gtk_tree_selection_select_iter(gtk_tree_view_get_selection(tree_.get()),
                                  const_cast<GtkTreeIter*>(iter));
 }
 
 bool GtkTreePaneImpl::SetImageStrip(const std::string& resourceName, int pictureWidth) {
   std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
-      resources_, resourceName, pictureWidth, gtk_widget_get_scale_factor(GTK_WIDGET(tree_)));
+      resources_, resourceName, pictureWidth,
+      gtk_widget_get_scale_factor(GTK_WIDGET(tree_.get())));
   if (pictures.empty()) return false;
   pictures_ = std::move(pictures);
   return true;

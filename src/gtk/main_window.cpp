@@ -49,17 +49,16 @@ GdkPixbuf* LoadResourcePixbuf(const Resources& resources, std::string_view name)
 MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& settings,
                        std::string modulePath)
     : host_(host), resources_(resources), settings_(settings), modulePath_(std::move(modulePath)) {
-  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  g_object_ref_sink(window_);
+  window_.reset(GTK_WIDGET(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
   placement_ = LoadWindowPlacement(settings_);
-  gtk_window_set_default_size(GTK_WINDOW(window_), placement_.width, placement_.height);
-  if (placement_.maximized) gtk_window_maximize(GTK_WINDOW(window_));
-  g_signal_connect(window_, "configure-event", G_CALLBACK(configure_event_cb), this);
-  g_signal_connect(window_, "window-state-event", G_CALLBACK(window_state_event_cb), this);
+  gtk_window_set_default_size(GTK_WINDOW(window_.get()), placement_.width, placement_.height);
+  if (placement_.maximized) gtk_window_maximize(GTK_WINDOW(window_.get()));
+  g_signal_connect(window_.get(), "configure-event", G_CALLBACK(configure_event_cb), this);
+  g_signal_connect(window_.get(), "window-state-event", G_CALLBACK(window_state_event_cb), this);
   GObjectPtr<GdkPixbuf> icon(LoadResourcePixbuf(resources_, kAppIcon));
-  if (icon) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
-  host_.SetParent(GTK_WINDOW(window_));
-  g_signal_connect(window_, "delete-event", G_CALLBACK(delete_event_cb), this);
+  if (icon) gtk_window_set_icon(GTK_WINDOW(window_.get()), icon.get());
+  host_.SetParent(GTK_WINDOW(window_.get()));
+  g_signal_connect(window_.get(), "delete-event", G_CALLBACK(delete_event_cb), this);
 
   browser_ = CreateWebKitBrowserPane(resources_, modulePath_);
   tree_ = CreateGtkTreePane(resources_);
@@ -76,7 +75,7 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   gtk_box_pack_start(GTK_BOX(box), findBar_, FALSE, FALSE, 0);
   statusBar_ = BuildStatusBar();
   gtk_box_pack_start(GTK_BOX(box), statusBar_, FALSE, FALSE, 0);
-  gtk_container_add(GTK_CONTAINER(window_), box);
+  gtk_container_add(GTK_CONTAINER(window_.get()), box);
   gtk_widget_show_all(box);
   InstallAccelerators();
 
@@ -85,7 +84,7 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   // The mouse's back and forward buttons, over the page (before WebKit
   // sees them) and anywhere else in the window.
   g_signal_connect(browser_->widget(), "button-press-event", G_CALLBACK(mouse_button_cb), this);
-  g_signal_connect(window_, "button-press-event", G_CALLBACK(mouse_button_cb), this);
+  g_signal_connect(window_.get(), "button-press-event", G_CALLBACK(mouse_button_cb), this);
   browser_->SetFindListener([this](unsigned matches) { ShowMatches(matches); });
   GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
   g_signal_connect(keymap, "state-changed", G_CALLBACK(keymap_state_changed_cb), this);
@@ -93,11 +92,12 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
   app_ = std::make_unique<CPellmarkApp>(
       AppPlatform{host_, *browser_, *tree_, *splitter_, settings_, modulePath_});
   app_->SetExtractProgressCallback(MakeOpenProgressDisplay(
-      window_, [this](const std::string& text) { SetStatusText(text); },
+      window_.get(), [this](const std::string& text) { SetStatusText(text); },
       [this](bool shown) { gtk_widget_set_visible(cancelButton_, shown); },
       [this] { return cancelOpen_; }));
-  g_signal_connect(window_, "key-press-event", G_CALLBACK(window_key_press_cb), this);
-  AcceptFileDrops(window_, browser_->widget(), [this](const std::string& path) { OpenFile(path); });
+  g_signal_connect(window_.get(), "key-press-event", G_CALLBACK(window_key_press_cb), this);
+  AcceptFileDrops(window_.get(), browser_->widget(),
+                  [this](const std::string& path) { OpenFile(path); });
 }
 
 MainWindow::~MainWindow() {
@@ -112,9 +112,9 @@ MainWindow::~MainWindow() {
   browser_.reset();
   tree_.reset();
   splitter_.reset();
-  gtk_widget_destroy(window_);
-  g_object_unref(window_);
-  g_object_unref(actions_);
+  gtk_widget_destroy(window_.get());
+  // The last reference goes while every member is still alive.
+  window_.reset();
 }
 
 bool MainWindow::Start(const CommandLine& commandLine) {
@@ -125,7 +125,7 @@ bool MainWindow::Start(const CommandLine& commandLine) {
   bool started = false;
   WhileOpening([&] { started = app_->InitInstance(commandLine); });
   if (!started) return false;
-  gtk_widget_show(window_);
+  gtk_widget_show(window_.get());
   RebuildRecentFiles();
   UpdateTitle();
   UpdateIndicators();
@@ -138,11 +138,12 @@ std::string MainWindow::statusText() const { return gtk_label_get_text(GTK_LABEL
 GSimpleAction* MainWindow::Action(CommandId id) const {
   const CommandInfo* command = FindCommand(id);
   if (command == nullptr) return nullptr;
-  return G_SIMPLE_ACTION(g_action_map_lookup_action(G_ACTION_MAP(actions_), command->actionName));
+  return G_SIMPLE_ACTION(
+      g_action_map_lookup_action(G_ACTION_MAP(actions_.get()), command->actionName));
 }
 
 void MainWindow::BuildActions() {
-  actions_ = g_simple_action_group_new();
+  actions_.reset(g_simple_action_group_new());
   for (const CommandInfo& command : CommandTable()) {
     GSimpleAction* action = nullptr;
     if (command.id == CommandToggleToolBar || command.id == CommandToggleStatusBar) {
@@ -156,14 +157,14 @@ void MainWindow::BuildActions() {
     SetCommand(action, command.id);
     g_signal_connect(action, "activate", G_CALLBACK(action_activate_cb), this);
     g_simple_action_set_enabled(action, !IsCommandAlwaysDisabled(command.id));
-    g_action_map_add_action(G_ACTION_MAP(actions_), G_ACTION(action));
+    g_action_map_add_action(G_ACTION_MAP(actions_.get()), G_ACTION(action));
     g_object_unref(action);
   }
   // The browser reports these once it has a page and a selection.
   for (CommandId id : {CommandCut, CommandCopy, CommandPaste}) {
     g_simple_action_set_enabled(Action(id), FALSE);
   }
-  gtk_widget_insert_action_group(window_, "win", G_ACTION_GROUP(actions_));
+  gtk_widget_insert_action_group(window_.get(), "win", G_ACTION_GROUP(actions_.get()));
 }
 
 GtkWidget* MainWindow::MakeMenuItem(const MenuRow& row) {
@@ -223,7 +224,7 @@ GtkWidget* MainWindow::BuildToolBar() {
   GtkWidget* bar = gtk_toolbar_new();
   gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_ICONS);
   std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
-      resources_, kToolBarStrip, kToolBarPictureWidth, gtk_widget_get_scale_factor(window_));
+      resources_, kToolBarStrip, kToolBarPictureWidth, gtk_widget_get_scale_factor(window_.get()));
   for (const ToolBarButton& button : MainToolBar()) {
     if (button.id == CommandNone) {
       gtk_toolbar_insert(GTK_TOOLBAR(bar), gtk_separator_tool_item_new(), -1);
@@ -291,7 +292,7 @@ gboolean MainWindow::accelerator_cb(GtkAccelGroup*, GObject*, guint, GdkModifier
 }
 
 void MainWindow::InstallAccelerators() {
-  accelGroup_ = gtk_accel_group_new();
+  GObjectPtr<GtkAccelGroup> accelGroup(gtk_accel_group_new());
   for (const Accelerator& accelerator : MainAccelerators()) {
     guint key = 0;
     GdkModifierType modifiers;
@@ -300,10 +301,9 @@ void MainWindow::InstallAccelerators() {
     GClosure* closure = g_cclosure_new(
         G_CALLBACK(accelerator_cb), new AcceleratorTarget{this, accelerator.id},
         [](gpointer data, GClosure*) { delete static_cast<AcceleratorTarget*>(data); });
-    gtk_accel_group_connect(accelGroup_, key, modifiers, GTK_ACCEL_VISIBLE, closure);
+    gtk_accel_group_connect(accelGroup.get(), key, modifiers, GTK_ACCEL_VISIBLE, closure);
   }
-  gtk_window_add_accel_group(GTK_WINDOW(window_), accelGroup_);
-  g_object_unref(accelGroup_);
+  gtk_window_add_accel_group(GTK_WINDOW(window_.get()), accelGroup.get());
 }
 
 void MainWindow::action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self) {
@@ -459,13 +459,13 @@ gboolean MainWindow::find_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer 
 gboolean MainWindow::configure_event_cb(GtkWidget*, GdkEventConfigure*, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   // The size to come back to is the one the window has when not maximised.
-  GdkWindow* gdkWindow = gtk_widget_get_window(window->window_);
+  GdkWindow* gdkWindow = gtk_widget_get_window(window->window_.get());
   const bool tiledOrFull =
       gdkWindow != nullptr &&
       (gdk_window_get_state(gdkWindow) &
        (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_TILED)) != 0;
   if (!tiledOrFull) {
-    gtk_window_get_size(GTK_WINDOW(window->window_), &window->placement_.width,
+    gtk_window_get_size(GTK_WINDOW(window->window_.get()), &window->placement_.width,
                         &window->placement_.height);
   }
   return FALSE;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk/gobject_ptr.h"
 #include "gtk/gtk_host.h"
 #include "gtk/gtk_panes.h"
 #include "platform/resources.h"
@@ -34,7 +35,7 @@ class MainWindow {
   // window never shown, when the file could not be opened.
   bool Start(const CommandLine& commandLine);
 
-  GtkWindow* window() const { return GTK_WINDOW(window_); }
+  GtkWindow* window() const { return GTK_WINDOW(window_.get()); }
   const GtkHost& host() const { return host_; }
   GtkBrowserPane& browser() { return *browser_; }
   GtkTreePane& tree() { return *tree_; }
@@ -135,7 +136,7 @@ class MainWindow {
   std::unique_ptr<GtkSplitterPane> splitter_;
   std::unique_ptr<CPellmarkApp> app_;
 
-  GtkWidget* window_ = nullptr;
+  GObjectPtr<GtkWidget> window_;  // sunk: the window's own reference
   GtkWidget* toolBar_ = nullptr;
   GtkWidget* statusBar_ = nullptr;
   GtkWidget* promptLabel_ = nullptr;
@@ -146,8 +147,7 @@ class MainWindow {
   WindowPlacement placement_;
   GtkWidget* indicatorLabels_[3] = {};
   GtkWidget* fileMenu_ = nullptr;
-  GtkAccelGroup* accelGroup_ = nullptr;
-  GSimpleActionGroup* actions_ = nullptr;  // one reference held
+  GObjectPtr<GSimpleActionGroup> actions_;
   std::vector<GtkWidget*> recentItems_;
   std::vector<GtkWidget*> menuItems_;  // the fixed items, in menu order
   int recentInsertAt_ = 0;

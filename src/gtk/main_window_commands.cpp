@@ -83,7 +83,7 @@ void MainWindow::RunCommand(CommandId id) {
 
 void MainWindow::OpenWithDialog() {
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      "Open", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+      "Open", GTK_WINDOW(window_.get()), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
       GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileFilter* packages = gtk_file_filter_new();
   gtk_file_filter_set_name(packages, std::string(OpenFilterName).c_str());
@@ -185,7 +185,7 @@ gboolean MainWindow::window_key_press_cb(GtkWidget*, GdkEventKey* event, gpointe
   return TRUE;
 }
 
-void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_), resources_); }
+void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_.get()), resources_); }
 
 void MainWindow::Exit() {
   if (exited_) return;
@@ -193,8 +193,8 @@ void MainWindow::Exit() {
   // The window leaves the screen first, at once rather than whenever the
   // X connection is next flushed; closing the document (which removes an
   // extracted package) and taking WebKit down follow out of sight.
-  gtk_widget_hide(window_);
-  gdk_display_flush(gtk_widget_get_display(window_));
+  gtk_widget_hide(window_.get());
+  gdk_display_flush(gtk_widget_get_display(window_.get()));
   // The application writes the settings file as it ends.
   SaveWindowPlacement(settings_, placement_);
   app_->ExitInstance();
@@ -228,7 +228,7 @@ void MainWindow::Zoom(CommandId id) {
 }
 
 void MainWindow::UpdateTitle() {
-  gtk_window_set_title(GTK_WINDOW(window_), app_->WindowTitle().c_str());
+  gtk_window_set_title(GTK_WINDOW(window_.get()), app_->WindowTitle().c_str());
 }
 
 void MainWindow::RebuildRecentFiles() {

@@ -1,6 +1,5 @@
 #include <gio/gunixinputstream.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstring>
@@ -47,13 +46,13 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void ExecuteEditCommand(EditCommand command) override;
   void Print() override;
 
-  GtkWidget* widget() const override { return GTK_WIDGET(view_); }
+  GtkWidget* widget() const override { return GTK_WIDGET(view_.get()); }
   void QueryEditState(std::function<void(EditState)> done) override;
   void RunScript(const std::string& script,
                  std::function<void(std::string)> done) override;
 
-  void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
-  double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
+  void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_.get(), factor); }
+  double Zoom() const override { return webkit_web_view_get_zoom_level(view_.get()); }
   void FindText(const std::string& text) override;
   void FindNext(bool previous) override;
   void SetFindListener(std::function<void(unsigned)> found) override { found_ = std::move(found); }
@@ -89,7 +88,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   std::string modulePath_;
   BrowserPaneListener* listener_ = nullptr;
   GObjectPtr<WebKitWebContext> context_;
-  WebKitWebView* view_ = nullptr;  // one reference held
+  // The pane's own reference (the floating one, sunk), so the view lives as
+  // long as the pane whichever container holds it.
+  GObjectPtr<WebKitWebView> view_;
   SchemeTarget* schemeTarget_ = nullptr;
   GObjectPtr<GCancellable> cancellable_{g_cancellable_new()};
 
@@ -128,16 +129,16 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   // address, and opened content reaches the pane only through
   // ServeContentFile.
 
-  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context_.get()));
-  g_object_ref_sink(view_);
-  WebKitSettings* settings = webkit_web_view_get_settings(view_);
+  view_.reset(WEBKIT_WEB_VIEW(
+      g_object_ref_sink(webkit_web_view_new_with_context(context_.get()))));
+  WebKitSettings* settings = webkit_web_view_get_settings(view_.get());
   webkit_settings_set_default_charset(settings, "UTF-8");
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
-  g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy_cb), this);
-  g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed_cb), this);
-  g_signal_connect(view_, "load-changed", G_CALLBACK(load_changed_cb), this);
-  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(decide_policy_cb), this);
+  g_signal_connect(view_.get(), "load-failed", G_CALLBACK(load_failed_cb), this);
+  g_signal_connect(view_.get(), "load-changed", G_CALLBACK(load_changed_cb), this);
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_.get());
   g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
 }
@@ -155,7 +156,7 @@ void WebKitBrowserPane::load_changed_cb(WebKitWebView* view, WebKitLoadEvent eve
 }
 
 void WebKitBrowserPane::FindText(const std::string& text) {
-  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_.get());
   if (text.empty()) {
     webkit_find_controller_search_finish(finder);
     if (found_) found_(0);
@@ -167,7 +168,7 @@ void WebKitBrowserPane::FindText(const std::string& text) {
 }
 
 void WebKitBrowserPane::FindNext(bool previous) {
-  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_.get());
   if (webkit_find_controller_get_search_text(finder) == nullptr) return;
   if (previous) {
     webkit_find_controller_search_previous(finder);
@@ -189,11 +190,12 @@ void WebKitBrowserPane::failed_to_find_text_cb(WebKitFindController*, gpointer s
 WebKitBrowserPane::~WebKitBrowserPane() {
   g_cancellable_cancel(cancellable_.get());
   schemeTarget_->pane = nullptr;
-  g_signal_handlers_disconnect_by_data(view_, this);
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(view_), this);
-  webkit_web_view_stop_loading(view_);
-  gtk_widget_destroy(GTK_WIDGET(view_));
-  g_object_unref(view_);
+  g_signal_handlers_disconnect_by_data(view_.get(), this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(view_.get()), this);
+  webkit_web_view_stop_loading(view_.get());
+  gtk_widget_destroy(GTK_WIDGET(view_.get()));
+  // The last reference goes while every member is still alive.
+  view_.reset();
 }
 
 void WebKitBrowserPane::ConfineFileAccess(const ContentScope& scope) { scope_ = scope; }
@@ -208,12 +210,12 @@ void WebKitBrowserPane::Navigate(const std::string& url) {
   ownLoadsPending_ = 0;
   committingOwnPage_ = false;
   requestedAddress_ = ContentAddressOf(url, scope_.origin);
-  webkit_web_view_load_uri(view_, requestedAddress_.c_str());
+  webkit_web_view_load_uri(view_.get(), requestedAddress_.c_str());
 }
 
 void WebKitBrowserPane::Stop() {
   if (deferral_.Waiting()) return;
-  webkit_web_view_stop_loading(view_);
+  webkit_web_view_stop_loading(view_.get());
 }
 
 std::string WebKitBrowserPane::BaseForHtml() const {
@@ -239,7 +241,7 @@ void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& ch
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
   // The bytes pass through unchanged; the charset tells the browser how to
   // read them and how to encode the fields its forms post.
-  webkit_web_view_load_bytes(view_, bytes.get(), "text/html", charset.c_str(), base.c_str());
+  webkit_web_view_load_bytes(view_.get(), bytes.get(), "text/html", charset.c_str(), base.c_str());
 }
 
 bool WebKitBrowserPane::IsOffline() const {
@@ -247,7 +249,7 @@ bool WebKitBrowserPane::IsOffline() const {
 }
 
 std::string WebKitBrowserPane::CurrentUrl() const {
-  const char* uri = webkit_web_view_get_uri(view_);
+  const char* uri = webkit_web_view_get_uri(view_.get());
   return uri == nullptr ? "" : FileAddressOf(uri);
 }
 
@@ -255,12 +257,12 @@ void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
   static constexpr const char* kCommands[] = {WEBKIT_EDITING_COMMAND_CUT,
                                               WEBKIT_EDITING_COMMAND_COPY,
                                               WEBKIT_EDITING_COMMAND_PASTE};
-  webkit_web_view_execute_editing_command(view_, kCommands[static_cast<int>(command)]);
+  webkit_web_view_execute_editing_command(view_.get(), kCommands[static_cast<int>(command)]);
 }
 
 void WebKitBrowserPane::Print() {
-  GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view_));
-  GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view_));
+  GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view_.get()));
+  GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view_.get()));
   webkit_print_operation_run_dialog(
       operation.get(), GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr);
 }
@@ -296,16 +298,16 @@ struct ScriptRun {
 void script_cb(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<ScriptRun> run(static_cast<ScriptRun*>(data));
   GError* raw = nullptr;
-  JSCValue* value =
-      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &raw);
+  GObjectPtr<JSCValue> value(
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &raw));
   GErrorPtr error(raw);
   if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
-  if (value == nullptr) {
+  if (!value) {
     run->done(std::string("error: ") + (error ? error->message : "no result"));
     return;
   }
-  GCharPtr text(jsc_value_to_string(value));
-  g_object_unref(value);
+  GCharPtr text(jsc_value_to_string(value.get()));
+  value.reset();
   run->done(text ? text.get() : "");
 }
 
@@ -319,7 +321,7 @@ void WebKitBrowserPane::QueryEditState(std::function<void(EditState)> done) {
       {WEBKIT_EDITING_COMMAND_COPY, &EditState::copy},
       {WEBKIT_EDITING_COMMAND_PASTE, &EditState::paste}};
   for (const auto& [command, field] : steps) {
-    webkit_web_view_can_execute_editing_command(view_, command, cancellable_.get(),
+    webkit_web_view_can_execute_editing_command(view_.get(), command, cancellable_.get(),
                                                 edit_query_cb,
                                                 new EditQueryStep{query, field});
   }
@@ -327,7 +329,7 @@ void WebKitBrowserPane::QueryEditState(std::function<void(EditState)> done) {
 
 void WebKitBrowserPane::RunScript(const std::string& script,
                                   std::function<void(std::string)> done) {
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr,
+  webkit_web_view_evaluate_javascript(view_.get(), script.c_str(), -1, nullptr, nullptr,
                                       cancellable_.get(), script_cb,
                                       new ScriptRun{std::move(done)});
 }
@@ -393,7 +395,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     webkit_policy_decision_ignore(decision);
     if (start == NavigationStart::Page) return TRUE;
     std::string error;
-    if (!LaunchUri(GTK_WIDGET(view_), uri, &error)) {
+    if (!LaunchUri(GTK_WIDGET(view_.get()), uri, &error)) {
       g_warning("cannot open %s: %s", uri.c_str(), error.c_str());
       bool ignored = false;
       if (listener_ != nullptr) listener_->OnNavigateError(uri, ignored);
@@ -564,10 +566,9 @@ bool WebKitBrowserPane::MayGoTo(const std::string& uri) const {
   // of item pictures are shown, never gone to.
   if (!OriginAddressFor(scope_, uri).empty()) return true;
   if (scope_.origin.empty() || ContentHostOf(uri) != scope_.origin) return false;
-  ServedFile file = OpenContentFile(scope_, uri);
-  if (file.fd < 0) return false;
-  close(file.fd);
-  return true;
+  // Opened to be sure it will be served, and closed again at once: WebKit
+  // asks for the file itself later, in a scheme request of its own.
+  return OpenContentFile(scope_, uri).fd.valid();
 }
 
 void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
@@ -587,14 +588,14 @@ void WebKitBrowserPane::ServeContentFile(WebKitURISchemeRequest* request,
   }
   ServedFile file = OpenContentFile(scope_, uri);
   struct stat info;
-  if (file.fd < 0 || fstat(file.fd, &info) != 0) {
-    if (file.fd >= 0) close(file.fd);
+  if (!file.fd.valid() || fstat(file.fd.get(), &info) != 0) {
     GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "%s: %s",
                                 FileAddressOf(uri).c_str(), g_strerror(file.error)));
     webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
-  GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file.fd, TRUE));
+  // The stream closes the descriptor when WebKit is done reading.
+  GObjectPtr<GInputStream> stream(g_unix_input_stream_new(file.fd.release(), TRUE));
   GObjectPtr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(info.st_size)));
   webkit_uri_scheme_response_set_content_type(response.get(), file.type.c_str());

@@ -170,7 +170,7 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
   } else {
     errno = ENOENT;
   }
-  if (served.fd < 0) {
+  if (!served.fd.valid()) {
     served.error = errno;
     return served;
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/unique_fd.h"
+
 namespace pellmark {
 
 // The browser pane never reads local files through "file:" addresses: the
@@ -55,9 +57,9 @@ struct ContentScope {
 };
 
 struct ServedFile {
-  int fd = -1;  // open for reading; the caller closes it
+  UniqueFd fd;  // open for reading
   std::string type;
-  int error = 0;  // errno when fd is -1
+  int error = 0;  // errno when fd is not valid()
   // Served as a picture only: should a page go to it all the same, it
   // must run no script and get an origin of its own (a sandbox).
   bool sandboxed = false;

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/unique_fd.h"
+
 namespace pellmark {
 
 Settings::~Settings() = default;
@@ -68,11 +70,11 @@ namespace {
 // start or fill the memory, so it is passed over with a word on stderr.
 std::string ReadSettingsText(const std::string& path) {
   if (path.empty()) return "";
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return "";
+  const UniqueFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return "";
   std::string text;
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size > static_cast<off_t>(kMaxSettingsFileSize)) {
     std::fprintf(stderr,
                  "pellmark: %s is not a regular file of at most %zu bytes; starting with the "
@@ -82,11 +84,10 @@ std::string ReadSettingsText(const std::string& path) {
     char buffer[16384];
     ssize_t got;
     while (text.size() <= kMaxSettingsFileSize &&
-           ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))) {
+           ((got = read(fd.get(), buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))) {
       if (got > 0) text.append(buffer, static_cast<size_t>(got));
     }
   }
-  close(fd);
   return text;
 }
 

@@ -35,8 +35,9 @@ TEST(TemporaryFolder, FollowsTmpdir) {
 TEST(MakeTemporaryDirectory, MakesAPrivateImscpFolderInTmpdir) {
   ScratchFolder scratch;
   ScopedTmpdir tmpdir(scratch.path());
-  std::string first = MakeTemporaryDirectory();
-  std::string second = MakeTemporaryDirectory();
+  std::string first, second;
+  ASSERT_EQ(MakeTemporaryDirectory(&first).ToString(), "OK");
+  ASSERT_EQ(MakeTemporaryDirectory(&second).ToString(), "OK");
   ASSERT_FALSE(first.empty());
   EXPECT_NE(first, second);
   // The name says whose it is, for a later run to clean up after a kill.
@@ -81,10 +82,27 @@ TEST(RemoveAbandonedTemporaryDirectories, RemovesOnlyFoldersOfEndedProcesses) {
   EXPECT_EQ(ReadFile(scratch.path() + "/elsewhere/keep.txt"), "kept");
 }
 
-TEST(MakeTemporaryDirectory, EmptyWhenTmpdirIsMissing) {
+TEST(MakeTemporaryDirectory, FailsWithTheSystemsReasonNamingTheFolder) {
   ScratchFolder scratch;
-  ScopedTmpdir tmpdir(scratch.path() + "/missing");
-  EXPECT_EQ(MakeTemporaryDirectory(), "");
+  scratch.Write("file", "not a folder");
+  struct Case {
+    const char* name;
+    std::string tmpdir;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", scratch.path() + "/missing",
+       "Cannot make a folder in " + scratch.path() + "/missing: No such file or directory"},
+      {"a file", scratch.path() + "/file/",
+       "Cannot make a folder in " + scratch.path() + "/file: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedTmpdir tmpdir(c.tmpdir);
+    std::string path = "untouched";
+    EXPECT_EQ(MakeTemporaryDirectory(&path).ToString(), "Failed: " + c.message);
+    EXPECT_EQ(path, "untouched");
+  }
 }
 
 TEST(RemoveDirectoryTree, EmptiesNestedFoldersButKeepsTheDirectory) {

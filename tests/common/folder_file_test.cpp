@@ -59,15 +59,14 @@ TEST_F(FolderFileTest, OpensOnlyRegularFilesThatResolveInsideTheFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.relative);
     errno = 0;
-    const int fd = OpenFileInFolder(root_, c.relative);
+    const UniqueFd fd = OpenFileInFolder(root_, c.relative);
     if (c.error == 0) {
-      ASSERT_GE(fd, 0) << std::strerror(errno);
+      ASSERT_TRUE(fd.valid()) << std::strerror(errno);
       char buffer[16] = {};
-      EXPECT_EQ(read(fd, buffer, sizeof buffer), 6);
+      EXPECT_EQ(read(fd.get(), buffer, sizeof buffer), 6);
       EXPECT_STREQ(buffer, "inside");
-      close(fd);
     } else {
-      EXPECT_EQ(fd, -1);
+      EXPECT_FALSE(fd.valid());
       EXPECT_EQ(errno, c.error) << std::strerror(errno);
     }
   }

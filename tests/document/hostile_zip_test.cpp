@@ -287,12 +287,14 @@ TEST_F(HostileZipTest, BombSplitIntoManyEntriesIsRefusedBeforeAnythingIsWritten)
       entries.push_back({"bomb/" + std::to_string(n), "tiny", false, c.declared[n]});
     const std::string path = Write("split.zip", RawZip(entries));
     ZipReader zip;
-    std::string error;
-    ASSERT_TRUE(zip.Open(path, &error)) << error;
+    const Status opened = zip.Open(path);
+    ASSERT_TRUE(opened.ok()) << opened.ToString();
     const std::string into = folder_.Folder(std::string("out-") + std::to_string(&c - cases));
     std::vector<std::string> names;
-    const std::string failure = zip.ExtractAll(into, &names, {});
+    const Status extracted = zip.ExtractAll(into, &names, {});
+    const std::string& failure = extracted.message();
     if (c.refused) {
+      EXPECT_TRUE(extracted.failed()) << extracted.ToString();
       EXPECT_EQ(failure, "Cannot extract the archive: its entries inflate to " +
                              std::to_string(zip.DeclaredSize()) +
                              " bytes, more than 200 times its size of " +
@@ -302,6 +304,7 @@ TEST_F(HostileZipTest, BombSplitIntoManyEntriesIsRefusedBeforeAnythingIsWritten)
       EXPECT_TRUE(fs::is_empty(into));
     } else {
       // Let through, the first lying entry stops the extraction.
+      EXPECT_TRUE(extracted.failed()) << extracted.ToString();
       EXPECT_EQ(failure.rfind("Cannot extract the entry bomb/0: ", 0), 0u) << failure;
     }
   }

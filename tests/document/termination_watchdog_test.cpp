@@ -22,8 +22,8 @@ using testing_files::ScratchFolder;
 // starts the watchdog and then either never returns to its main loop, or
 // ends in order as soon as the watchdog asks it to.
 [[noreturn]] void RunChild(bool endsInOrder, int readyPipe, int askedPipe) {
-  const std::string directory = MakeTemporaryDirectory();
-  if (directory.empty()) _exit(90);
+  std::string directory;
+  if (!MakeTemporaryDirectory(&directory).ok()) _exit(90);
   std::ofstream(directory + "/page.html") << "<p>extracted</p>";
   int quitPipe[2];
   if (pipe(quitPipe) != 0) _exit(91);

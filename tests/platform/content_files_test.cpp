@@ -94,8 +94,7 @@ class ContentFilesTest : public ::testing::Test {
                     const std::string& host = "") {
     // The address as the browser writes it: "$" percent-encoded.
     ServedFile file = OpenContentFile(scope, "pellmark-file://" + host + path);
-    if (file.fd < 0) return std::strerror(file.error);
-    close(file.fd);
+    if (!file.fd.valid()) return std::strerror(file.error);
     return "served " + file.type + (file.sandboxed ? " sandboxed" : "");
   }
 

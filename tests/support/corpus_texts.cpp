@@ -66,8 +66,7 @@ void ForEachQtiText(const fs::path& root,
     }
     if (ext != ".zip" && ext != ".imscc") continue;
     ZipReader zip;
-    std::string error;
-    if (!zip.Open(file.string(), &error)) continue;
+    if (!zip.Open(file.string()).ok()) continue;
     char folderTemplate[] = "/tmp/pellmark-corpus-texts-XXXXXX";
     if (mkdtemp(folderTemplate) == nullptr) continue;
     const fs::path folder = folderTemplate;
