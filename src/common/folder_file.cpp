@@ -12,6 +12,8 @@ namespace pellmark {
 
 namespace {
 
+bool forceStepByStep = false;
+
 int OpenBeneath(int root, const std::string& relative) {
   open_how how{};
   how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -40,7 +42,15 @@ int OpenStepByStep(int root, const std::string& relative) {
     }
     int next = openat(folder, step.empty() ? "." : step.c_str(),
                       O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (last ? 0 : O_DIRECTORY));
-    const int saved = errno;
+    int saved = errno;
+    // A link where a folder should be fails as "not a folder"; it is a
+    // way out like any other link.
+    struct stat stepInfo{};
+    if (next < 0 && saved == ENOTDIR &&
+        fstatat(folder, step.c_str(), &stepInfo, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(stepInfo.st_mode)) {
+      saved = ELOOP;
+    }
     close(folder);
     if (next < 0) {
       errno = saved == ELOOP ? EXDEV : saved;
@@ -62,8 +72,10 @@ int OpenFileInFolder(const std::string& folder, std::string_view relative) {
   const int root = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (root < 0) return -1;
   const std::string path(relative);
-  int fd = OpenBeneath(root, path);
-  if (fd < 0 && (errno == ENOSYS || errno == EPERM)) fd = OpenStepByStep(root, path);
+  int fd = forceStepByStep ? -1 : OpenBeneath(root, path);
+  if (forceStepByStep || (fd < 0 && (errno == ENOSYS || errno == EPERM))) {
+    fd = OpenStepByStep(root, path);
+  }
   const int saved = errno;
   close(root);
   if (fd < 0) {
@@ -81,6 +93,8 @@ int OpenFileInFolder(const std::string& folder, std::string_view relative) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
+
+void ForceStepByStepFolderWalk(bool force) { forceStepByStep = force; }
 
 bool FileOpensInFolder(const std::string& folder, std::string_view relative) {
   const int fd = OpenFileInFolder(folder, relative);
