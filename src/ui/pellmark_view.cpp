@@ -7,6 +7,7 @@
 #include "document/page_builders.h"
 #include "document/page_head.h"
 #include "document/text_encoding.h"
+#include "ui/item_link_address.h"
 
 namespace pellmark {
 
@@ -124,7 +125,8 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       cancel = true;
       size_t hash = url.find('#');
       if (hash == std::string::npos) return;
-      std::string ident = url.substr(hash + 1);
+      const std::string ident =
+          ItemAddressOfFragment(std::string_view(url).substr(hash + 1), document_.GetQtiDocument());
       if (!ident.empty()) ShowItemPreviewPage(ident);
       break;
     }
