@@ -4,6 +4,11 @@ namespace pellmark {
 
 namespace {
 
+bool IsUnreservedOrSlash(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
 std::string& FileUrlPrefix() {
   static std::string prefix = "file://";
   return prefix;
@@ -21,7 +26,7 @@ std::string FileUrlOfPath(std::string_view path) {
   url.reserve(url.size() + path.size());
   for (char ch : path) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
+    if (IsUnreservedOrSlash(c)) {
       url += ch;
     } else {
       url += '%';

@@ -6,10 +6,11 @@
 
 namespace pellmark {
 
-// "file://" + `path`, with every byte above 0x7F written as "%XX". A page
-// served in a single-byte charset would otherwise read the UTF-8 bytes of a
-// folder name as other letters and point its pictures at a folder that
-// does not exist; the escaped form means the same file in every charset.
+// "file://" + `path`, with every byte but the unreserved ones (letters,
+// digits, "-._~") and "/" written as "%XX". A "#", "?" or "%" in a folder
+// name would otherwise end the path or start an escape, and a page served
+// in a single-byte charset would read the UTF-8 bytes of a name as other
+// letters; the escaped form means the same file in every charset.
 std::string FileUrlOfPath(std::string_view path);
 
 // Makes FileUrlOfPath write `scheme` + "://" instead of "file://" from now

@@ -13,6 +13,8 @@ namespace pellmark {
 
 namespace {
 
+bool forceStepByStep = false;
+
 UniqueFd OpenBeneath(int root, const std::string& relative) {
   open_how how{};
   how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -41,7 +43,16 @@ UniqueFd OpenStepByStep(int root, const std::string& relative) {
     const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (last ? 0 : O_DIRECTORY);
     UniqueFd next(openat(folder.get(), step.empty() ? "." : step.c_str(), flags));
     if (!next.valid()) {
-      if (errno == ELOOP) errno = EXDEV;
+      int saved = errno;
+      // A link where a folder should be fails as "not a folder"; it is a
+      // way out like any other link.
+      struct stat stepInfo{};
+      if (saved == ENOTDIR &&
+          fstatat(folder.get(), step.c_str(), &stepInfo, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISLNK(stepInfo.st_mode)) {
+        saved = ELOOP;
+      }
+      errno = saved == ELOOP ? EXDEV : saved;
       return next;
     }
     if (last) return next;
@@ -60,8 +71,10 @@ UniqueFd OpenFileInFolder(const std::string& folder, std::string_view relative) 
   const UniqueFd root(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!root.valid()) return UniqueFd();
   const std::string path(relative);
-  UniqueFd fd = OpenBeneath(root.get(), path);
-  if (!fd.valid() && (errno == ENOSYS || errno == EPERM)) fd = OpenStepByStep(root.get(), path);
+  UniqueFd fd = forceStepByStep ? UniqueFd() : OpenBeneath(root.get(), path);
+  if (forceStepByStep || (!fd.valid() && (errno == ENOSYS || errno == EPERM))) {
+    fd = OpenStepByStep(root.get(), path);
+  }
   if (!fd.valid()) {
     if (errno == EXDEV || errno == ELOOP) errno = ENOENT;
     return fd;
@@ -75,6 +88,8 @@ UniqueFd OpenFileInFolder(const std::string& folder, std::string_view relative) 
   fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
+
+void ForceStepByStepFolderWalk(bool force) { forceStepByStep = force; }
 
 bool FileOpensInFolder(const std::string& folder, std::string_view relative) {
   return OpenFileInFolder(folder, relative).valid();

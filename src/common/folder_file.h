@@ -22,6 +22,11 @@ UniqueFd OpenFileInFolder(const std::string& folder, std::string_view relative);
 // reached without leaving the folder.
 bool FileOpensInFolder(const std::string& folder, std::string_view relative);
 
+// For tests: from now on OpenFileInFolder walks the steps one by one, as
+// it does on a kernel without openat2, instead of asking the kernel to
+// stay beneath the folder.
+void ForceStepByStepFolderWalk(bool force);
+
 // The path below `folder` that `path` names, when `path` lies in it
 // ("/a/b" in "/a" gives "b"); nothing is resolved, ".." steps included.
 // Returns false when `path` does not start with `folder` + "/".

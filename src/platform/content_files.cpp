@@ -1,6 +1,9 @@
 #include "platform/content_files.h"
 
+#include <glib.h>
+
 #include <cerrno>
+#include <optional>
 #include <random>
 
 #include "common/folder_file.h"
@@ -16,11 +19,17 @@ bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The path part of `address` as GLib splits it with `flags`; nothing when
+// GLib finds the address malformed.
+std::optional<std::string> PathOfAddress(const std::string& address, GUriFlags flags) {
+  char* path = nullptr;
+  if (!g_uri_split(address.c_str(), flags, nullptr, nullptr, nullptr, nullptr, &path, nullptr,
+                   nullptr, nullptr)) {
+    return std::nullopt;
+  }
+  std::string text(path);
+  g_free(path);
+  return text;
 }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
@@ -76,23 +85,21 @@ std::string ContentHostOf(std::string_view address) {
 std::string ContentPathOf(std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + "://";
   if (!StartsWith(address, prefix)) return "";
-  std::string_view rest = address.substr(prefix.size());
-  rest = rest.substr(0, rest.find_first_of("?#"));
-  const size_t slash = rest.find('/');
-  if (slash == std::string_view::npos) return "";
-  rest = rest.substr(slash);
-  std::string path;
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 &&
-        HexValue(rest[i + 2]) >= 0) {
-      path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
-      i += 2;
-    } else {
-      path += rest[i];
-    }
+  const std::string text(address);
+  // The relaxed parse leaves a "%" that starts no escape as it is, as the
+  // browser does, but gives up on a name that is not UTF-8; such a path is
+  // decoded byte by byte instead. An escaped NUL fails both, since it
+  // would cut the path short when it reaches the system.
+  if (std::optional<std::string> path = PathOfAddress(text, G_URI_FLAGS_PARSE_RELAXED)) {
+    return *path;
   }
-  // A decoded NUL would cut the path short when it reaches the system.
-  if (path.find('\0') != std::string::npos) return "";
+  const std::optional<std::string> encoded =
+      PathOfAddress(text, static_cast<GUriFlags>(G_URI_FLAGS_PARSE_RELAXED | G_URI_FLAGS_ENCODED_PATH));
+  if (!encoded) return "";
+  char* decoded = g_uri_unescape_string(encoded->c_str(), nullptr);
+  if (decoded == nullptr) return "";
+  std::string path(decoded);
+  g_free(decoded);
   return path;
 }
 

@@ -1,14 +1,13 @@
 #include "platform/settings_file.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "common/unique_fd.h"
@@ -16,39 +15,6 @@
 namespace pellmark {
 
 Settings::~Settings() = default;
-
-namespace {
-
-std::string EscapeValue(std::string_view value) {
-  std::string out;
-  for (char c : value) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string UnescapeValue(std::string_view value) {
-  std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      char next = value[++i];
-      out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    } else {
-      out += value[i];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string SettingsFilePath(const char* xdgConfigHome, const char* home) {
   std::string base;
@@ -91,39 +57,87 @@ std::string ReadSettingsText(const std::string& path) {
   return text;
 }
 
-}  // namespace
+// GKeyFile's own unescaping refuses a value that is not UTF-8 (a recent
+// file's path may not be) and any escape it does not know, which would
+// lose the whole value; here every "\x" but its own becomes "x".
+std::string UnescapeValue(std::string_view value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[++i];
+      out += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next == 's' ? ' ' : next;
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
+}
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  std::istringstream in(ReadSettingsText(path_));
-  std::string line;
-  std::string section;
+// Whether GKeyFile takes `text` (lines of one section, or a section line)
+// as a file of its own.
+bool KeyFileAccepts(const std::string& text) {
+  GKeyFile* probe = g_key_file_new();
+  const bool accepted = g_key_file_load_from_data(probe, text.c_str(), text.size(),
+                                                  G_KEY_FILE_NONE, nullptr);
+  g_key_file_free(probe);
+  return accepted;
+}
+
+// The lines of `text` that GKeyFile can read: it refuses a whole file for
+// one line that fits no form, where such a line was always skipped.
+std::string ReadableLines(const std::string& text) {
+  std::istringstream in(text);
+  std::string kept, line;
+  bool inSection = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      section = line.substr(1, line.size() - 2);
-      continue;
+    const size_t start = line.find_first_not_of(" \t");
+    bool keep;
+    if (start == std::string::npos || line[start] == '#') {
+      keep = true;
+    } else if (line[start] == '[') {
+      inSection = keep = KeyFileAccepts(line + "\n");
+    } else {
+      keep = inSection && KeyFileAccepts("[s]\n" + line + "\n");
     }
-    size_t equals = line.find('=');
-    if (equals == std::string::npos || equals == 0) continue;
-    values_[{section, line.substr(0, equals)}] =
-        UnescapeValue(std::string_view(line).substr(equals + 1));
+    if (keep) kept += line + "\n";
   }
+  return kept;
 }
+
+}  // namespace
+
+void SettingsFile::KeyFileFree::operator()(GKeyFile* keys) const { g_key_file_free(keys); }
+
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), keys_(g_key_file_new()) {
+  const std::string text = ReadableLines(ReadSettingsText(path_));
+  g_key_file_load_from_data(keys_.get(), text.c_str(), text.size(),
+                            static_cast<GKeyFileFlags>(G_KEY_FILE_KEEP_COMMENTS |
+                                                       G_KEY_FILE_KEEP_TRANSLATIONS),
+                            nullptr);
+}
+
+SettingsFile::~SettingsFile() = default;
 
 std::optional<std::string> SettingsFile::GetString(std::string_view section,
                                                    std::string_view key) const {
-  auto found = values_.find({std::string(section), std::string(key)});
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
+  char* value = g_key_file_get_value(keys_.get(), std::string(section).c_str(),
+                                     std::string(key).c_str(), nullptr);
+  if (value == nullptr) return std::nullopt;
+  std::string text = UnescapeValue(value);
+  g_free(value);
+  return text;
 }
 
 void SettingsFile::SetString(std::string_view section, std::string_view key,
                              std::string_view value) {
-  values_[{std::string(section), std::string(key)}] = std::string(value);
+  g_key_file_set_string(keys_.get(), std::string(section).c_str(), std::string(key).c_str(),
+                        std::string(value).c_str());
 }
 
 void SettingsFile::RemoveKey(std::string_view section, std::string_view key) {
-  values_.erase({std::string(section), std::string(key)});
+  g_key_file_remove_key(keys_.get(), std::string(section).c_str(), std::string(key).c_str(),
+                        nullptr);
 }
 
 bool SettingsFile::Flush(std::string& error) {
@@ -132,36 +146,15 @@ bool SettingsFile::Flush(std::string& error) {
     return false;
   }
   std::error_code ec;
-  std::filesystem::create_directories(
-      std::filesystem::path(path_).parent_path(), ec);
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   if (ec) {
     error = path_ + ": " + ec.message();
     return false;
   }
-  std::ostringstream text;
-  const std::string* section = nullptr;
-  for (const auto& [where, value] : values_) {
-    if (section == nullptr || *section != where.first) {
-      section = &where.first;
-      text << '[' << where.first << "]\n";
-    }
-    text << where.second << '=' << EscapeValue(value) << '\n';
-  }
-  // Written beside the file and renamed over it, so a crash mid-write never
-  // leaves half a settings file.
-  std::string temporary = path_ + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out) {
-      error = temporary + ": " + std::strerror(errno);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path_, ec);
-  if (ec) {
-    error = path_ + ": " + ec.message();
+  GError* failure = nullptr;
+  if (!g_key_file_save_to_file(keys_.get(), path_.c_str(), &failure)) {
+    error = failure->message;
+    g_error_free(failure);
     return false;
   }
   return true;

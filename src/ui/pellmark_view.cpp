@@ -5,8 +5,9 @@
 
 #include "common/resource_names.h"
 #include "document/page_builders.h"
-#include "pages/page_head.h"
 #include "common/text_encoding.h"
+#include "pages/page_head.h"
+#include "ui/item_link_address.h"
 
 namespace pellmark {
 
@@ -124,7 +125,8 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       cancel = true;
       size_t hash = url.find('#');
       if (hash == std::string::npos) return;
-      std::string ident = url.substr(hash + 1);
+      const std::string ident =
+          ItemAddressOfFragment(std::string_view(url).substr(hash + 1), document_.GetQtiDocument());
       if (!ident.empty()) ShowItemPreviewPage(ident);
       break;
     }

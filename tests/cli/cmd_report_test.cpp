@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <json-glib/json-glib.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/command_run.h"
 #include "support/scratch_folder.h"
@@ -63,30 +68,88 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
   EXPECT_EQ(run.out.substr(run.out.size() - totals.size()), totals);
 }
 
+// The member `name` of `object` as text; "(missing)" when it is absent or
+// not a string.
+std::string StringMember(JsonObject* object, const char* name) {
+  JsonNode* node = object == nullptr ? nullptr : json_object_get_member(object, name);
+  if (node == nullptr || json_node_get_value_type(node) != G_TYPE_STRING) return "(missing)";
+  return json_node_get_string(node);
+}
+
+// Element `index` of the array member `name` of `object`, as an object; null
+// when there is none.
+JsonObject* ObjectAt(JsonObject* object, const char* name, unsigned index) {
+  if (object == nullptr || !json_object_has_member(object, name)) return nullptr;
+  JsonArray* array = json_object_get_array_member(object, name);
+  if (array == nullptr || index >= json_array_get_length(array)) return nullptr;
+  return json_array_get_object_element(array, index);
+}
+
+// The texts of the array member `name` of `object`.
+std::vector<std::string> Texts(JsonObject* object, const char* name) {
+  std::vector<std::string> texts;
+  if (object == nullptr || !json_object_has_member(object, name)) return {"(missing)"};
+  JsonArray* array = json_object_get_array_member(object, name);
+  for (unsigned i = 0; array != nullptr && i < json_array_get_length(array); ++i) {
+    const char* text = json_array_get_string_element(array, i);
+    texts.push_back(text == nullptr ? "(not text)" : text);
+  }
+  return texts;
+}
+
 TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   std::string cut = kFixtures + "/latin1_cut.qti";
   CommandRun run = RunCli("report --json " + Quoted(cut) + " 2>/dev/null");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "{\"files\":[{\"path\":\"" + cut +
-                "\",\"kind\":\"QTI file\",\"problems\":[],"
-                "\"missingResourceFiles\":[],\"missingPageReferences\":[],"
-                "\"unresolvedItems\":[],"
-                "\"documents\":[{\"path\":\"" +
-                cut +
-                "\",\"problems\":[\"the markup is cut off, or stray text "
-                "follows it, at byte 89\"],\"items\":[{\"ident\":\"caf\\u00e9\","
-                "\"title\":\"tab\\there\",\"responses\":[],\"notices\":[],"
-                "\"evaluable\":false,\"processingMessages\":[],"
-                "\"unmatchedFeedback\":[],\"missingPictures\":[],"
-                "\"missingLinks\":[]}]}]}],"
-                "\"totals\":{\"files\":1,\"documents\":1,\"items\":1,"
-                "\"responses\":0,\"notRendered\":0,\"notices\":0,"
-                "\"processingMessages\":0,\"unevaluable\":1,"
-                "\"unmatchedFeedback\":0,\"missingPictures\":0,"
-                "\"missingLinks\":0,\"missingResourceFiles\":0,"
-                "\"missingPageReferences\":0,\"unresolvedItems\":0,"
-                "\"problems\":1}}\n");
+  std::unique_ptr<JsonParser, decltype(&g_object_unref)> parser(json_parser_new(),
+                                                                 g_object_unref);
+  GError* error = nullptr;
+  ASSERT_TRUE(json_parser_load_from_data(parser.get(), run.out.c_str(),
+                                         static_cast<gssize>(run.out.size()), &error))
+      << error->message << "\n" << run.out;
+  JsonNode* root = json_parser_get_root(parser.get());
+  ASSERT_TRUE(JSON_NODE_HOLDS_OBJECT(root)) << run.out;
+  JsonObject* report = json_node_get_object(root);
+
+  JsonObject* file = ObjectAt(report, "files", 0);
+  EXPECT_EQ(StringMember(file, "path"), cut);
+  EXPECT_EQ(StringMember(file, "kind"), "QTI file");
+  for (const char* none : {"problems", "missingResourceFiles", "missingPageReferences",
+                           "unresolvedItems"}) {
+    EXPECT_EQ(Texts(file, none), std::vector<std::string>()) << none;
+  }
+  JsonObject* document = ObjectAt(file, "documents", 0);
+  EXPECT_EQ(StringMember(document, "path"), cut);
+  EXPECT_EQ(Texts(document, "problems"),
+            std::vector<std::string>{
+                "the markup is cut off, or stray text follows it, at byte 89"});
+  JsonObject* item = ObjectAt(document, "items", 0);
+  ASSERT_NE(item, nullptr) << run.out;
+  EXPECT_EQ(StringMember(item, "ident"), "caf\xC3\xA9");  // read as Latin-1
+  EXPECT_EQ(StringMember(item, "title"), "tab\there");
+  ASSERT_TRUE(json_object_has_member(item, "evaluable"));
+  EXPECT_FALSE(json_object_get_boolean_member(item, "evaluable"));
+  for (const char* none : {"responses", "notices", "processingMessages", "unmatchedFeedback",
+                           "missingPictures", "missingLinks"}) {
+    EXPECT_EQ(Texts(item, none), std::vector<std::string>()) << none;
+  }
+
+  ASSERT_TRUE(json_object_has_member(report, "totals"));
+  JsonObject* totals = json_object_get_object_member(report, "totals");
+  std::map<std::string, int64_t> counts;
+  GList* names = json_object_get_members(totals);
+  for (GList* name = names; name != nullptr; name = name->next) {
+    const char* key = static_cast<const char*>(name->data);
+    counts[key] = json_object_get_int_member(totals, key);
+  }
+  g_list_free(names);
+  const std::map<std::string, int64_t> expected = {
+      {"files", 1},           {"documents", 1},         {"items", 1},
+      {"responses", 0},       {"notRendered", 0},       {"notices", 0},
+      {"processingMessages", 0}, {"unevaluable", 1},    {"unmatchedFeedback", 0},
+      {"missingPictures", 0}, {"missingLinks", 0},      {"missingResourceFiles", 0},
+      {"missingPageReferences", 0}, {"unresolvedItems", 0}, {"problems", 1}};
+  EXPECT_EQ(counts, expected);
 }
 
 // A package given as a folder or as its manifest names a quiz beside the

@@ -7,17 +7,19 @@
 namespace pellmark {
 namespace {
 
-TEST(FileUrlTest, EscapesOnlyBytesAboveAscii) {
+TEST(FileUrlTest, EscapesEveryByteButUnreservedOnesAndSlashes) {
   struct Case {
     std::string path;
     std::string expected;
   };
   const Case cases[] = {
       {"/home/ann/quiz", "file:///home/ann/quiz"},
+      {"/tmp/x-Y_z.9~/", "file:///tmp/x-Y_z.9~/"},
       {"/home/ann/caf\xC3\xA9", "file:///home/ann/caf%C3%A9"},
       {"/q/\xFF\x80", "file:///q/%FF%80"},
-      // Left to the browser, which reads them alike in every charset.
-      {"/q/a b%20#", "file:///q/a b%20#"},
+      // Each would end the path, start an escape or split an attribute.
+      {"/q/a b%20#c?d", "file:///q/a%20b%2520%23c%3Fd"},
+      {"/q/'\"<>&+;=()", "file:///q/%27%22%3C%3E%26%2B%3B%3D%28%29"},
       {"", "file://"},
   };
   for (const Case& c : cases) {

@@ -72,6 +72,40 @@ TEST_F(FolderFileTest, OpensOnlyRegularFilesThatResolveInsideTheFolder) {
   }
 }
 
+// Without openat2 no link is followed at all, so none can lead out; a
+// link that would stay inside stops working too.
+TEST_F(FolderFileTest, StepByStepWalkFollowsNoLink) {
+  ForceStepByStepFolderWalk(true);
+  struct Case {
+    const char* relative;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"pages/a.html", true},
+      {"pages/./a.html", true},
+      {"pages/out.html", false},  // a link to a file outside
+      {"sd/secret.txt", false},   // through a linked folder
+      {"pages/sub/same.html", false},
+      {"pages/sub/../a.html", false},
+      {"../elsewhere/secret.txt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.relative);
+    errno = 0;
+    const int fd = OpenFileInFolder(root_, c.relative);
+    EXPECT_EQ(fd >= 0, c.opens) << std::strerror(errno);
+    if (fd >= 0) {
+      char buffer[16] = {};
+      EXPECT_EQ(read(fd, buffer, sizeof buffer), 6);
+      EXPECT_STREQ(buffer, "inside");
+      close(fd);
+    } else {
+      EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
+    }
+  }
+  ForceStepByStepFolderWalk(false);
+}
+
 TEST(PathBelowFolderTest, GivesThePathInsideTheFolder) {
   struct Case {
     const char* path;

@@ -71,7 +71,10 @@ print-state
 js document.querySelector("input[type='submit']").click()
 wait SCORE = 0
 key <Alt>Right
-sleep 300
+key <Alt>Left
+wait-js document.body.innerText.indexOf('SCORE') < 0 && !!document.querySelector("input[type='submit']")
+key <Alt>Right
+wait SCORE = 0
 print
 quit
 )");
@@ -80,7 +83,8 @@ quit
   EXPECT_EQ(Lines(run.out, "mode: "), "mode: 6\nmode: 5\nmode: 7\nmode: 7\nmode: 7\nmode: 6\n")
       << run.out;
   // Nothing lies ahead of a new result: the list the result's Finish link
-  // led to is gone.
+  // led to is gone. (Had Alt+Right gone to it, Alt+Left would have come
+  // back to the result rather than to the form before it.)
   const size_t lastPage = run.out.rfind("text: ");
   ASSERT_NE(lastPage, std::string::npos) << run.out;
   EXPECT_TRUE(Contains(run.out.substr(lastPage), "SCORE = 0")) << run.out;
@@ -177,9 +181,10 @@ TEST_F(DesktopTest, SizeTreeWidthAndOpenFolderOutliveARestart) {
   std::filesystem::copy_file(kExamples + "/sample-qti.xml", folder_ + "/exports/quiz.xml");
   const std::string package = kExamples + "/sample-package.zip";
   ProgramRun first = RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
+js window.heightBefore = window.innerHeight
 resize 760 540
 tree-width 230
-sleep 300
+wait-js window.innerWidth <= 760 - 230 && window.innerHeight <= window.heightBefore - (650 - 540)
 print-state
 answer-dialog )" + folder_ + R"(/exports/quiz.xml
 key <Control>o
@@ -189,9 +194,13 @@ quit
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_TRUE(Contains(first.out, "dialog: Open | folder: " + folder_ + "\n")) << first.out;
   const std::string settings = SettingsText();
-  EXPECT_TRUE(Contains(settings, "[Window]\nheight=540\nmaximized=0\nopenFolder=" + folder_ +
-                                     "/exports\ntreeWidth=230\nwidth=760\n"))
-      << settings;
+  // The keys stand in the order they were first written.
+  EXPECT_TRUE(Contains(settings, "[Window]\n")) << settings;
+  const std::string lines[] = {"height=540", "maximized=0", "treeWidth=230", "width=760",
+                               "openFolder=" + folder_ + "/exports"};
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(Contains(settings, "\n" + line + "\n")) << line << "\n" << settings;
+  }
 
   ProgramRun second = RunPellmark(package, R"(wait IMS Content Package in a ZIP file.
 print-state

@@ -252,7 +252,8 @@ wait QTI Item preview
 js document.querySelector("input[type='submit']").click()
 wait Finish
 js document.querySelector("a[target='_new']").click()
-sleep 500
+js document.querySelector("a[href='#list']").click()
+wait QTI Items in current XML file
 print-state
 open )" + folder_ + R"(/package/imsmanifest.xml
 wait IMS Content Package in a directory structure.
@@ -267,7 +268,8 @@ quit
   EXPECT_TRUE(Contains(run.out,
                        "pellmark launch: https://www.pellmark.org/QTI/respview.php?name=xy"))
       << run.out;
-  // The result page stays in the pane.
+  // The result page stays in the pane: its Finish link, clicked after the
+  // other, still leads to the list.
   EXPECT_TRUE(Contains(run.out, "url: res://")) << run.out;
   EXPECT_TRUE(Contains(run.out, "url: file://" + folder_ + "/package/second.html")) << run.out;
   EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;

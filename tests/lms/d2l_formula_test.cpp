@@ -20,6 +20,10 @@ TEST(D2lFormula, ReadsD2lsOperatorsFunctionsAndVariables) {
       {"{X} - {Y}", -1},
       {"10/4", 2.5},
       {"10\\4", 2},
+      // Integer division cuts toward zero, also below it.
+      {"-7\\2", -3},
+      {"7\\-2", -3},
+      {"-{x}\\-2", 1},
       {"10%4", 2},
       {"2^3^2", 512},
       {"-2^2", -4},

@@ -42,6 +42,8 @@ TEST(ContentAddressTest, PathIsDecodedWithoutQueryOrFragment) {
       {"pellmark-file:///a/b.html", "/a/b.html"},
       {"pellmark-file:///my%20content+caf%C3%A9/x.gif?v=2#f", "/my content+caf\xC3\xA9/x.gif"},
       {"pellmark-file:///a/%24IMS-CC-FILEBASE%24/p.png", "/a/$IMS-CC-FILEBASE$/p.png"},
+      {"pellmark-file:///a%23b%20c%3F/p.png#x", "/a#b c?/p.png"},
+      {"pellmark-file:///caf%E9/p.png", "/caf\xE9/p.png"},  // a name that is not UTF-8
       {"pellmark-file:///a/%2e%2e/b", "/a/../b"},  // decoded; the opening refuses it
       {"pellmark-file:///a/%zz%4", "/a/%zz%4"},
       {"pellmark-file:///a/x%00.html", ""},

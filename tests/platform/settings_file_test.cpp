@@ -57,6 +57,7 @@ TEST_F(SettingsFileTest, ValuesSurviveAWriteAndARead) {
     SettingsFile settings(path);
     settings.SetString("Recent File List", "File1", "/a b/c.zip");
     settings.SetString("Recent File List", "File2", "odd\\name\nwith=break\r");
+    settings.SetString("Recent File List", "File3", " /caf\xE9 \t.zip");  // not UTF-8
     settings.SetString("Settings", "splashUrl", "http://h/p?a=b");
     settings.SetString("Settings", "gone", "x");
     settings.RemoveKey("Settings", "gone");
@@ -66,6 +67,7 @@ TEST_F(SettingsFileTest, ValuesSurviveAWriteAndARead) {
   SettingsFile again(path);
   EXPECT_EQ(again.GetString("Recent File List", "File1"), "/a b/c.zip");
   EXPECT_EQ(again.GetString("Recent File List", "File2"), "odd\\name\nwith=break\r");
+  EXPECT_EQ(again.GetString("Recent File List", "File3"), " /caf\xE9 \t.zip");
   EXPECT_EQ(again.GetString("Settings", "splashUrl"), "http://h/p?a=b");
   EXPECT_EQ(again.GetString("Settings", "gone"), std::nullopt);
   EXPECT_EQ(again.GetString("Other", "File1"), std::nullopt);
@@ -79,6 +81,29 @@ TEST_F(SettingsFileTest, ReadsHandWrittenFileAndSkipsJunk) {
   EXPECT_EQ(settings.GetString("S", "k"), "v=w");
   EXPECT_EQ(settings.GetString("T", "k"), "");
   EXPECT_EQ(settings.GetString("", "junk line"), std::nullopt);
+}
+
+// A file the user edited by hand keeps its comments and its order when the
+// program writes it again; new keys go to the end of their section.
+TEST_F(SettingsFileTest, CommentsAndOrderOfTheFileSurviveASave) {
+  const std::string path = folder_ + "/Pellmark.ini";
+  std::ofstream(path) << "# my settings\n[Window]\nwidth=900\n# keep it small\nheight=650\n"
+                         "[Recent File List]\nFile2=/b.zip\nFile1=/a.zip\n";
+  SettingsFile settings(path);
+  settings.SetString("Window", "height", "700");
+  settings.RemoveKey("Window", "width");
+  settings.SetString("Recent File List", "File3", "/c.zip");
+  std::string error;
+  ASSERT_TRUE(settings.Flush(error)) << error;
+
+  std::istringstream written(ReadAll(path));
+  std::string line, lines;
+  while (std::getline(written, line)) {
+    if (!line.empty()) lines += line + "|";
+  }
+  EXPECT_EQ(lines,
+            "# my settings|[Window]|# keep it small|height=700|"
+            "[Recent File List]|File2=/b.zip|File1=/a.zip|File3=/c.zip|");
 }
 
 TEST_F(SettingsFileTest, FlushReportsAFolderThatCannotBeMade) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "render/render_test_support.h"
+#include "pages/preview_and_evaluate.h"
+#include "support/form_post.h"
 
 namespace pellmark {
 namespace {
@@ -114,6 +116,39 @@ TEST(RoundTripTest, APostedPageDecodesAndShowsItsAnswersAgain) {
                         "disabled/>"),
             std::string::npos)
       << review;
+}
+
+// An apostrophe in the idents must survive the field names and values of
+// the page and the browser's form encoding, or the answer never scores.
+TEST(RoundTripTest, IdentsWithApostrophesScoreWhenPostedBack) {
+  const std::string item =
+      "<item ident=\"it's\"><presentation><response_lid ident=\"who's\" "
+      "rcardinality=\"Single\"><render_choice shuffle=\"Yes\">"
+      "<response_label ident=\"O'Brien\"><material><mattext>O'Brien</mattext></material>"
+      "</response_label><response_label ident=\"Smith\"><material><mattext>Smith</mattext>"
+      "</material></response_label></render_choice></response_lid></presentation>"
+      "<resprocessing><outcomes><decvar/></outcomes><respcondition><conditionvar>"
+      "<varequal respident=\"who's\">O'Brien</varequal></conditionvar>"
+      "<setvar action=\"Set\">1</setvar></respcondition></resprocessing></item>";
+  const auto seed = [] { return 5u; };
+  const std::string preview = PreviewItem(item, "", 0, nullptr, true, seed);
+  std::string radioName;
+  for (const FormField& field : ReadFormFields(preview)) {
+    if (field.type == "radio") radioName = field.name;
+  }
+  ASSERT_FALSE(radioName.empty()) << preview;
+
+  struct Case {
+    const char* picked;
+    const char* score;
+  };
+  const Case cases[] = {{"O'Brien", "SCORE = 1<br>"}, {"Smith", "SCORE = 0<br>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    const std::string body = PostedFormBody(preview, {{radioName, c.picked}});
+    const std::string result = EvaluateItem(body, item, "", 0, nullptr, true, seed);
+    EXPECT_NE(result.find(c.score), std::string::npos) << body << "\n" << result;
+  }
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ TEST_F(PellmarkViewTest, BeforeNavigateSteersTheItemPages) {
        "QTI Item preview", "colour"},
       {"ident after the first hash", ItemList, kBase + "#b#c", false, true, ItemPreview,
        "value='b#c'", "b#c"},
+      {"ident as the browser encodes it", ItemList, kBase + "#b%20%C3%A9", false, true,
+       ItemPreview, "ERROR - item b \xC3\xA9 was not found!", "b \xC3\xA9"},
       {"empty ident", ItemList, kBase + "#", false, true, ItemList, "", ""},
       {"no hash", ItemList, "http://elsewhere/", false, true, ItemList, "", ""},
       {"links on a result work", ItemResult, "file:///tmp/a.html", false, false, ItemResult,
