@@ -92,13 +92,12 @@ TEST_F(FolderFileTest, StepByStepWalkFollowsNoLink) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.relative);
     errno = 0;
-    const int fd = OpenFileInFolder(root_, c.relative);
-    EXPECT_EQ(fd >= 0, c.opens) << std::strerror(errno);
-    if (fd >= 0) {
+    const UniqueFd fd = OpenFileInFolder(root_, c.relative);
+    EXPECT_EQ(fd.valid(), c.opens) << std::strerror(errno);
+    if (fd.valid()) {
       char buffer[16] = {};
-      EXPECT_EQ(read(fd, buffer, sizeof buffer), 6);
+      EXPECT_EQ(read(fd.get(), buffer, sizeof buffer), 6);
       EXPECT_STREQ(buffer, "inside");
-      close(fd);
     } else {
       EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
     }
