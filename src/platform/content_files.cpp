@@ -7,6 +7,7 @@
 #include <random>
 
 #include "common/folder_file.h"
+#include "common/path_names.h"
 #include "lms/lms_registry.h"
 
 namespace pellmark {
@@ -14,10 +15,6 @@ namespace pellmark {
 namespace {
 
 constexpr std::string_view kFileScheme = "file:";
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
 
 // The path part of `address` as GLib splits it with `flags`; nothing when
 // GLib finds the address malformed.
@@ -30,17 +27,6 @@ std::optional<std::string> PathOfAddress(const std::string& address, GUriFlags f
   std::string text(path);
   g_free(path);
   return text;
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string LowerCaseExtension(std::string_view name) {
-  const size_t slash = name.rfind('/');
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return "";
-  std::string extension;
-  for (char c : name.substr(dot + 1)) extension += AsciiLower(c);
-  return extension;
 }
 
 }  // namespace
@@ -58,7 +44,7 @@ std::string NewContentOrigin() {
 
 std::string ContentAddressOf(std::string_view address, std::string_view origin) {
   const std::string prefix = std::string(kFileScheme) + "//";
-  if (!StartsWith(address, prefix)) return std::string(address);
+  if (!address.starts_with(prefix)) return std::string(address);
   std::string_view rest = address.substr(prefix.size());
   // "file://host/x" names no local file: it keeps a host of its own, which
   // nothing serves.
@@ -68,7 +54,7 @@ std::string ContentAddressOf(std::string_view address, std::string_view origin) 
 
 std::string FileAddressOf(std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + "://";
-  if (!StartsWith(address, prefix)) return std::string(address);
+  if (!address.starts_with(prefix)) return std::string(address);
   std::string_view rest = address.substr(prefix.size());
   const size_t slash = rest.find('/');
   if (slash == std::string_view::npos) return std::string(kFileScheme) + "//" + std::string(rest);
@@ -77,14 +63,14 @@ std::string FileAddressOf(std::string_view address) {
 
 std::string ContentHostOf(std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + "://";
-  if (!StartsWith(address, prefix)) return "";
+  if (!address.starts_with(prefix)) return "";
   std::string_view rest = address.substr(prefix.size());
   return std::string(rest.substr(0, rest.find_first_of("/?#")));
 }
 
 std::string ContentPathOf(std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + "://";
-  if (!StartsWith(address, prefix)) return "";
+  if (!address.starts_with(prefix)) return "";
   const std::string text(address);
   // The relaxed parse leaves a "%" that starts no escape as it is, as the
   // browser does, but gives up on a name that is not UTF-8; such a path is
@@ -139,13 +125,13 @@ std::string ContentTypeOf(std::string_view name) {
 bool IsMediaType(std::string_view type) {
   // SVG pictures may carry scripts and show as pages of their own.
   if (type == "image/svg+xml") return false;
-  return StartsWith(type, "image/") || StartsWith(type, "audio/") ||
-         StartsWith(type, "video/") || StartsWith(type, "font/") || type == "text/css";
+  return type.starts_with("image/") || type.starts_with("audio/") ||
+         type.starts_with("video/") || type.starts_with("font/") || type == "text/css";
 }
 
 std::string OriginAddressFor(const ContentScope& scope, std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + ":///";
-  if (scope.origin.empty() || !StartsWith(address, prefix)) return "";
+  if (scope.origin.empty() || !address.starts_with(prefix)) return "";
   const std::string path = ContentPathOf(address);
   const std::string type = ContentTypeOf(path);
   if (IsMediaType(type) || type == "image/svg+xml") return "";
