@@ -2,6 +2,7 @@
 // check boxes, in lists that may be shuffled.
 
 #include "render/choice_list.h"
+#include "common/ascii.h"
 #include "render/item_renderer.h"
 
 namespace pellmark {
@@ -20,7 +21,7 @@ void ItemRenderer::RenderResponseLid(int response, int32_t code) {
 std::string ItemRenderer::RenderChoice(int list, const std::string& name,
                                        int32_t code, bool shuffle,
                                        bool* fixedOut) {
-  if (!shuffle) shuffle = document.Attribute(list, "shuffle") == "Yes";
+  if (!shuffle) shuffle = EqualsIgnoringAsciiCase(document.Attribute(list, "shuffle"), "Yes");
   ChoicePieces choices = CollectChoicePieces(list, name, code, shuffle, fixedOut);
   std::vector<int> order = choices.positions;
   // Seeded for every list, shuffled or not, as the draws expect.
@@ -50,7 +51,7 @@ ChoicePieces ItemRenderer::CollectChoicePieces(int list, const std::string& name
       piece = RenderMaterial(child);
       if (position == PositionShuffled) position = PositionFollowsPrevious;
     } else if (kind == ElementResponseLabel) {
-      if (document.Attribute(child, "rshuffle") == "No") {
+      if (EqualsIgnoringAsciiCase(document.Attribute(child, "rshuffle"), "No")) {
         position = ownSlot;
         if (fixedOut != nullptr) *fixedOut = true;
       }

@@ -1,6 +1,7 @@
 // The content around the responses: flows, materials and their texts.
 
 #include "render/html_pictures.h"
+#include "common/ascii.h"
 #include "render/item_renderer.h"
 #include "render/text_element.h"
 
@@ -107,14 +108,16 @@ std::string ItemRenderer::RenderMaterial(int material) {
 }
 
 std::string ItemRenderer::RenderMatText(int element) {
-  const std::string type = document.Attribute(element, "texttype");
+  // MIME types are read whatever their letter case ("TEXT/HTML").
+  const std::string written = document.Attribute(element, "texttype");
+  const std::string type = AsciiLowered(written);
   if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   if (type == "text/rtf") {
     return "rtf encoded text can not be rendered by this system yet...";
   }
   if (type != "text/html") {
     // Straight to the page, ahead of the material that holds the text.
-    output += "<b>Warning - unrecognised text MIME type " + type + "</b> ";
+    output += "<b>Warning - unrecognised text MIME type " + written + "</b> ";
     return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   }
   return PointPicturesAt(ShownElementText(document, element, TextUse::Markup, utf8Page_),

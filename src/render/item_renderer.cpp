@@ -1,8 +1,9 @@
 #include "render/item_renderer.h"
 
-
 #include <ctime>
 #include <utility>
+
+#include "common/ascii.h"
 
 namespace pellmark {
 
@@ -78,7 +79,9 @@ void ItemRenderer::RenderRubric() {
   for (int rubric = document.FindNext("rubric", -1); rubric != -1;
        rubric = document.FindSibling(rubric, "rubric")) {
     const std::string view = document.Attribute(rubric, "view");
-    if (!view.empty() && view != "Candidate" && view != "All") continue;
+    if (!view.empty() && !EqualsIgnoringAsciiCase(view, "Candidate") &&
+        !EqualsIgnoringAsciiCase(view, "All"))
+      continue;
     output += "<table border='1'><tr><td>";
     ForEachChild(rubric,
                  [&](int kind, int child) { RenderFlowChild(kind, child); });

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "render/item_renderer.h"
+#include "common/ascii.h"
 #include "render/response_info_address.h"
 
 namespace pellmark {
@@ -123,9 +124,9 @@ std::string ItemRenderer::ResponseTypeString(int response) {
   std::string type = elementName.size() > 9 ? elementName.substr(9) : "";
 
   const std::string cardinality = document.Attribute(response, "rcardinality");
-  if (cardinality == "Multiple") type += 'm';
-  else if (cardinality == "Ordered") type += 'o';
-  else if (cardinality.empty() || cardinality == "Single") type += 's';
+  if (EqualsIgnoringAsciiCase(cardinality, "Multiple")) type += 'm';
+  else if (EqualsIgnoringAsciiCase(cardinality, "Ordered")) type += 'o';
+  else if (cardinality.empty() || EqualsIgnoringAsciiCase(cardinality, "Single")) type += 's';
   else type += '_';
 
   int render = document.FindChild(response, "");

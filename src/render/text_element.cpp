@@ -1,5 +1,6 @@
 #include "render/text_element.h"
 
+#include "common/ascii.h"
 #include "form/form_text.h"
 
 namespace pellmark {
@@ -16,7 +17,7 @@ std::string ShownElementText(const XmlDocument& doc, int element, TextUse use,
 
 bool HoldsHtmlText(const XmlDocument& doc, int element) {
   return doc.ElementName(element) == "mat_formattedtext" ||
-         doc.Attribute(element, "texttype") == "text/html";
+         EqualsIgnoringAsciiCase(doc.Attribute(element, "texttype"), "text/html");
 }
 
 }  // namespace pellmark

@@ -1,11 +1,21 @@
 #include "response/outcome_variable.h"
 
-#include "response/number_format.h"
+#include "common/ascii.h"
 #include "form/read_number.h"
+#include "response/number_format.h"
 
 namespace pellmark {
 
 namespace {
+
+// LMSs write the binding's enumerated values in any letter case ("add",
+// "INTEGER"); they are read as the binding spells them: a capital, then
+// small letters.
+std::string AsBindingSpells(std::string_view value) {
+  std::string spelled = AsciiLowered(value);
+  if (!spelled.empty()) spelled[0] = AsciiUpper(spelled[0]);
+  return spelled;
+}
 
 // Three-letter names, each followed by one space; position / 4 is the type.
 constexpr std::string_view kTypeTable = "Int Str Dec Sci Boo Enu Set ";
@@ -23,6 +33,7 @@ enum Operation { OpSet = 0, OpAdd, OpSubtract, OpMultiply, OpDivide };
 VariableType VariableTypeOf(std::string_view vartype) {
   if (vartype.empty()) return VariableType::Int;
   std::size_t at = kTypeTable.find(vartype.substr(0, 3));
+  if (at == std::string_view::npos) at = kTypeTable.find(AsBindingSpells(vartype.substr(0, 3)));
   if (at == std::string_view::npos) return VariableType::Unrecognised;
   return static_cast<VariableType>(at / 4);
 }
@@ -42,6 +53,7 @@ double OutcomeVariable::Clamp(double number) const {
 bool OutcomeVariable::ApplyOperation(std::string_view action,
                                      std::string_view operand) {
   std::size_t at = kActionTable.find(action);
+  if (at == std::string_view::npos) at = kActionTable.find(AsBindingSpells(action));
   if (at == std::string_view::npos) return false;
   if (type != VariableType::Int && type != VariableType::Dec &&
       type != VariableType::Sci)

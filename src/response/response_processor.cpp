@@ -1,5 +1,7 @@
 #include "response/response_processor.h"
 
+#include "common/ascii.h"
+
 #include <optional>
 #include <utility>
 
@@ -95,7 +97,7 @@ bool ResponseProcessor::EvaluateRespcondition(int respcondition, int conditionRe
       feedbackIds += '\n';
     }
   }
-  return document.Attribute(respcondition, "continue") == "Yes";
+  return EqualsIgnoringAsciiCase(document.Attribute(respcondition, "continue"), "Yes");
 }
 
 bool ResponseProcessor::EvaluateGroup(int group, int groupKind) {
@@ -143,7 +145,7 @@ bool ResponseProcessor::EvaluateComparison(int comparison,
           response.MatchesAsNumbers(OperatorOf(comparisonKind), text);
       if (numeric) return *numeric;
     }
-    bool caseSensitive = document.Attribute(comparison, "case") == "Yes";
+    bool caseSensitive = EqualsIgnoringAsciiCase(document.Attribute(comparison, "case"), "Yes");
     return response.MatchesAt(OperatorOf(comparisonKind), text, caseSensitive,
                               document.AttributeInt(comparison, "index", 0));
   }

@@ -78,6 +78,9 @@ TEST(ChoiceResponseTest, SubmittedAnswersAreCheckedAndReviewDisables) {
        "itm0_Q1_A=A&itm0_Q1_B=A", false,
        {"<input type='checkbox' name='itm0_Q1_A' value='A' checked>",
         "<input type='checkbox' name='itm0_Q1_B' value='B'>"}},
+      {"cardinality in lower case", " rcardinality='multiple'", "itm0_Q1_B=B", false,
+       {"<input type='checkbox' name='itm0_Q1_A' value='A'>",
+        "<input type='checkbox' name='itm0_Q1_B' value='B' checked>"}},
       {"boxes in review", " rcardinality='Multiple'", "itm0_Q1_B=B", true,
        {"<input type='checkbox' name='itm0_Q1_A' value='A' disabled>",
         "<input type='checkbox' name='itm0_Q1_B' value='B' checked disabled>"}},
@@ -112,6 +115,9 @@ TEST(ChoiceResponseTest, TypeStrings) {
        "lidocm"},
       {"lower-case single", "<response_lid rcardinality='single'>"
                             "<render_choice/></response_lid>",
+       "lidscz"},
+      {"unknown cardinality", "<response_lid rcardinality='Several'>"
+                              "<render_choice/></response_lid>",
        "lid_cz"},
       {"material before render", "<response_lid><material/><render_choice>"
                                  "<response_label/><response_label/>"

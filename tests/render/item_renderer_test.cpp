@@ -72,7 +72,7 @@ TEST(ItemRendererTest, RubricsByViewBeforeThePresentation) {
   };
   const Case cases[] = {{"", true},         {" view='Candidate'", true},
                         {" view='All'", true}, {" view='Tutor'", false},
-                        {" view='all'", false}};
+                        {" view='all'", true},  {" view='TUTOR'", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     const std::string page = RenderItem(

@@ -30,6 +30,8 @@ TEST(MaterialTest, ChildrenByKind) {
       {"html passes its markup",
        "<mattext texttype='text/html'><![CDATA[<b>x</b>]]></mattext>",
        "<b>x</b>"},
+      {"html in capitals passes its markup too",
+       "<mattext texttype='TEXT/HTML'><![CDATA[<b>x</b>]]></mattext>", "<b>x</b>"},
       {"explicit text/plain", "<mattext texttype='text/plain'>x&amp;'</mattext>",
        "x&amp;&#039;"},
       {"rtf gets the fixed notice",
@@ -95,12 +97,12 @@ TEST(MaterialTest, UnknownTextTypeWarnsAheadOfTheWholeChoiceList) {
   const std::string item = Item(
       "<response_lid ident='Q'><render_choice>"
       "<response_label ident='A'><material>"
-      "<mattext texttype='TEXT/HTML'>&lt;a</mattext></material>"
+      "<mattext texttype='TEXT/X-FANCY'>&lt;a</mattext></material>"
       "</response_label>"
       "<response_label ident='B'/></render_choice></response_lid>");
   const std::string page = RenderItem(item);
   const size_t warning =
-      page.find("<b>Warning - unrecognised text MIME type TEXT/HTML</b> ");
+      page.find("<b>Warning - unrecognised text MIME type TEXT/X-FANCY</b> ");
   ASSERT_NE(warning, std::string::npos) << page;
   EXPECT_LT(warning, page.find("_shuffle"));
   EXPECT_NE(page.find("> &lt;a</div>"), std::string::npos) << page;

@@ -37,7 +37,7 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   a.title = "Everything at once";
   a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", false}};
   // In page order: the text-type warning goes ahead of its material.
-  a.notices = {"Warning - unrecognised text MIME type TEXT/HTML",
+  a.notices = {"Warning - unrecognised text MIME type TEXT/X-FANCY",
                "Support for matapplet still to be added.",
                "rtf encoded text can not be rendered by this system yet...",
                "This response type (code xysss) can not be rendered (yet)."};

@@ -10,7 +10,7 @@
 namespace pellmark {
 namespace {
 
-TEST(VariableTypeOfTest, FirstThreeLettersCaseSensitive) {
+TEST(VariableTypeOfTest, FirstThreeLettersInAnyLetterCase) {
   struct Case {
     const char* name;
     std::string input;
@@ -25,7 +25,9 @@ TEST(VariableTypeOfTest, FirstThreeLettersCaseSensitive) {
       {"Boolean", "Boolean", VariableType::Boo},
       {"Enumerated", "Enumerated", VariableType::Enu},
       {"Set", "Set", VariableType::Set},
-      {"lower case", "integer", VariableType::Unrecognised},
+      {"lower case", "integer", VariableType::Int},
+      {"capitals", "DECIMAL", VariableType::Dec},
+      {"mixed", "sCIENTIFIC", VariableType::Sci},
       {"unknown", "Float", VariableType::Unrecognised},
       {"short piece of the table", "St", VariableType::Str},
   };
@@ -96,6 +98,22 @@ TEST(OutcomeVariableTest, ApplyOperationArithmeticLimitsAndFormats) {
   }
 }
 
+// LMSs write the actions in any letter case; they mean the same.
+TEST(OutcomeVariableTest, ActionsInAnyLetterCase) {
+  struct Case {
+    std::string action;
+    std::string value;
+  };
+  const Case cases[] = {{"add", "8"}, {"ADD", "8"}, {"subtract", "6"}, {"set", "1"},
+                        {"MULTIPLY", "7"}, {"dIVIDE", "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    OutcomeVariable v{"SCORE", VariableType::Int, "7", "", ""};
+    EXPECT_TRUE(v.ApplyOperation(c.action, "1"));
+    EXPECT_EQ(v.value, c.value);
+  }
+}
+
 TEST(OutcomeVariableTest, RefusedOperationsKeepTheValue) {
   struct Case {
     const char* name;
@@ -103,7 +121,6 @@ TEST(OutcomeVariableTest, RefusedOperationsKeepTheValue) {
     std::string action;
   };
   const Case cases[] = {
-      {"lower-case action", VariableType::Int, "add"},
       {"unknown action", VariableType::Int, "Increment"},
       {"Str variable", VariableType::Str, "Add"},
       {"Boo variable", VariableType::Boo, "Set"},
