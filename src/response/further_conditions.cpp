@@ -1,8 +1,10 @@
-// Conditions beyond the comparisons: varinside, varsubset and unanswered.
+// Conditions beyond the comparisons: varinside, varsubset, varsubstring and
+// unanswered.
 
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "response/hotspot_area.h"
 #include "response/processing_kind.h"
 #include "form/read_number.h"
@@ -32,7 +34,7 @@ std::vector<std::string> ListedValues(const std::string& text) {
 
 std::optional<bool> ResponseProcessor::EvaluateFurtherCondition(int condition, int kind) {
   if (kind != ProcessingVarinside && kind != ProcessingVarsubset &&
-      kind != ProcessingUnanswered)
+      kind != ProcessingVarsubstring && kind != ProcessingUnanswered)
     return std::nullopt;
   const std::string name = FieldName(document.Attribute(condition, "respident"));
   const SubmittedResponse* response = nullptr;
@@ -44,6 +46,17 @@ std::optional<bool> ResponseProcessor::EvaluateFurtherCondition(int condition, i
       if (!v.empty()) given.push_back(v);
 
   if (kind == ProcessingUnanswered) return given.empty();
+  if (kind == ProcessingVarsubstring) {
+    // Some answer holds the text; letters compare without regard to case
+    // unless case="Yes".
+    const bool caseSensitive = EqualsIgnoringAsciiCase(document.Attribute(condition, "case"), "Yes");
+    const std::string text = caseSensitive ? ConditionText(condition)
+                                           : AsciiLowered(ConditionText(condition));
+    for (const std::string& v : given) {
+      if ((caseSensitive ? v : AsciiLowered(v)).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
   if (kind == ProcessingVarinside) {
     // A point as the picture posts it: x then y.
     if (response == nullptr || response->values.size() < 2 || response->values[0].empty())

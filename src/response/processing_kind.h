@@ -34,6 +34,7 @@ enum ProcessingKind : int {
   ProcessingRespcondExtension = 53,
   ProcessingVarExtension = 54,
   ProcessingNot = 55,
+  ProcessingVarsubstring = 56,
 };
 
 // The kind of the first keyword that begins with `name` (cut to its first

@@ -15,7 +15,9 @@ TEST(ProcessingKindOfTest, KeywordsPrefixesAndCuts) {
   };
   const Case cases[] = {
       {"first entry", "and", ProcessingAnd},
-      {"last entry", "not", ProcessingNot},
+      {"not", "not", ProcessingNot},
+      {"last entry", "varsubstring", ProcessingVarsubstring},
+      {"shorter prefix keeps its earlier keyword", "varsubs", ProcessingVarsubset},
       {"middle entry", "respcondition", ProcessingRespcondition},
       {"exact name wins over longer keyword", "vargt", ProcessingVargt},
       {"longer keyword", "vargte", ProcessingVargte},
