@@ -13,7 +13,7 @@
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "archive/temp_directory.h"
-#include "document/termination_watchdog.h"
+#include "archive/termination_watchdog.h"
 #include "document/xml_read_ahead.h"
 #include "platform/content_files.h"
 #include "gtk/gresource_resources.h"

@@ -129,12 +129,22 @@ bool IsMediaType(std::string_view type) {
          type.starts_with("video/") || type.starts_with("font/") || type == "text/css";
 }
 
+namespace {
+
+// What a page may show as a picture: media, and SVG, which is served
+// sandboxed where it is no page of the document.
+bool ShowsAsPicture(std::string_view type) {
+  return IsMediaType(type) || type == "image/svg+xml";
+}
+
+}  // namespace
+
 std::string OriginAddressFor(const ContentScope& scope, std::string_view address) {
   const std::string prefix = std::string(ContentScheme) + ":///";
   if (scope.origin.empty() || !address.starts_with(prefix)) return "";
   const std::string path = ContentPathOf(address);
   const std::string type = ContentTypeOf(path);
-  if (IsMediaType(type) || type == "image/svg+xml") return "";
+  if (ShowsAsPicture(type)) return "";
   std::string relative;
   if (!PathBelowFolder(scope.folder, path, &relative)) return "";
   return std::string(ContentScheme) + "://" + scope.origin + std::string(address.substr(prefix.size() - 1));
@@ -152,12 +162,13 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
   std::string relative;
   if (!onOrigin && !host.empty()) {
     errno = ENOENT;
-  } else if ((onOrigin || IsMediaType(type) || svg) &&
+  } else if ((onOrigin || ShowsAsPicture(type)) &&
              PathBelowFolder(scope.folder, path, &relative)) {
-    // Canvas pages and items name the package's files through placeholders.
+    // An LMS's pages and items may name the package's files through
+    // placeholders (Canvas does).
     served.fd = OpenFileInFolder(scope.folder, ResolvePackagePath(relative));
     served.sandboxed = svg && !onOrigin;
-  } else if ((IsMediaType(type) || svg) && PathBelowFolder(scope.mediaFolder, path, &relative)) {
+  } else if (ShowsAsPicture(type) && PathBelowFolder(scope.mediaFolder, path, &relative)) {
     served.fd = OpenFileInFolder(scope.mediaFolder, relative);
     served.sandboxed = svg;
   } else {

@@ -1,5 +1,5 @@
-#ifndef PELLMARK_DOCUMENT_TERMINATION_WATCHDOG_H_
-#define PELLMARK_DOCUMENT_TERMINATION_WATCHDOG_H_
+#ifndef PELLMARK_ARCHIVE_TERMINATION_WATCHDOG_H_
+#define PELLMARK_ARCHIVE_TERMINATION_WATCHDOG_H_
 
 #include <chrono>
 #include <functional>
@@ -23,4 +23,4 @@ bool StartTerminationWatchdog(std::function<void(int signalNumber)> askToQuit,
 
 }  // namespace pellmark
 
-#endif  // PELLMARK_DOCUMENT_TERMINATION_WATCHDOG_H_
+#endif  // PELLMARK_ARCHIVE_TERMINATION_WATCHDOG_H_

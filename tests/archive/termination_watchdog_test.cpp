@@ -1,4 +1,4 @@
-#include "document/termination_watchdog.h"
+#include "archive/termination_watchdog.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

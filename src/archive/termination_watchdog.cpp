@@ -1,4 +1,4 @@
-#include "document/termination_watchdog.h"
+#include "archive/termination_watchdog.h"
 
 #include <fcntl.h>
 #include <unistd.h>
