@@ -3,6 +3,7 @@
 #include "render/html_pictures.h"
 #include "common/ascii.h"
 #include "render/item_renderer.h"
+#include "render/rtf_text.h"
 #include "render/text_element.h"
 
 namespace pellmark {
@@ -113,7 +114,7 @@ std::string ItemRenderer::RenderMatText(int element) {
   const std::string type = AsciiLowered(written);
   if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   if (type == "text/rtf") {
-    return "rtf encoded text can not be rendered by this system yet...";
+    return RtfToHtml(ShownElementText(document, element, TextUse::Markup, /*utf8Page=*/true));
   }
   if (type != "text/html") {
     // Straight to the page, ahead of the material that holds the text.

@@ -94,8 +94,6 @@ std::vector<std::string> Notices(const std::string& page) {
        " still to be added."},
       {"<b>Warning - unrecognised text MIME type ", "</b> ",
        "Warning - unrecognised text MIME type ", ""},
-      {"rtf encoded text can not be rendered by this system yet...", "",
-       "rtf encoded text can not be rendered by this system yet...", ""},
   };
   std::vector<std::string> notices;
   size_t at = 0;

@@ -39,7 +39,6 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   // In page order: the text-type warning goes ahead of its material.
   a.notices = {"Warning - unrecognised text MIME type TEXT/X-FANCY",
                "Support for matapplet still to be added.",
-               "rtf encoded text can not be rendered by this system yet...",
                "This response type (code xysss) can not be rendered (yet)."};
   a.evaluable = true;
   a.processingMessages = {"Can't process durlt yet...",
@@ -228,7 +227,7 @@ TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   expected.items = 3;
   expected.responses = 2;
   expected.notRendered = 1;
-  expected.notices = 4;
+  expected.notices = 3;
   expected.processingMessages = 2;
   expected.unevaluable = 2;
   expected.unmatchedFeedback = 1;
