@@ -293,6 +293,43 @@ bool ScoreShortAnswer(ResponseProcessor& processor) {
   return true;
 }
 
+// Each blank earns the most that one of its answers is worth; the
+// question, what its blanks earn together.
+bool ScoreFillInTheBlanks(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  std::map<std::string, double> bestOfBlank;
+  for (const Condition& condition : Conditions(document))
+    for (const Wanted& wanted : condition.wanted) {
+      const std::string blank = ResponseIdentOf(document, wanted.respident);
+      const std::optional<std::string> posted = PostedValue(processor, blank);
+      double& best = bestOfBlank[blank];
+      if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
+    }
+  double total = 0;
+  for (const auto& [blank, points] : bestOfBlank) total += points;
+  Award(processor, total);
+  return true;
+}
+
+// Any accepted answer may be typed in any box; each one typed earns its
+// worth once.
+bool ScoreMultiShortAnswer(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  std::vector<std::string> typed;
+  for (int response : ResponseElements(document, document.FindNext("presentation", -1)))
+    if (std::optional<std::string> posted = PostedValue(processor, document.Attribute(response, "ident")))
+      typed.push_back(*posted);
+  double total = 0;
+  for (const Condition& condition : Conditions(document)) {
+    bool met = false;
+    for (const Wanted& wanted : condition.wanted)
+      for (const std::string& text : typed) met = met || SameText(text, wanted);
+    if (met) total += condition.points;
+  }
+  Award(processor, total);
+  return true;
+}
+
 // By the condition that carries the formula.
 bool ScoreArithmetic(ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
@@ -314,6 +351,10 @@ constexpr QuestionTypeRow kD2lTypes[] = {
      .scoredAs = "Not scored here: D2L long answers are graded by hand",
      .scoresWithoutResprocessing = true},
     {.name = "Matching", .score = ScoreD2lCountedParts},
+    {.name = "Fill in the Blanks", .score = ScoreFillInTheBlanks},
+    {.name = "Multi-Short Answer", .score = ScoreMultiShortAnswer},
+    {.name = "Likert", .score = ScoreByHand,
+     .scoredAs = "Not scored here: D2L Likert questions ask for opinions"},
     {.name = "Ordering", .render = RenderD2lOrdering, .score = ScoreD2lCountedParts},
     {.name = "Short Answer", .score = ScoreShortAnswer},
     {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},

@@ -29,6 +29,8 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
   const char* ar = "Scored as D2L scores Arithmetic";
   const char* la = "Not scored here: D2L long answers are graded by hand";
   const char* ord = "Scored as D2L scores Ordering";
+  const char* fb = "Scored as D2L scores Fill in the Blanks";
+  const char* msa = "Scored as D2L scores Multi-Short Answer";
   const Case cases[] = {
       {"true, its ident wrapped in white space", "tf", {{"tfLID", "tfTrue"}}, "SCORE", "100.000000", tf},
       {"false", "tf", {{"tfLID", "tfFalse"}}, "SCORE", "0.000000", tf},
@@ -77,6 +79,13 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
       {"order with one place right: its share", "ord", {{"ordO1", "1"}, {"ordO2", "3"}, {"ordO3", "2"}}, "que_score", "33.333333", ord},
       {"order wrong", "ord", {{"ordO1", "3"}, {"ordO2", "1"}, {"ordO3", "2"}}, "que_score", "0.000000", ord},
       {"order empty", "ord", {}, "que_score", "0.000000", ord},
+      {"both blanks", "fb", {{"fb1STR", "Paris"}, {"fb2STR", "rome"}}, "Blank_1", "100", fb},
+      {"a blank's lesser answer", "fb", {{"fb1STR", " LUTETIA "}, {"fb2STR", "Rome"}}, "Blank_1", "75", fb},
+      {"one blank right", "fb", {{"fb1STR", "Lyon"}, {"fb2STR", "Rome"}}, "Blank_1", "50", fb},
+      {"blanks empty", "fb", {}, "Blank_1", "0", fb},
+      {"two answers, either box", "msh", {{"msh1STR", "Blue"}, {"msh2STR", "red"}}, "SCORE", "100", msa},
+      {"the same answer twice counts once", "msh", {{"msh1STR", "red"}, {"msh2STR", "RED"}}, "SCORE", "50", msa},
+      {"no answer right", "msh", {{"msh1STR", "yellow"}, {"msh2STR", ""}}, "SCORE", "0", msa},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + ": " + c.name);
