@@ -88,16 +88,6 @@ std::optional<std::string> Posted(const ResponseProcessor& processor, const std:
   return PostedValue(processor, ResponseIdentOf(processor.Document(), respident));
 }
 
-std::set<std::string> Ticked(const ResponseProcessor& processor, const std::string& respident) {
-  std::set<std::string> ticked;
-  const std::string name = processor.FieldName(respident);
-  for (const SubmittedResponse& response : processor.responses)
-    if (response.ident == name)
-      for (const std::string& value : response.values)
-        if (!value.empty()) ticked.insert(value);
-  return ticked;
-}
-
 // Sets the item's score, declaring SCORE when the item declares nothing.
 void Award(ResponseProcessor& processor, double points) {
   if (processor.variables.empty())
@@ -259,7 +249,7 @@ bool ScoreMultiSelect(ResponseProcessor& processor) {
     if (TrimmedText(document.Attribute(response, "ident")) == respident)
       boxes = static_cast<int>(ResponseLabels(document, response).size());
   int rightTicked = 0, wrongTicked = 0;
-  for (const std::string& box : Ticked(processor, respident))
+  for (const std::string& box : PostedValues(processor, respident))
     ++(right.count(box) != 0 ? rightTicked : wrongTicked);
   const int rightBoxes = static_cast<int>(right.size());
   Award(processor, scoring->points * D2lMultiSelectShare(document, rightBoxes,

@@ -31,18 +31,6 @@ Counts CountOf(const XmlDocument& document, int respcondition) {
   return Counts::Neither;
 }
 
-// Every value posted for `respident`, or for the response whose label it
-// is, trimmed.
-std::set<std::string> PostedValues(const ResponseProcessor& processor, const std::string& respident) {
-  std::set<std::string> values;
-  const std::string name = processor.FieldName(respident);
-  for (const SubmittedResponse& response : processor.responses)
-    if (response.ident == name)
-      for (const std::string& value : response.values)
-        if (!TrimWhiteSpace(value).empty()) values.insert(TrimmedText(value));
-  return values;
-}
-
 // A condition's varequals and nots, compared as D2L writes them: the
 // texts trimmed, letter case aside unless case="yes".
 bool Holds(const ResponseProcessor& processor, int element, int depth) {

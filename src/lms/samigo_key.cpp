@@ -107,16 +107,6 @@ bool Accepts(const Answer& answer, const std::string& typed) {
   return false;
 }
 
-std::set<std::string> Chosen(const ResponseProcessor& processor, const std::string& respident) {
-  std::set<std::string> chosen;
-  const std::string name = processor.FieldName(respident);
-  for (const SubmittedResponse& response : processor.responses)
-    if (response.ident == name)
-      for (const std::string& value : response.values)
-        if (!TrimWhiteSpace(value).empty()) chosen.insert(TrimmedText(value));
-  return chosen;
-}
-
 }  // namespace
 
 bool ScoreSamigoChoice(ResponseProcessor& processor) {
@@ -124,7 +114,7 @@ bool ScoreSamigoChoice(ResponseProcessor& processor) {
   if (key.empty()) return false;
   bool right = false;
   for (const auto& [respident, answers] : key)
-    for (const std::string& chosen : Chosen(processor, respident))
+    for (const std::string& chosen : PostedValues(processor, respident))
       for (const Answer& answer : answers) right = right || answer.text == chosen;
   Award(processor, right ? 1 : 0);
   return true;
@@ -137,7 +127,7 @@ bool ScoreSamigoAllRight(ResponseProcessor& processor) {
   for (const auto& [respident, answers] : key) {
     std::set<std::string> wanted;
     for (const Answer& answer : answers) wanted.insert(answer.text);
-    right = right && Chosen(processor, respident) == wanted;
+    right = right && PostedValues(processor, respident) == wanted;
   }
   Award(processor, right ? 1 : 0);
   return true;
