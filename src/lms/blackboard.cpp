@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/white_space.h"
+#include "lms/blackboard_calculated.h"
+#include "lms/blackboard_scoring.h"
 #include "lms/lms_scoring.h"
 #include "lms/question_type_table.h"
 #include "render/form_widgets.h"
@@ -18,11 +20,6 @@
 namespace pellmark {
 
 namespace {
-
-std::string MetadataValue(const XmlDocument& document, int item, const char* name) {
-  int field = document.FindDescendant(item, item, name);
-  return field == -1 ? std::string() : TrimmedText(document.ElementText(field));
-}
 
 // The flow element whose class attribute is `cls`, or -1.
 int FlowOfClass(const XmlDocument& document, const char* cls) {
@@ -99,11 +96,7 @@ struct ItemPoints {
 };
 
 ItemPoints PointsOf(const ResponseProcessor& processor) {
-  const XmlDocument& document = processor.Document();
-  const int item = document.FindNext("item", -1);
-  return {MetadataValue(document, item, "bbmd_partialcredit") == "true",
-          MaxScore(processor).value_or(
-              std::max(0.0, ReadNumber(MetadataValue(document, item, "qmd_absolutescore_max"))))};
+  return {BlackboardPartialCredit(processor.Document()), BlackboardMaxScore(processor)};
 }
 
 // The answers the scoring conditions ask for, per respident (right) and
@@ -174,6 +167,71 @@ bool RenderMatching(FormBuilder& form, int response) {
   form.Append(SelectInput(name, options, form.Submitted().Has(name) ? &posted : nullptr, form.InReview()));
   form.CloseResponse(name, name);
   return true;
+}
+
+// Either/Or answers are written as keys ("yes_no.true"), which Blackboard
+// shows as the words of the pair.
+constexpr std::pair<std::string_view, std::string_view> kEitherOrWords[] = {
+    {"yes_no.true", "Yes"},         {"yes_no.false", "No"},
+    {"agree_disagree.true", "Agree"}, {"agree_disagree.false", "Disagree"},
+    {"right_wrong.true", "Right"},  {"right_wrong.false", "Wrong"},
+    {"true_false.true", "True"},    {"true_false.false", "False"},
+};
+
+// Replaces each key shown as text (not inside an attribute value, where
+// it is the answer posted) by its words.
+std::string WithEitherOrWords(std::string html) {
+  for (const auto& [key, words] : kEitherOrWords)
+    for (size_t at = html.find(key); at != std::string::npos; at = html.find(key, at)) {
+      const bool inAttribute = at > 0 && (html[at - 1] == '\'' || html[at - 1] == '"');
+      if (inAttribute) {
+        at += key.size();
+        continue;
+      }
+      html.replace(at, key.size(), words);
+      at += words.size();
+    }
+  return html;
+}
+
+bool RenderEitherOr(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  const int list = document.FindChild(response, "render_choice");
+  if (document.ElementName(response) != "response_lid" || list == -1) return false;
+  const std::string name = form.OpenResponse(response, "lidscm");
+  std::string inputs;
+  form.Append(WithEitherOrWords(form.ChoiceListHtml(list, name, ResponseCodeLidSingleChoice, &inputs)));
+  form.CloseResponse(name, inputs);
+  return true;
+}
+
+// A drop-down of the response's choices at the [ident] of the sentence;
+// where the text has none, the drop-down stands alone.
+bool RenderJumbledSentence(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  if (document.ElementName(response) != "response_lid") return false;
+  std::vector<std::pair<std::string, std::string>> options;
+  for (int label : ResponseLabels(document, response)) {
+    std::string shown;
+    for (int m = document.FindDescendant(label, label, "material"); m != -1;
+         m = document.FindDescendant(label, m, "material"))
+      shown += form.MaterialHtml(m);
+    options.emplace_back(document.Attribute(label, "ident"), shown);
+  }
+  const std::string name = form.OpenResponse(response, "lidscm");
+  const std::string posted = form.Submitted().Lookup(name);
+  const std::string field =
+      SelectInput(name, options, form.Submitted().Has(name) ? &posted : nullptr, form.InReview());
+  if (!form.ReplaceShown("[" + document.Attribute(response, "ident") + "]", field))
+    form.Append(field);
+  form.CloseResponse(name, name);
+  return true;
+}
+
+// Whole numbers compare as numbers ("42.0" is 42).
+bool ScoreNumeric(ResponseProcessor& processor) {
+  processor.SetNumericComparisons(true);
+  return ScoreBlackboardAsWritten(processor);
 }
 
 bool ScoreByHand(ResponseProcessor& processor) {
@@ -270,8 +328,23 @@ bool ScoreMultipleAnswer(ResponseProcessor& processor) {
   return true;
 }
 
-// Multiple Choice and the other types have no row: they read literally.
+constexpr std::string_view kByHand = "Not scored here: Blackboard grades these answers by hand";
+
 constexpr QuestionTypeRow kBlackboardTypes[] = {
+    {.name = "Multiple Choice", .score = ScoreBlackboardAsWritten},
+    {.name = "True/False", .score = ScoreBlackboardAsWritten},
+    {.name = "Either/Or", .render = RenderEitherOr, .score = ScoreBlackboardAsWritten},
+    {.name = "Opinion Scale", .score = ScoreBlackboardAsWritten},
+    {.name = "Numeric", .score = ScoreNumeric},
+    {.name = "Hot Spot", .score = ScoreBlackboardAsWritten},
+    // One blank, right when the text typed is one of its answers.
+    {.name = "Fill in the Blank", .score = ScoreBlankPlus},
+    {.name = "Jumbled Sentence", .render = RenderJumbledSentence, .score = ScoreMatching},
+    {.name = "Quiz Bowl", .score = ScoreBlackboardQuizBowl},
+    {.name = "Calculated", .render = RenderBlackboardCalculated, .score = ScoreBlackboardCalculated},
+    {.name = "Essay", .render = RenderShortResponse, .score = ScoreByHand, .scoredAs = kByHand},
+    {.name = "File Upload", .score = ScoreByHand, .scoredAs = kByHand},
+    {.name = "File Response", .score = ScoreByHand, .scoredAs = kByHand},
     {.name = "Matching", .render = RenderMatching, .score = ScoreMatching},
     {.name = "Multiple Answer", .render = RenderMultipleAnswer, .score = ScoreMultipleAnswer},
     {.name = "Short Response", .render = RenderShortResponse, .score = ScoreByHand,
@@ -286,7 +359,7 @@ constexpr QuestionTypeRow kBlackboardTypes[] = {
 BlackboardRule::BlackboardRule() : TabledItemRule(kBlackboardTypes) {}
 
 std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
-  return Known(MetadataValue(document, item, "bbmd_questiontype"));
+  return Known(BlackboardMetadata(document, item, "bbmd_questiontype"));
 }
 
 }  // namespace pellmark

@@ -22,7 +22,21 @@ namespace pellmark {
 //       by its response; each blank right when its typed text equals one
 //       of its answers (letter case aside unless case="Yes"); shares as
 //       for Ordering
-// Multiple Choice and the other types read literally.
+//   Fill in the Blank  the one blank of Fill in the Blank Plus
+//   Multiple Choice, True/False, Opinion Scale, Hot Spot  the standard
+//       form; scored as written, "SCORE.max" being the declared maximum
+//   Numeric  the same, whole numbers comparing as numbers
+//   Either/Or  radio buttons showing the words of Blackboard's keys
+//       ("yes_no.true" is Yes); scored as written
+//   Jumbled Sentence  a drop-down at each [ident] of the sentence; each
+//       place scores as a Matching pair
+//   Quiz Bowl  a text field; right when the text holds one question word
+//       and one answer of those listed
+//   Calculated  the text with the first answer set's values; the number
+//       within the tolerance of that set's answer (see
+//       blackboard_calculated.h)
+//   Essay, File Upload, File Response  graded by hand, no score
+// Types without a row read literally.
 class BlackboardRule final : public TabledItemRule {
  public:
   BlackboardRule();

@@ -11,9 +11,11 @@
 #include "common/placeholder_text.h"
 #include "common/white_space.h"
 #include "lms/d2l_formula.h"
+#include "lms/d2l_selection.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "lms/question_type_table.h"
+#include "render/form_widgets.h"
 #include "render/item_renderer.h"
 #include "form/read_number.h"
 #include "response/response_processor.h"
@@ -84,16 +86,6 @@ std::string ResponseIdentOf(const XmlDocument& document, const std::string& resp
 
 std::optional<std::string> Posted(const ResponseProcessor& processor, const std::string& respident) {
   return PostedValue(processor, ResponseIdentOf(processor.Document(), respident));
-}
-
-std::set<std::string> Ticked(const ResponseProcessor& processor, const std::string& respident) {
-  std::set<std::string> ticked;
-  const std::string name = processor.FieldName(respident);
-  for (const SubmittedResponse& response : processor.responses)
-    if (response.ident == name)
-      for (const std::string& value : response.values)
-        if (!value.empty()) ticked.insert(value);
-  return ticked;
 }
 
 // Sets the item's score, declaring SCORE when the item declares nothing.
@@ -240,15 +232,43 @@ bool ScoreChosenAnswer(ResponseProcessor& processor) {
   return true;
 }
 
+// Older exports give the whole key in one condition: the right boxes,
+// and the wrong ones inside a not.
 bool ScoreMultiSelect(ResponseProcessor& processor) {
-  const std::vector<Condition> conditions = Conditions(processor.Document());
+  if (ScoreD2lCountedMultiSelect(processor)) return true;
+  const XmlDocument& document = processor.Document();
+  const std::vector<Condition> conditions = Conditions(document);
   auto scoring = std::find_if(conditions.begin(), conditions.end(),
                               [](const Condition& c) { return c.points > 0; });
   if (scoring == conditions.end() || scoring->wanted.empty()) return false;
   std::set<std::string> right;
   for (const Wanted& wanted : scoring->wanted) right.insert(wanted.text);
-  const bool allRight = Ticked(processor, scoring->wanted.front().respident) == right;
-  Award(processor, allRight ? scoring->points : 0);
+  const std::string respident = scoring->wanted.front().respident;
+  int boxes = 0;
+  for (int response : ResponseElements(document, document.FindNext("presentation", -1)))
+    if (TrimmedText(document.Attribute(response, "ident")) == respident)
+      boxes = static_cast<int>(ResponseLabels(document, response).size());
+  int rightTicked = 0, wrongTicked = 0;
+  for (const std::string& box : PostedValues(processor, respident))
+    ++(right.count(box) != 0 ? rightTicked : wrongTicked);
+  const int rightBoxes = static_cast<int>(right.size());
+  Award(processor, scoring->points * D2lMultiSelectShare(document, rightBoxes,
+                                                         std::max(0, boxes - rightBoxes),
+                                                         rightTicked, wrongTicked));
+  return true;
+}
+
+// A text area; D2L's graders mark the answer.
+bool RenderLongAnswer(FormBuilder& form, int response) {
+  const std::string name = form.OpenResponse(response, "strsfs");
+  const std::string posted = form.Submitted().Lookup(name);
+  form.Append(TextArea(name, form.Submitted().Has(name) ? &posted : nullptr, form.InReview(), 15, 100));
+  form.CloseResponse(name, name);
+  return true;
+}
+
+bool ScoreByHand(ResponseProcessor& processor) {
+  processor.variables.clear();
   return true;
 }
 
@@ -260,6 +280,43 @@ bool ScoreShortAnswer(ResponseProcessor& processor) {
       if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
     }
   Award(processor, best);
+  return true;
+}
+
+// Each blank earns the most that one of its answers is worth; the
+// question, what its blanks earn together.
+bool ScoreFillInTheBlanks(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  std::map<std::string, double> bestOfBlank;
+  for (const Condition& condition : Conditions(document))
+    for (const Wanted& wanted : condition.wanted) {
+      const std::string blank = ResponseIdentOf(document, wanted.respident);
+      const std::optional<std::string> posted = PostedValue(processor, blank);
+      double& best = bestOfBlank[blank];
+      if (posted && SameText(*posted, wanted)) best = std::max(best, condition.points);
+    }
+  double total = 0;
+  for (const auto& [blank, points] : bestOfBlank) total += points;
+  Award(processor, total);
+  return true;
+}
+
+// Any accepted answer may be typed in any box; each one typed earns its
+// worth once.
+bool ScoreMultiShortAnswer(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  std::vector<std::string> typed;
+  for (int response : ResponseElements(document, document.FindNext("presentation", -1)))
+    if (std::optional<std::string> posted = PostedValue(processor, document.Attribute(response, "ident")))
+      typed.push_back(*posted);
+  double total = 0;
+  for (const Condition& condition : Conditions(document)) {
+    bool met = false;
+    for (const Wanted& wanted : condition.wanted)
+      for (const std::string& text : typed) met = met || SameText(text, wanted);
+    if (met) total += condition.points;
+  }
+  Award(processor, total);
   return true;
 }
 
@@ -280,6 +337,15 @@ constexpr QuestionTypeRow kD2lTypes[] = {
     {.name = "True/False", .score = ScoreChosenAnswer},
     {.name = "Multiple Choice", .score = ScoreChosenAnswer},
     {.name = "Multi-Select", .score = ScoreMultiSelect},
+    {.name = "Long Answer", .render = RenderLongAnswer, .score = ScoreByHand,
+     .scoredAs = "Not scored here: D2L long answers are graded by hand",
+     .scoresWithoutResprocessing = true},
+    {.name = "Matching", .score = ScoreD2lCountedParts},
+    {.name = "Fill in the Blanks", .score = ScoreFillInTheBlanks},
+    {.name = "Multi-Short Answer", .score = ScoreMultiShortAnswer},
+    {.name = "Likert", .score = ScoreByHand,
+     .scoredAs = "Not scored here: D2L Likert questions ask for opinions"},
+    {.name = "Ordering", .render = RenderD2lOrdering, .score = ScoreD2lCountedParts},
     {.name = "Short Answer", .score = ScoreShortAnswer},
     {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},
 };

@@ -90,6 +90,16 @@ std::optional<std::string> PostedValue(const ResponseProcessor& processor,
   return std::nullopt;
 }
 
+std::set<std::string> PostedValues(const ResponseProcessor& processor, std::string_view respident) {
+  std::set<std::string> values;
+  const std::string name = processor.FieldName(respident);
+  for (const SubmittedResponse& response : processor.responses)
+    if (response.ident == name)
+      for (const std::string& value : response.values)
+        if (!TrimWhiteSpace(value).empty()) values.insert(TrimmedText(value));
+  return values;
+}
+
 std::optional<double> MaxScore(const ResponseProcessor& processor) {
   if (processor.variables.empty() || processor.variables.front().maxValue.empty())
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ std::string NormalisedAnswer(std::string_view text);
 // field name); nullopt when the form carried no such response.
 std::optional<std::string> PostedValue(const ResponseProcessor& processor,
                                        std::string_view respident);
+
+// Every value posted for the response with this ident, without the white
+// space around it; empty ones left out.
+std::set<std::string> PostedValues(const ResponseProcessor& processor, std::string_view respident);
 
 // The score variable's declared maxvalue; nullopt when it declares none.
 std::optional<double> MaxScore(const ResponseProcessor& processor);

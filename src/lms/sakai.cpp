@@ -6,6 +6,7 @@
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "lms/question_type_table.h"
+#include "lms/samigo_key.h"
 #include "form/read_number.h"
 #include "response/response_processor.h"
 
@@ -57,8 +58,31 @@ bool ScoreExtendedMatching(ResponseProcessor& processor) {
   return true;
 }
 
+bool ScoreByHand(ResponseProcessor& processor) {
+  processor.variables.clear();
+  return true;
+}
+
+constexpr std::string_view kByHand = "Not scored here: Sakai graders mark these answers";
+constexpr std::string_view kSurvey = "Not scored here: Sakai surveys ask for opinions";
+
 constexpr QuestionTypeRow kSakaiTypes[] = {
     {.name = "Extended Matching Items", .score = ScoreExtendedMatching},
+    {.name = "Multiple Choice", .score = ScoreSamigoChoice},
+    {.name = "True False", .score = ScoreSamigoChoice},
+    {.name = "Multiple Correct Single Selection", .score = ScoreSamigoChoice},
+    {.name = "Multiple Correct Answer", .score = ScoreSamigoAllRight},
+    {.name = "Fill In the Blank", .render = RenderSamigoBlank, .score = ScoreSamigoShares},
+    {.name = "Numeric Response", .render = RenderSamigoBlank, .score = ScoreSamigoShares},
+    {.name = "Matching", .score = ScoreSamigoShares},
+    {.name = "Multiple Choice Survey", .score = ScoreByHand, .scoredAs = kSurvey},
+    {.name = "Matrix Choices Survey", .score = ScoreByHand, .scoredAs = kSurvey},
+    {.name = "Short Answers/Essay", .render = RenderSamigoBlank, .score = ScoreByHand, .scoredAs = kByHand,
+     .scoresWithoutResprocessing = true},
+    {.name = "Essay", .render = RenderSamigoBlank, .score = ScoreByHand, .scoredAs = kByHand, .scoresWithoutResprocessing = true},
+    {.name = "File Upload", .score = ScoreByHand, .scoredAs = kByHand, .scoresWithoutResprocessing = true},
+    {.name = "Audio Recording", .score = ScoreByHand, .scoredAs = kByHand,
+     .scoresWithoutResprocessing = true},
 };
 
 }  // namespace

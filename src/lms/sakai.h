@@ -12,6 +12,12 @@ namespace pellmark {
 //       processing runs on its own from its own declarations and stays
 //       within its own limits; the item scores their sum, within the
 //       first one's limits.
+//   Multiple Choice, True False, Multiple Correct Single Selection  the
+//       item's points for a right answer; Multiple Correct Answer, for
+//       exactly the right boxes; Fill In the Blank, Numeric Response and
+//       Matching, a share for each right blank or pair (see samigo_key.h)
+//   Multiple Choice Survey, Matrix Choices Survey  not scored
+//   Short Answers/Essay, File Upload, Audio Recording  graded by hand
 // The other types read literally.
 class SakaiRule final : public TabledItemRule {
  public:

@@ -27,6 +27,10 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
   const char* ms = "Scored as D2L scores Multi-Select";
   const char* sa = "Scored as D2L scores Short Answer";
   const char* ar = "Scored as D2L scores Arithmetic";
+  const char* la = "Not scored here: D2L long answers are graded by hand";
+  const char* ord = "Scored as D2L scores Ordering";
+  const char* fb = "Scored as D2L scores Fill in the Blanks";
+  const char* msa = "Scored as D2L scores Multi-Short Answer";
   const Case cases[] = {
       {"true, its ident wrapped in white space", "tf", {{"tfLID", "tfTrue"}}, "SCORE", "100.000000", tf},
       {"false", "tf", {{"tfLID", "tfFalse"}}, "SCORE", "0.000000", tf},
@@ -59,6 +63,29 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
       {"outside one percent", "arpct", {{"apNUM", "1.43"}}, "SCORE", "0.000000", ar},
       {"three places where two are enforced", "arpct", {{"apNUM", "1.414"}}, "SCORE", "0.000000", ar},
       {"one place where two are enforced", "arpct", {{"apNUM", "1.4"}}, "SCORE", "0.000000", ar},
+      // Counted Multi-Select: 2 and 4 of four boxes are right.
+      {"all or nothing: the right boxes", "msa", {{"msaLID_msaA2", "msaA2"}, {"msaLID_msaA4", "msaA4"}}, "que_score", "100.000000", ms},
+      {"all or nothing: one right box", "msa", {{"msaLID_msaA2", "msaA2"}}, "que_score", "0.000000", ms},
+      {"all or nothing: a wrong box as well", "msa", {{"msaLID_msaA2", "msaA2"}, {"msaLID_msaA4", "msaA4"}, {"msaLID_msaA1", "msaA1"}}, "que_score", "0.000000", ms},
+      {"all or nothing: nothing ticked", "msa", {}, "que_score", "0.000000", ms},
+      {"right minus wrong: each box a quarter", "msr", {{"msrLID_msrA2", "msrA2"}, {"msrLID_msrA4", "msrA4"}}, "que_score", "50.000000", ms},
+      {"right minus wrong: a wrong box takes a quarter", "msr", {{"msrLID_msrA2", "msrA2"}, {"msrLID_msrA4", "msrA4"}, {"msrLID_msrA1", "msrA1"}}, "que_score", "25.000000", ms},
+      {"right minus wrong: never below nothing", "msr", {{"msrLID_msrA1", "msrA1"}, {"msrLID_msrA3", "msrA3"}}, "que_score", "0.000000", ms},
+      {"correct answers: every box right", "msc", {{"mscLID_mscA2", "mscA2"}, {"mscLID_mscA4", "mscA4"}}, "que_score", "100.000000", ms},
+      {"correct answers: one right box missed", "msc", {{"mscLID_mscA2", "mscA2"}}, "que_score", "75.000000", ms},
+      {"correct answers: nothing ticked leaves the wrong boxes right", "msc", {}, "que_score", "50.000000", ms},
+      {"long answer graded by hand", "la", {{"laSTR", "The tilt of the axis."}}, "que_score", "", la},
+      {"order right", "ord", {{"ordO1", "1"}, {"ordO2", "2"}, {"ordO3", "3"}}, "que_score", "100.000000", ord},
+      {"order with one place right: its share", "ord", {{"ordO1", "1"}, {"ordO2", "3"}, {"ordO3", "2"}}, "que_score", "33.333333", ord},
+      {"order wrong", "ord", {{"ordO1", "3"}, {"ordO2", "1"}, {"ordO3", "2"}}, "que_score", "0.000000", ord},
+      {"order empty", "ord", {}, "que_score", "0.000000", ord},
+      {"both blanks", "fb", {{"fb1STR", "Paris"}, {"fb2STR", "rome"}}, "Blank_1", "100", fb},
+      {"a blank's lesser answer", "fb", {{"fb1STR", " LUTETIA "}, {"fb2STR", "Rome"}}, "Blank_1", "75", fb},
+      {"one blank right", "fb", {{"fb1STR", "Lyon"}, {"fb2STR", "Rome"}}, "Blank_1", "50", fb},
+      {"blanks empty", "fb", {}, "Blank_1", "0", fb},
+      {"two answers, either box", "msh", {{"msh1STR", "Blue"}, {"msh2STR", "red"}}, "SCORE", "100", msa},
+      {"the same answer twice counts once", "msh", {{"msh1STR", "red"}, {"msh2STR", "RED"}}, "SCORE", "50", msa},
+      {"no answer right", "msh", {{"msh1STR", "yellow"}, {"msh2STR", ""}}, "SCORE", "0", msa},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + ": " + c.name);
@@ -78,6 +105,17 @@ TEST(D2lRule, ArithmeticShowsItsVariablesAndAUnitsBox) {
   const std::string root = PreviewItem(FixtureItem(kFile, "arpct"), "", 0);
   EXPECT_NE(root.find("the square root of 2?"), std::string::npos) << root;
   EXPECT_EQ(root.find("Units"), std::string::npos) << root;
+}
+
+TEST(D2lRule, LongAnswersAreTextAreasAndOrderingPlacesAreDropDowns) {
+  const std::string essay = PreviewItem(FixtureItem(kFile, "la"), "", 0);
+  EXPECT_NE(essay.find("<textarea name='itm0_laSTR'"), std::string::npos) << essay;
+  const std::string order = PreviewItem(FixtureItem(kFile, "ord"), "", 0);
+  EXPECT_NE(order.find("<select name='itm0_ordO2'><option value=''>[ Select ]</option>"
+                       "<option value='1'>1</option><option value='2'>2</option>"
+                       "<option value='3'>3</option></select> Venus"),
+            std::string::npos)
+      << order;
 }
 
 TEST(D2lRule, NeedsD2lsOwnMarkup) {

@@ -19,7 +19,44 @@ TEST(SakaiRule, ScoresEachTypeAsSakaiDoes) {
       {"a stem with only wrong options stays at its floor", "emi",
        {{"EMI1_C", "C"}, {"EMI1_D", "D"}, {"EMI2_C", "C"}}, "2", kMatching},
       {"nothing ticked", "emi", {}, "0", kMatching},
-      {"multiple choice reads literally", "mc", {{"MC", "A"}}, "1", ""},
+      {"multiple choice: the answer its condition raises", "mc", {{"MC", "A"}}, "1", "Scored as Sakai scores Multiple Choice"},
+  });
+}
+
+// Samigo keeps an item's points in the score's maxvalue and marks the right
+// answers with the Correct feedback, whatever its conditions add.
+TEST(SakaiRule, ScoresSamigosKeyAtTheItemsPoints) {
+  const auto as = [](const char* type) { return std::string("Scored as Sakai scores ") + type; };
+  const std::string mc = as("Multiple Choice"), tf = as("True False"),
+                    single = as("Multiple Correct Single Selection"),
+                    several = as("Multiple Correct Answer"), fib = as("Fill In the Blank"),
+                    numeric = as("Numeric Response"), matching = as("Matching");
+  const char* survey = "Not scored here: Sakai surveys ask for opinions";
+  const char* essay = "Not scored here: Sakai graders mark these answers";
+  ExpectScores(kFile, {
+      {"choice right: points with a fraction", "smc", {{"MCSC", "B"}}, "2.500000", mc.c_str()},
+      {"choice wrong", "smc", {{"MCSC", "A"}}, "0.000000", mc.c_str()},
+      {"choice empty", "smc", {}, "0.000000", mc.c_str()},
+      {"true", "stf", {{"TF02", "A"}}, "1", tf.c_str()},
+      {"false", "stf", {{"TF02", "B"}}, "0", tf.c_str()},
+      {"either right answer", "smcss", {{"MCSS", "B"}}, "3", single.c_str()},
+      {"the wrong one", "smcss", {{"MCSS", "C"}}, "0", single.c_str()},
+      {"exactly the right boxes", "smcmc", {{"MCMC_A", "A"}, {"MCMC_B", "B"}}, "4", several.c_str()},
+      {"one right box", "smcmc", {{"MCMC_A", "A"}}, "0", several.c_str()},
+      {"a wrong box as well", "smcmc", {{"MCMC_A", "A"}, {"MCMC_B", "B"}, {"MCMC_C", "C"}}, "0", several.c_str()},
+      {"blanks right", "sfib", {{"FIB01", "red"}, {"FIB02", "Blue"}}, "4", fib.c_str()},
+      {"blanks: an alternative in capitals, spaces around", "sfib", {{"FIB01", " CRIMSON "}, {"FIB02", "Blue"}}, "4", fib.c_str()},
+      {"blanks: case counts where the condition says so", "sfib", {{"FIB01", "red"}, {"FIB02", "blue"}}, "2", fib.c_str()},
+      {"blanks wrong", "sfib", {{"FIB01", "green"}, {"FIB02", "red"}}, "0", fib.c_str()},
+      {"blanks empty", "sfib", {}, "0", fib.c_str()},
+      {"numbers right, one inside its range", "sfin", {{"FIN01", "3.140"}, {"FIN02", "2.71"}}, "2", numeric.c_str()},
+      {"number outside its range", "sfin", {{"FIN01", "3.14"}, {"FIN02", "2.8"}}, "1", numeric.c_str()},
+      {"numbers as text", "sfin", {{"FIN01", "pi"}, {"FIN02", "e"}}, "0", numeric.c_str()},
+      {"both pairs", "smatch", {{"M1", "A"}, {"M2", "B"}}, "6", matching.c_str()},
+      {"one pair", "smatch", {{"M1", "A"}, {"M2", "A"}}, "3", matching.c_str()},
+      {"no pair", "smatch", {}, "0", matching.c_str()},
+      {"survey", "ssurvey", {{"SURV", "A"}}, "", survey},
+      {"essay", "sessay", {{"TEXT", "Light scatters."}}, "", essay},
   });
 }
 
