@@ -151,7 +151,7 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
     std::string score;
     std::string errors;
   };
-  // A name the binding does not know.
+  // A name QTI does not know.
   const std::string unsupported = "<varmatch respident='Q'/>";
   const Case cases[] = {
       {"first match stops; later unsupported child unseen",
@@ -445,7 +445,7 @@ TEST(ResponseProcessorTest, VarinsideAreaTypesAndSeveralPoints) {
        {{"50", "50"}}, "1"},
       {"bounded: just past the slanted edge", inside("Bounded", "0,0 100,0 0,100"),
        {{"51", "50"}}, "0"},
-      {"an area type the binding does not name", inside("Circle", "0,0,100,100"),
+      {"an area type QTI does not name", inside("Circle", "0,0,100,100"),
        {{"20", "20"}}, "0"},
       {"second of two points inside", inside("Rectangle", "10,10,40,30"),
        {{"200", "200"}, {"30", "30"}}, "1"},
