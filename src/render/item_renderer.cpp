@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "render/response_timer.h"
 
 namespace pellmark {
 
@@ -72,6 +73,8 @@ std::string ItemRenderer::Render(unsigned itemNumber) {
   if (formRule_ != nullptr) formRule_->FinishForm(*this, ruleType_);
   output += "<input type='hidden' name='" + itemPrefix + "respidents' value='" +
             responseIdents + "'/>";
+  if (!reviewMode && AsksResponseTime(document, resprocessingBlock))
+    output += ResponseTimerHtml(itemPrefix);
   return output;
 }
 

@@ -216,6 +216,7 @@ ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
   if (check.evaluable) {
     inspector.ProcessResponses();
     check.processingMessages = SplitMessages(inspector.errors);
+    check.processingNotes = SplitMessages(inspector.notes);
   }
   check.unmatchedFeedback = UnmatchedFeedback(inspector.Item());
   MissingFiles missing = FindMissingFiles(inspector.Item(),

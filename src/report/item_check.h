@@ -32,6 +32,9 @@ struct ItemCheck {
   bool evaluable = false;
   // The error messages of evaluating an empty submission, without "<br>".
   std::vector<std::string> processingMessages;
+  // What that evaluation took as not met without judging it (a response
+  // time, an extension condition), without "<br>".
+  std::vector<std::string> processingNotes;
   // linkrefids of displayfeedback actions that no itemfeedback answers.
   std::vector<std::string> unmatchedFeedback;
   // matimage addresses, and img addresses in HTML texts, that point to no

@@ -41,6 +41,7 @@ std::string ItemJson(const ItemCheck& item) {
          "," + Field("notices", Strings(item.notices)) + "," +
          Field("evaluable", Bool(item.evaluable)) + "," +
          Field("processingMessages", Strings(item.processingMessages)) + "," +
+         Field("processingNotes", Strings(item.processingNotes)) + "," +
          Field("unmatchedFeedback", Strings(item.unmatchedFeedback)) + "," +
          Field("missingPictures", Strings(item.missingPictures)) + "," +
          Field("missingLinks", Strings(item.missingLinks)) + "}";

@@ -24,6 +24,8 @@ void ItemText(const ItemCheck& item, std::string* out) {
     Line(out, 3, "not evaluable: the item has no resprocessing element");
   for (const std::string& message : item.processingMessages)
     Line(out, 3, "processing: " + message);
+  for (const std::string& note : item.processingNotes)
+    Line(out, 3, "processing note: " + note);
   for (const std::string& ident : item.unmatchedFeedback)
     Line(out, 3, "displayfeedback " + ident + " has no itemfeedback");
   for (const std::string& uri : item.missingPictures)

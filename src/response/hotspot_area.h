@@ -10,7 +10,8 @@ namespace pellmark {
 //   Rectangle  "left,top,width,height"
 //   Ellipse    "centre-x,centre-y,width,height"
 //   Bounded    "x1,y1,x2,y2,..." the corners of a polygon
-// Coordinates are separated by commas and/or blanks. An unknown area type,
+// The type's letter case does not matter. Coordinates are separated by
+// commas and/or blanks. An unknown area type,
 // or coordinates too few to make the area, contain no point.
 bool PointInArea(std::string_view areaType, std::string_view coordinates, double x, double y);
 

@@ -15,8 +15,8 @@ constexpr std::string_view kKeywordTable =
     "*setvar         *unanswered     *varequal       *vargt          "
     "*vargte         *varinside      *varlt          *varlte         "
     "*varsubset      *displayfeedba  *itemproc_exte  *respcond_exte  "
-    "*var_extension  *not            *varsubstring   ";
-static_assert(kKeywordTable.size() == 432);
+    "*var_extension  *not            *varsubstring   *durequal       ";
+static_assert(kKeywordTable.size() == 448);
 
 constexpr std::size_t kEntryWidth = 16;
 constexpr std::size_t kLongestName = 13;

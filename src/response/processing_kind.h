@@ -35,6 +35,7 @@ enum ProcessingKind : int {
   ProcessingVarExtension = 54,
   ProcessingNot = 55,
   ProcessingVarsubstring = 56,
+  ProcessingDurequal = 57,
 };
 
 // The kind of the first keyword that begins with `name` (cut to its first

@@ -62,6 +62,7 @@ void ResponseProcessor::RunResprocessing(const std::function<int(int conditionva
   variables.clear();
   feedbackIds.clear();
   errors.clear();
+  notes.clear();
   conditionMatched = false;
   bool goOn = true;
   for (int child = document.FindChild(resprocessingBlock, ""); child != -1;
@@ -107,11 +108,15 @@ bool ResponseProcessor::EvaluateGroup(int group, int groupKind) {
 bool ResponseProcessor::EvaluateGroupAt(int group, int groupKind,
                                         int nesting) {
   const bool isAnd = groupKind == ProcessingAnd;
-  int child = document.FindChild(group, "");
-  bool result = child != -1 && isAnd;
+  bool result = isAnd;
+  bool anyCondition = false;
   bool last = false;
-  for (; child != -1; child = document.FindSibling(child, "")) {
-    int kind = ProcessingKindOf(document.ElementName(child));
+  for (int child = document.FindChild(group, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string name = document.ElementName(child);
+    if (name == "qticomment") continue;
+    anyCondition = true;
+    int kind = ProcessingKindOf(name);
     if (IsComparison(kind)) {
       last = EvaluateComparison(child, kind);
     } else if (IsGroup(kind) && nesting < kMaxConditionNesting) {
@@ -125,7 +130,14 @@ bool ResponseProcessor::EvaluateGroupAt(int group, int groupKind,
     }
     result = isAnd ? (result && last) : (result || last);
   }
+  if (!anyCondition) result = false;
   return groupKind == ProcessingNot ? !result : result;
+}
+
+void ResponseProcessor::AddNote(std::string_view line) {
+  std::string entry(line);
+  entry += "<br>";
+  if (notes.find(entry) == std::string::npos) notes += entry;
 }
 
 void ResponseProcessor::ReportUnsupported(int element) {
@@ -210,6 +222,7 @@ std::string ResponseProcessor::ResultSection() {
   }
   section += "</p>\n";
   if (!scoredAs.empty()) section += "<p><i>" + scoredAs + "</i></p>\n";
+  if (!notes.empty()) section += "<p><i>" + notes + "</i></p>\n";
   if (!errors.empty()) {
     section += "<p><font color='red'><b>Error(s)</b><br/>";
     section += errors;

@@ -76,10 +76,20 @@ class ResponseProcessor : public ItemRenderer {
   // beyond ASCII written as the page writes them.
   std::string ConditionText(int condition) const;
 
-  // varinside (the posted point inside the area), varsubset (all chosen
-  // values among the listed ones, something chosen) and unanswered (nothing
-  // posted for the response); nullopt for any other kind.
+  // varinside (a posted point inside the area), varsubset (all chosen
+  // values among the listed ones, something chosen; with setmatch="Partial"
+  // one of them), varsubstring, unanswered (nothing posted for the
+  // response), the duration conditions and var_extension (never met, with a
+  // note); nullopt for any other kind.
   std::optional<bool> EvaluateFurtherCondition(int condition, int kind);
+
+  // durequal/durlt/durlte/durgt/durgte: the seconds the page measured
+  // between showing the item and sending it, against the condition's
+  // number. Not met, with a note, when the form carried no time.
+  bool EvaluateDuration(int condition, int kind);
+
+  // Adds a line to `notes` unless it is there already.
+  void AddNote(std::string_view line);
 
   // Appends the variable a decvar declares, also when the name is taken.
   void DeclareVariable(int decvar);
@@ -101,6 +111,10 @@ class ResponseProcessor : public ItemRenderer {
   // The linkrefid of each displayfeedback run, each followed by "\n".
   std::string feedbackIds;
   std::string errors;
+  // What the evaluation could not judge and took as not met (a response time
+  // the page did not send, an extension condition), each line ending in
+  // "<br>". Shown under the outcome; never an error.
+  std::string notes;
   bool conditionMatched = false;
   // The line under the score of an item an LMS rule scored; "" otherwise.
   std::string scoredAs;

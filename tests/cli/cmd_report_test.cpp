@@ -54,13 +54,15 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "      response SPOT: xysss, NOT rendered\n";
   EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
+                         "      processing note: The response time is unknown (the page did "
+                         "not send it), so durlt counts as not met.\n"
                          "      displayfeedback FB_GONE has no itemfeedback\n"
                          "      missing picture: gone.gif\n"
                          "    item B\n"),
             std::string::npos);
   std::string totals =
       "Totals: 3 file(s), 2 QTI document(s), 3 item(s), 2 response(s) of "
-      "which 1 not rendered, 4 notice(s), 2 processing message(s), 2 item(s) "
+      "which 1 not rendered, 4 notice(s), 1 processing message(s), 2 item(s) "
       "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 0 "
       "missing linked file(s), 2 missing resource file(s), 0 missing page "
       "reference(s), 2 unresolved item reference(s), 2 problem(s)\n";
@@ -129,7 +131,8 @@ TEST(CliReport, JsonIsValidWhateverBytesTheFileHolds) {
   EXPECT_EQ(StringMember(item, "title"), "tab\there");
   ASSERT_TRUE(json_object_has_member(item, "evaluable"));
   EXPECT_FALSE(json_object_get_boolean_member(item, "evaluable"));
-  for (const char* none : {"responses", "notices", "processingMessages", "unmatchedFeedback",
+  for (const char* none : {"responses", "notices", "processingMessages", "processingNotes",
+                           "unmatchedFeedback",
                            "missingPictures", "missingLinks"}) {
     EXPECT_EQ(Texts(item, none), std::vector<std::string>()) << none;
   }

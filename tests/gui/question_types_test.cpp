@@ -79,4 +79,22 @@ quit
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }
 
+TEST_F(GuiTest, ResponseTimeMeasuredByThePageScoresDurationConditions) {
+  // The right answer well within the hour (1), and a time sent at all (10).
+  ProgramRun run = RunPellmark(std::string(PELLMARK_FIXTURES) + "/response/timed_item.xml",
+                               R"(wait QTI Items
+js document.querySelector("a[href='#timed']").click()
+wait Which letter comes first?
+js document.querySelector("input[name='itm0_Q'][value='A']").click(); document.querySelector("input[type='submit']").click()
+wait SCORE =
+print-js 'score ' + document.body.innerText.match(/SCORE = [0-9.]+/)
+print-js 'unknown ' + document.body.innerText.includes('response time is unknown')
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: score SCORE = 11\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: unknown false\n")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
+}
+
 }  // namespace

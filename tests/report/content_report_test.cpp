@@ -41,8 +41,10 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
                "Support for matapplet still to be added.",
                "This response type (code xysss) can not be rendered (yet)."};
   a.evaluable = true;
-  a.processingMessages = {"Can't process durlt yet...",
-                          "Action Add failed on NOTE"};
+  a.processingMessages = {"Action Add failed on NOTE"};
+  // Nothing was sent, so neither was a response time.
+  a.processingNotes = {
+      "The response time is unknown (the page did not send it), so durlt counts as not met."};
   a.unmatchedFeedback = {"FB_GONE"};
   a.missingPictures = {"gone.gif"};
   ItemCheck b;
@@ -228,7 +230,7 @@ TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   expected.responses = 2;
   expected.notRendered = 1;
   expected.notices = 3;
-  expected.processingMessages = 2;
+  expected.processingMessages = 1;
   expected.unevaluable = 2;
   expected.unmatchedFeedback = 1;
   expected.missingPictures = 1;

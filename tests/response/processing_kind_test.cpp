@@ -16,7 +16,9 @@ TEST(ProcessingKindOfTest, KeywordsPrefixesAndCuts) {
   const Case cases[] = {
       {"first entry", "and", ProcessingAnd},
       {"not", "not", ProcessingNot},
-      {"last entry", "varsubstring", ProcessingVarsubstring},
+      {"varsubstring", "varsubstring", ProcessingVarsubstring},
+      {"last entry", "durequal", ProcessingDurequal},
+      {"dur alone keeps its earlier keyword", "dur", ProcessingDurgt},
       {"shorter prefix keeps its earlier keyword", "varsubs", ProcessingVarsubset},
       {"middle entry", "respcondition", ProcessingRespcondition},
       {"exact name wins over longer keyword", "vargt", ProcessingVargt},

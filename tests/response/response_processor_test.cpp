@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/recording_host.h"
@@ -19,7 +20,7 @@ struct Answer {
   std::vector<std::string> values;
 };
 
-std::string Body(const std::vector<Answer>& answers) {
+std::string Body(const std::vector<Answer>& answers, const std::string& extraFields = "") {
   std::string respidents, fields;
   for (const Answer& a : answers) {
     std::string name = "itm0_" + a.ident;
@@ -32,7 +33,7 @@ std::string Body(const std::vector<Answer>& answers) {
     }
     fields += "&" + name + "_rcode=" + a.rcode + "&" + name + "_rinputs=" + inputs;
   }
-  return "itemident=x&itm0_respidents=" + respidents + fields + "&Submit=Submit";
+  return "itemident=x&itm0_respidents=" + respidents + fields + extraFields + "&Submit=Submit";
 }
 
 // What processing left behind, in one line per member.
@@ -40,13 +41,13 @@ struct Outcome {
   std::string variables;  // "name=value;" per variable
   std::string feedbackIds;
   std::string errors;
+  std::string notes;
 };
 
-Outcome Process(const std::string& resprocessing,
-                const std::vector<Answer>& answers) {
+Outcome ProcessBody(const std::string& resprocessing, const std::string& body) {
   RecordingHost host;
   ResponseProcessor p(&host);
-  p.Decode(Body(answers), 0);
+  p.Decode(body, 0);
   p.LoadItem("<item ident='i'><resprocessing>" + resprocessing +
              "</resprocessing></item>");
   bool clean = p.ProcessResponses();
@@ -56,7 +57,14 @@ Outcome Process(const std::string& resprocessing,
     o.variables += v.name + "=" + v.value + ";";
   o.feedbackIds = p.feedbackIds;
   o.errors = p.errors;
+  o.notes = p.notes;
   return o;
+}
+
+// `extraFields` ("&name=value..."): further fields of the posted form.
+Outcome Process(const std::string& resprocessing, const std::vector<Answer>& answers,
+                const std::string& extraFields = "") {
+  return ProcessBody(resprocessing, Body(answers, extraFields));
 }
 
 const std::string kScore = "<outcomes><decvar/></outcomes>";
@@ -143,7 +151,8 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
     std::string score;
     std::string errors;
   };
-  const std::string unsupported = "<durlt respident='Q'/>";
+  // A name QTI does not know.
+  const std::string unsupported = "<varmatch respident='Q'/>";
   const Case cases[] = {
       {"first match stops; later unsupported child unseen",
        Cond(Eq("B"), kAdd1) + Cond(Eq("B") + unsupported, kAdd1), {kChoseB},
@@ -171,10 +180,10 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
        {kChoseB}, "1", ""},
       {"empty conditionvar: no match", Cond("", kAdd1), {kChoseB}, "0", ""},
       {"unsupported is false with a message", Cond(unsupported, kAdd1),
-       {kChoseB}, "0", "Can't process durlt yet...<br>"},
+       {kChoseB}, "0", "Can't process varmatch yet...<br>"},
       {"unsupported child keeps the previous value",
-       Cond("<or>" + Eq("B") + "<durgt respident='Q'>B</durgt></or>", kAdd1),
-       {kChoseB}, "1", "Can't process durgt yet...<br>"},
+       Cond("<or>" + Eq("B") + "<varmatch respident='Q'>B</varmatch></or>", kAdd1),
+       {kChoseB}, "1", "Can't process varmatch yet...<br>"},
       {"unanswered: an answer was given", Cond("<unanswered respident='Q'/>", kAdd1),
        {kChoseB}, "0", ""},
       {"unanswered: nothing chosen", Cond("<unanswered respident='Q'/>", kAdd1),
@@ -241,9 +250,9 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
       {"not of all false", Cond("<not>" + Eq("A") + Eq("C") + "</not>", kAdd1),
        {kChoseB}, "1", ""},
       {"no early exit: every message written",
-       Cond("<and>" + Eq("A") + "<durgte/></and><durlt/>", kAdd1),
+       Cond("<and>" + Eq("A") + "<vartest/></and><varcount/>", kAdd1),
        {kChoseB}, "0",
-       "Can't process durgte yet...<br>Can't process durlt yet...<br>"},
+       "Can't process vartest yet...<br>Can't process varcount yet...<br>"},
       {"nested conditionvar is unsupported",
        Cond("<conditionvar>" + Eq("B") + "</conditionvar>", kAdd1), {kChoseB},
        "0", "Can't process conditionvar yet...<br>"},
@@ -323,13 +332,200 @@ TEST(ResponseProcessorTest, FeedbackIdsInOrderOfRunning) {
 TEST(ResponseProcessorTest, ErrorsAreResetForEachRun) {
   RecordingHost host;
   ResponseProcessor p(&host);
-  p.LoadItem("<item><resprocessing>" + Cond("<durlt/>", "") +
+  p.LoadItem("<item><resprocessing>" + Cond("<varmatch/>", "") +
              "</resprocessing></item>");
   p.errors = "stale<br>";
+  p.notes = "stale<br>";
   p.conditionMatched = true;
   EXPECT_FALSE(p.ProcessResponses());
-  EXPECT_EQ(p.errors, "Can't process durlt yet...<br>");
+  EXPECT_EQ(p.errors, "Can't process varmatch yet...<br>");
+  EXPECT_EQ(p.notes, "");
   EXPECT_FALSE(p.conditionMatched);
+}
+
+// The item page sends the whole seconds between showing the item and
+// sending it in a field of its own; the duration conditions compare that
+// time with their number.
+TEST(ResponseProcessorTest, DurationConditions) {
+  struct Case {
+    const char* name;
+    std::string conditions;
+    std::string secondsField;  // "" leaves the field out
+    std::string score;
+    bool noted;  // a note says the condition could not be judged
+  };
+  const std::string unknownTime =
+      "The response time is unknown (the page did not send it), so durlt counts as not met.<br>";
+  const Case cases[] = {
+      {"durlt: quick enough", Cond("<durlt respident='Q'>30</durlt>", kAdd1), "12", "1", false},
+      {"durlt: too slow", Cond("<durlt respident='Q'>10</durlt>", kAdd1), "12", "0", false},
+      {"durlt: the limit itself is not less", Cond("<durlt respident='Q'>12</durlt>", kAdd1),
+       "12", "0", false},
+      {"durlte: the limit itself", Cond("<durlte respident='Q'>12</durlte>", kAdd1), "12", "1",
+       false},
+      {"durgt: slower", Cond("<durgt respident='Q'>5</durgt>", kAdd1), "12", "1", false},
+      {"durgt: the limit itself is not more", Cond("<durgt respident='Q'>12</durgt>", kAdd1),
+       "12", "0", false},
+      {"durgte: the limit itself", Cond("<durgte respident='Q'>12</durgte>", kAdd1), "12", "1",
+       false},
+      {"durequal: the same seconds", Cond("<durequal respident='Q'>12</durequal>", kAdd1), "12",
+       "1", false},
+      {"durequal: a number written otherwise", Cond("<durequal respident='Q'> 12.0 </durequal>",
+                                                    kAdd1),
+       "12", "1", false},
+      {"durequal: other seconds", Cond("<durequal respident='Q'>11</durequal>", kAdd1), "12", "0",
+       false},
+      {"right answer in time", Cond(Eq("B") + "<durlte respident='Q'>60</durlte>", kAdd1), "59",
+       "1", false},
+      {"right answer too late", Cond(Eq("B") + "<durlte respident='Q'>60</durlte>", kAdd1), "61",
+       "0", false},
+      {"no time sent", Cond("<durlt respident='Q'>30</durlt>", kAdd1), "", "0", true},
+      {"empty time", Cond("<durlt respident='Q'>30</durlt>", kAdd1), "&itm0__seconds=", "0",
+       true},
+      {"time that is no number", Cond("<durlt respident='Q'>30</durlt>", kAdd1),
+       "&itm0__seconds=soon", "0", true},
+      {"negative time", Cond("<durlt respident='Q'>30</durlt>", kAdd1), "&itm0__seconds=-4", "0",
+       true},
+      {"condition without a number", Cond("<durlt respident='Q'>half a minute</durlt>", kAdd1),
+       "12", "0", true},
+      {"unknown time inside not makes not true",
+       Cond("<not><durlt respident='Q'>30</durlt></not>", kAdd1), "", "1", true},
+      {"unknown time noted once for two conditions",
+       Cond("<durlt respident='Q'>30</durlt><durlt respident='Q'>40</durlt>", kAdd1), "", "0",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string field = c.secondsField;
+    if (!field.empty() && field[0] != '&') field = "&itm0__seconds=" + field;
+    Outcome o = Process(kScore + c.conditions, {kChoseB}, field);
+    EXPECT_EQ(o.variables, "SCORE=" + c.score + ";");
+    EXPECT_EQ(o.errors, "");
+    EXPECT_EQ(!o.notes.empty(), c.noted) << o.notes;
+    if (c.secondsField.empty()) {
+      EXPECT_EQ(o.notes, unknownTime);
+    }
+  }
+}
+
+// A form whose response P posts the points of several clicks, each as a
+// pair of inputs "<name>_<n>.x" and "<name>_<n>.y", and then the size the
+// picture was shown at.
+std::string PointsBody(const std::vector<std::pair<std::string, std::string>>& points) {
+  std::string inputs, fields;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string input = "itm0_P_" + std::to_string(i + 1);
+    inputs += input + ".x+" + input + ".y+";
+    if (!points[i].first.empty())
+      fields += "&" + input + ".x=" + points[i].first + "&" + input + ".y=" + points[i].second;
+  }
+  return "itemident=x&itm0_respidents=itm0_P+" + fields +
+         "&itm0_P.w=15&itm0_P.h=15&itm0_P_rcode=xyshs&itm0_P_rinputs=" + inputs +
+         "itm0_P.w+itm0_P.h&Submit=Submit";
+}
+
+TEST(ResponseProcessorTest, VarinsideAreaTypesAndSeveralPoints) {
+  struct Case {
+    const char* name;
+    std::string condition;
+    std::vector<std::pair<std::string, std::string>> points;
+    std::string score;
+  };
+  auto inside = [](const std::string& type, const std::string& area,
+                   const std::string& attributes = "") {
+    return Cond("<varinside respident='P' areatype='" + type + "'" + attributes + ">" + area +
+                    "</varinside>",
+                kAdd1);
+  };
+  const Case cases[] = {
+      {"rectangle in lower case", inside("rectangle", "10,10,40,30"), {{"20", "20"}}, "1"},
+      {"ellipse in capitals", inside("ELLIPSE", "100,50,40,20"), {{"119", "50"}}, "1"},
+      {"bounded in mixed case", inside("bOUNDED", "0,0 100,0 0,100"), {{"20", "20"}}, "1"},
+      {"bounded: a point on a slanted edge", inside("Bounded", "0,0 100,0 0,100"),
+       {{"50", "50"}}, "1"},
+      {"bounded: just past the slanted edge", inside("Bounded", "0,0 100,0 0,100"),
+       {{"51", "50"}}, "0"},
+      {"an area type QTI does not name", inside("Circle", "0,0,100,100"),
+       {{"20", "20"}}, "0"},
+      {"second of two points inside", inside("Rectangle", "10,10,40,30"),
+       {{"200", "200"}, {"30", "30"}}, "1"},
+      {"no point inside", inside("Rectangle", "10,10,40,30"), {{"200", "200"}, {"0", "0"}}, "0"},
+      {"index asks about the second point", inside("Rectangle", "10,10,40,30", " index='2'"),
+       {{"200", "200"}, {"30", "30"}}, "1"},
+      {"index asks about the first point only",
+       inside("Rectangle", "10,10,40,30", " index='1'"), {{"200", "200"}, {"30", "30"}}, "0"},
+      {"the shown size is no point", inside("Rectangle", "10,10,10,10"), {{"200", "200"}}, "0"},
+      {"one point left unclicked", inside("Rectangle", "10,10,40,30"), {{"", ""}, {"30", "30"}},
+       "1"},
+      {"nothing clicked", inside("Rectangle", "0,0,1000,1000"), {{"", ""}}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = ProcessBody(kScore + c.condition, PointsBody(c.points));
+    EXPECT_EQ(o.variables, "SCORE=" + c.score + ";");
+    EXPECT_EQ(o.errors, "");
+  }
+}
+
+TEST(ResponseProcessorTest, FurtherConditionForms) {
+  struct Case {
+    const char* name;
+    std::string conditions;
+    std::vector<Answer> answers;
+    std::string score;
+    std::string notes;
+  };
+  const std::string extensionNote =
+      "An extension condition (var_extension) is not evaluated here and counts as not met.<br>";
+  const Answer chose{"M", "lidmcm", {"A", "", "C"}};
+  const Answer ordered{"O", "strofm", {"north", "east", "south"}};
+  const Case cases[] = {
+      {"var_extension is not met", Cond("<var_extension><x/></var_extension>", kAdd1),
+       {kChoseB}, "0", extensionNote},
+      {"var_extension beside a right answer in an and", Cond(Eq("B") + "<var_extension/>", kAdd1),
+       {kChoseB}, "0", extensionNote},
+      {"var_extension does not spoil an or", Cond("<or>" + Eq("B") + "<var_extension/></or>",
+                                                 kAdd1),
+       {kChoseB}, "1", extensionNote},
+      {"varsubset Partial: one chosen is listed",
+       Cond("<varsubset respident='M' setmatch='Partial'>C,D</varsubset>", kAdd1), {chose}, "1",
+       ""},
+      {"varsubset partial in lower case",
+       Cond("<varsubset respident='M' setmatch='partial'>C,D</varsubset>", kAdd1), {chose}, "1",
+       ""},
+      {"varsubset Partial: none listed",
+       Cond("<varsubset respident='M' setmatch='Partial'>B,D</varsubset>", kAdd1), {chose}, "0",
+       ""},
+      {"varsubset Exact: one chosen is not listed",
+       Cond("<varsubset respident='M' setmatch='Exact'>C,D</varsubset>", kAdd1), {chose}, "0",
+       ""},
+      {"varsubset Partial: nothing chosen",
+       Cond("<varsubset respident='M' setmatch='Partial'>A</varsubset>", kAdd1),
+       {{"M", "lidmcm", {"", "", ""}}}, "0", ""},
+      {"varsubstring index: the text at that place",
+       Cond("<varsubstring respident='O' index='2'>AS</varsubstring>", kAdd1), {ordered}, "1",
+       ""},
+      {"varsubstring index: the text elsewhere only",
+       Cond("<varsubstring respident='O' index='1'>AS</varsubstring>", kAdd1), {ordered}, "0",
+       ""},
+      {"a comment among the conditions is passed over",
+       Cond("<qticomment>right</qticomment>" + Eq("B"), kAdd1), {kChoseB}, "1", ""},
+      {"a conditionvar holding only a comment never matches",
+       Cond("<qticomment>always</qticomment>", kAdd1), {kChoseB}, "0", ""},
+      {"a not holding only a comment is true", Cond("<not><qticomment/></not>", kAdd1),
+       {kChoseB}, "1", ""},
+      {"conditions nested three deep",
+       Cond("<and><or><not>" + Eq("A") + "</not>" + Eq("C") + "</or>" + Eq("B") + "</and>",
+            kAdd1),
+       {kChoseB}, "1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = Process(kScore + c.conditions, c.answers);
+    EXPECT_EQ(o.variables, "SCORE=" + c.score + ";");
+    EXPECT_EQ(o.errors, "");
+    EXPECT_EQ(o.notes, c.notes);
+  }
 }
 
 TEST(ResponseProcessorTest, DeepNestingIsCutNotRecursedThrough) {
@@ -373,6 +569,12 @@ TEST(ResponseProcessorTest, ResultSectionLayout) {
                 "<p></p>\n<p><font color='red'><b>Error(s)</b><br/>"
                 "Action Add failed on SCORE<br></font></p>\n");
   EXPECT_NE(p.ItemFeedback(""), "");
+
+  // Notes stand between the outcome and the errors, in the outcome's style.
+  p.feedbackIds.clear();
+  p.errors.clear();
+  p.notes = "The response time is unknown<br>";
+  EXPECT_EQ(p.ResultSection(), "<p></p>\n<p><i>The response time is unknown<br></i></p>\n");
 }
 
 }  // namespace
