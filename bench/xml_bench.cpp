@@ -15,10 +15,12 @@
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/host.h"
 #include "common/text_file.h"
 #include "xml/xml_document.h"
+#include "xml/xml_tokenizer.h"
 
 namespace pellmark {
 namespace {
@@ -231,6 +233,23 @@ BENCHMARK(BM_TokenizeQti)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemchrFloorQti)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TokenizeManifest)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemchrFloorManifest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each scanner on its own over the QTI text, into one reused block list:
+// 0 run by run, 1 portable masks, 2 SSE2 masks, 3 AVX2 masks.
+void BM_TokenizeQtiWith(benchmark::State& state) {
+  const auto scanner = static_cast<XmlScanner>(state.range(0));
+  if (!XmlScannerRuns(scanner)) {
+    state.SkipWithError("this processor lacks the scanner's instructions");
+    return;
+  }
+  std::vector<XmlBlock> blocks;
+  for (auto _ : state) {
+    TokenizeWith(scanner, QtiText(), &blocks);
+    benchmark::DoNotOptimize(blocks.data());
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_TokenizeQtiWith)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every item, as the item list does: FindNext("item") from -1 to the end.
 // The first walk fills the name cache; later walks compare cached names.
