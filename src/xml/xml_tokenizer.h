@@ -24,8 +24,8 @@ enum class XmlScanner {
 
 // Whether this build on this processor can use `scanner`.
 bool XmlScannerRuns(XmlScanner scanner);
-// The quickest scanner that runs here.
-XmlScanner FastestXmlScanner();
+// The scanner documents use.
+XmlScanner DefaultXmlScanner();
 
 // Replaces `blocks` with the blocks of `text`.
 void TokenizeWith(XmlScanner scanner, std::string_view text,

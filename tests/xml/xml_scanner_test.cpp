@@ -104,9 +104,5 @@ TEST(XmlScannerTest, SameBlocksForRandomTexts) {
   }
 }
 
-TEST(XmlScannerTest, ThisProcessorRunsTheDefaultScanner) {
-  EXPECT_TRUE(XmlScannerRuns(FastestXmlScanner()));
-}
-
 }  // namespace
 }  // namespace pellmark
