@@ -131,6 +131,49 @@ void BM_ResultOfLastItem(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultOfLastItem)->Unit(benchmark::kMillisecond);
 
+// The item list alone for 10,000 and 100,000 short items, each a title,
+// a stem and two choices, so that the list's own work shows rather than the
+// reading of a large file.
+class ShortItemsFile {
+ public:
+  explicit ShortItemsFile(int count) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pages_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory_ = pattern;
+    path_ = directory_ + "/short.xml";
+    std::ofstream out(path_, std::ios::binary);
+    out << "<?xml version='1.0'?>\n<questestinterop>\n";
+    for (int n = 0; n < count; ++n) {
+      out << "<item ident='i" << n << "' title='Question " << n
+          << "'><presentation><material><mattext>Which is right for " << n
+          << "?</mattext></material><response_lid ident='R'><render_choice>"
+             "<response_label ident='A'/><response_label ident='B'/>"
+             "</render_choice></response_lid></presentation></item>\n";
+    }
+    out << "</questestinterop>\n";
+  }
+  ~ShortItemsFile() { std::filesystem::remove_all(directory_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string directory_;
+  std::string path_;
+};
+
+void BM_ItemListOfShortItems(benchmark::State& state) {
+  const ShortItemsFile file(static_cast<int>(state.range(0)));
+  StderrHost host;
+  CPellmarkDoc doc(host);
+  if (!doc.OnOpenDocument(file.path()) || doc.GetDocumentKind() != QtiFile) {
+    state.SkipWithError("cannot open the short items");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(BuildItemListPage(doc));
+  state.counters["items"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ItemListOfShortItems)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // For scale: reading and parsing the file, which comes before every page.
 void BM_OpenFile(benchmark::State& state) {
   const std::string& path = LoadedDocumentPath();

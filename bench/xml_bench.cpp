@@ -11,12 +11,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/host.h"
 #include "common/text_file.h"
 #include "xml/xml_document.h"
+#include "xml/xml_tokenizer.h"
 
 namespace pellmark {
 namespace {
@@ -115,6 +119,49 @@ const std::string& QtiText() {
   return text;
 }
 
+// A content package manifest of about `target_bytes`: an organization
+// whose items nest three deep, then resources of a few files each, with
+// metadata and the indentation an authoring tool writes.
+std::string GenerateManifest(size_t target_bytes) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<manifest identifier=\"MANIFEST1\" xmlns=\"http://www.imsglobal.org/"
+      "xsd/imscp_v1p1\" xmlns:imsmd=\"http://www.imsglobal.org/xsd/imsmd_v1p2\">"
+      "  <metadata><schema>IMS Content</schema><schemaversion>1.1.3"
+      "</schemaversion></metadata>  <organizations default=\"ORG1\">"
+      "    <organization identifier=\"ORG1\"><title>Course</title>";
+  const size_t organization_share = target_bytes / 4;
+  unsigned n = 0;
+  for (; out.size() < organization_share; ++n) {
+    const std::string id = std::to_string(n);
+    out += "      <item identifier=\"I" + id + "\" isvisible=\"true\">"
+           "<title>Week " + id + "</title>        <item identifier=\"J" + id +
+           "\"><title>Reading &amp; notes " + id + "</title>"
+           "          <item identifier=\"K" + id + "\" identifierref=\"R" + id +
+           "\"><title>Page " + id + "</title></item>        </item>      </item>";
+  }
+  out += "    </organization>  </organizations>  <resources>";
+  for (unsigned r = 0; out.size() < target_bytes; ++r) {
+    const std::string id = std::to_string(r % n);
+    out += "    <resource identifier=\"R" + std::to_string(r) +
+           "\" type=\"webcontent\" href=\"pages/p" + id + ".html\">"
+           "      <metadata><imsmd:lom><imsmd:general><imsmd:title>"
+           "<imsmd:langstring xml:lang=\"en\">Page " + id +
+           "</imsmd:langstring></imsmd:title></imsmd:general></imsmd:lom>"
+           "</metadata>      <file href=\"pages/p" + id + ".html\"/>"
+           "      <file href=\"images/i" + id + ".png\"/>"
+           "      <file href=\"styles/s" + id + ".css\"/>"
+           "      <dependency identifierref=\"R0\"/>    </resource>";
+  }
+  out += "  </resources></manifest>";
+  return out;
+}
+
+const std::string& ManifestText() {
+  static const std::string text = GenerateManifest(21u << 20);
+  return text;
+}
+
 // The generated text has no final "<", so no box would be shown; a silent
 // host keeps stderr clean all the same.
 class SilentHost : public Host {
@@ -146,6 +193,63 @@ void BM_XmlDocumentParse(benchmark::State& state) {
       doc.BlockCount();
 }
 BENCHMARK(BM_XmlDocumentParse)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tokenizer alone against its floor, one memchr pass for "<" over the
+// same text: the text is handed in and taken back, so nothing is copied.
+void Tokenize(benchmark::State& state, const std::string& source) {
+  std::string text = source;
+  XmlDocument doc(&silent_host);
+  for (auto _ : state) {
+    doc.Parse(std::move(text));
+    benchmark::DoNotOptimize(doc.BlockCount());
+    text = doc.ReleaseText();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(source.size()));
+}
+
+void MemchrFloor(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (const void* hit = std::memchr(at, '<', static_cast<size_t>(end - at))) {
+      ++count;
+      at = static_cast<const char*>(hit) + 1;
+    }
+    benchmark::DoNotOptimize(count);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+}
+
+void BM_TokenizeQti(benchmark::State& state) { Tokenize(state, QtiText()); }
+void BM_MemchrFloorQti(benchmark::State& state) { MemchrFloor(state, QtiText()); }
+void BM_TokenizeManifest(benchmark::State& state) { Tokenize(state, ManifestText()); }
+void BM_MemchrFloorManifest(benchmark::State& state) {
+  MemchrFloor(state, ManifestText());
+}
+BENCHMARK(BM_TokenizeQti)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemchrFloorQti)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TokenizeManifest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemchrFloorManifest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each scanner on its own over the QTI text, into one reused block list:
+// 0 run by run, 1 portable masks, 2 SSE2 masks, 3 AVX2 masks.
+void BM_TokenizeQtiWith(benchmark::State& state) {
+  const auto scanner = static_cast<XmlScanner>(state.range(0));
+  if (!XmlScannerRuns(scanner)) {
+    state.SkipWithError("this processor lacks the scanner's instructions");
+    return;
+  }
+  std::vector<XmlBlock> blocks;
+  for (auto _ : state) {
+    TokenizeWith(scanner, QtiText(), &blocks);
+    benchmark::DoNotOptimize(blocks.data());
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_TokenizeQtiWith)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every item, as the item list does: FindNext("item") from -1 to the end.
 // The first walk fills the name cache; later walks compare cached names.

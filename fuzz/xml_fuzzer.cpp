@@ -1,16 +1,19 @@
 // Tokenizes arbitrary bytes and runs every query with indices and names
 // taken from the input, checking the invariants that callers rely on; also
-// checks the line-break dropping of the text-file rule on the same bytes.
+// checks the line-break dropping of the text-file rule on the same bytes,
+// and that every scanner splits the bytes as the run-by-run one does.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/host.h"
 #include "common/text_file.h"
 #include "xml/xml_document.h"
+#include "xml/xml_tokenizer.h"
 
 namespace {
 
@@ -70,6 +73,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pellmark::XmlDocument doc(&host);
   doc.Parse(text);
   const int count = doc.BlockCount();
+
+  // Every scanner finds the blocks of the run-by-run one.
+  std::vector<pellmark::XmlBlock> expected, found;
+  pellmark::TokenizeWith(pellmark::XmlScanner::RunByRun, text, &expected);
+  for (pellmark::XmlScanner scanner :
+       {pellmark::XmlScanner::PortableMasks, pellmark::XmlScanner::Sse2Masks,
+        pellmark::XmlScanner::Avx2Masks}) {
+    if (!pellmark::XmlScannerRuns(scanner)) continue;
+    pellmark::TokenizeWith(scanner, text, &found);
+    Check(found.size() == expected.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+      Check(found[i].start == expected[i].start && found[i].length == expected[i].length &&
+            found[i].depth == expected[i].depth && found[i].kind == expected[i].kind);
+    }
+  }
 
   // Blocks lie inside the text, in order, without overlapping.
   size_t previous_end = 0;

@@ -7,6 +7,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -134,11 +135,49 @@ Status SuspiciousArchiveError(uint64_t declared, uint64_t archiveSize) {
       " bytes, as no real content does; the archive may be made to fill the disk");
 }
 
+// A buffer left as the allocator gives it: only the pages that an entry
+// fills are ever touched, where a zero-filled one would touch them all for
+// every package.
+class Chunk {
+ public:
+  explicit Chunk(size_t size) : data_(new char[size]), size_(size) {}
+  char* data() { return data_.get(); }
+  size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  size_t size_;
+};
+
+// The room an archive's entries need at most, inflated and raw, up to one
+// chunk each: a package of small files gets small buffers. An entry whose
+// sizes are not declared gets a whole chunk.
+struct ChunkSizes {
+  size_t inflated = 1;
+  size_t compressed = 1;
+};
+
+ChunkSizes ChunkSizesFor(zip_t* archive, int64_t entries) {
+  ChunkSizes sizes;
+  for (int64_t i = 0; i < entries; ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    const bool known = zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &info) == 0;
+    const uint64_t inflated = known && (info.valid & ZIP_STAT_SIZE) ? info.size : kChunkSize;
+    const uint64_t compressed =
+        known && (info.valid & ZIP_STAT_COMP_SIZE) ? info.comp_size : kChunkSize;
+    sizes.inflated = static_cast<size_t>(std::clamp<uint64_t>(inflated, sizes.inflated, kChunkSize));
+    sizes.compressed =
+        static_cast<size_t>(std::clamp<uint64_t>(compressed, sizes.compressed, kChunkSize));
+  }
+  return sizes;
+}
+
 struct ExtractionRun {
   zip_t* archive;
   FolderMaker* folders;
-  std::vector<char>* buffer;       // inflated data
-  std::vector<char>* compressed;   // raw data of deflated entries
+  Chunk* buffer;       // inflated data
+  Chunk* compressed;   // raw data of deflated entries
   ExtractProgress* progress;
   const ExtractProgressCallback* callback;
 };
@@ -181,7 +220,7 @@ Status Deliver(const ExtractionRun& run, const std::string& name, int fd,
     return SuspiciousEntryError(name, limits->compressed);
   if (!WriteAll(fd, data, size)) return Status::FromErrno(EntryContext(name), errno);
   run.progress->bytesDone += size;
-  if (size == run.buffer->size() && *run.callback && !(*run.callback)(*run.progress))
+  if (size == kChunkSize && *run.callback && !(*run.callback)(*run.progress))
     return Status::Cancelled();
   return Status::Ok();
 }
@@ -244,8 +283,8 @@ Status InflateEntry(const ExtractionRun& run, zip_uint64_t index,
     zip_fclose(file);
     return EntryError(name, "cannot start inflating");
   }
-  std::vector<char>& in = *run.compressed;
-  std::vector<char>& out = *run.buffer;
+  Chunk& in = *run.compressed;
+  Chunk& out = *run.buffer;
   uint64_t readSoFar = 0;
   EntryLimits limits{info.size, info.comp_size, 0};
   uLong crc = crc32(0, nullptr, 0);
@@ -406,8 +445,9 @@ Status ZipReader::ExtractAll(const std::string& directory, std::vector<std::stri
   ExtractProgress progress;
   progress.entriesTotal = EntryCount();
   progress.bytesTotal = declared;
-  std::vector<char> buffer(kChunkSize);
-  std::vector<char> compressed(kChunkSize);
+  const ChunkSizes sizes = ChunkSizesFor(archive_, progress.entriesTotal);
+  Chunk buffer(sizes.inflated);
+  Chunk compressed(sizes.compressed);
   FolderMaker folders(root.get());
   ExtractionRun run{archive_, &folders, &buffer, &compressed, &progress, &callback};
   for (int64_t i = 0; i < progress.entriesTotal; ++i) {

@@ -1,8 +1,9 @@
 #include "pages/item_address.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+#include "pages/first_of_equal.h"
 
 namespace pellmark {
 
@@ -38,17 +39,12 @@ std::vector<ItemAddress> ItemAddresses(const XmlDocument& qti) {
     item.positional = item.ident.empty();
     items.push_back(std::move(item));
   }
-  // An ident that an earlier item has is positional: equal idents are
-  // neighbours once sorted, the first in the text first among them (a list
-  // of indices costs less than a set of the idents on a large file).
-  std::vector<uint32_t> byIdent(items.size());
-  for (uint32_t n = 0; n < byIdent.size(); ++n) byIdent[n] = n;
-  std::stable_sort(byIdent.begin(), byIdent.end(), [&items](uint32_t a, uint32_t b) {
-    return items[a].ident < items[b].ident;
-  });
-  for (size_t k = 1; k < byIdent.size(); ++k) {
-    if (items[byIdent[k]].ident == items[byIdent[k - 1]].ident) items[byIdent[k]].positional = true;
-  }
+  // An ident that an earlier item has is positional.
+  const std::vector<uint32_t> first = FirstOfEqual(
+      static_cast<uint32_t>(items.size()),
+      [&items](uint32_t n) { return std::string_view(items[n].ident); });
+  for (uint32_t n = 0; n < items.size(); ++n)
+    if (first[n] != n) items[n].positional = true;
   const std::string mark = PositionMark(items);
   for (ItemAddress& item : items) {
     item.address =

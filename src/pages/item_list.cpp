@@ -1,12 +1,12 @@
 #include "pages/item_list.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "common/white_space.h"
 #include "render/text_element.h"
 #include "form/form_text.h"
+#include "pages/first_of_equal.h"
 #include "pages/item_address.h"
 
 namespace pellmark {
@@ -103,15 +103,13 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
   std::vector<std::string> titles;
   titles.reserve(items.size());
   for (const ItemAddress& item : items) titles.push_back(qti.Attribute(item.block, "title"));
-  // Whether another item has the same title: neighbours once sorted (a
-  // list of indices costs less than a map of the titles on a long list).
-  std::vector<uint32_t> byTitle(items.size());
-  for (uint32_t n = 0; n < byTitle.size(); ++n) byTitle[n] = n;
-  std::stable_sort(byTitle.begin(), byTitle.end(),
-                   [&titles](uint32_t a, uint32_t b) { return titles[a] < titles[b]; });
+  // Whether another item has the same title.
+  const std::vector<uint32_t> first = FirstOfEqual(
+      static_cast<uint32_t>(items.size()),
+      [&titles](uint32_t n) { return std::string_view(titles[n]); });
   std::vector<bool> shared(items.size());
-  for (size_t k = 1; k < byTitle.size(); ++k)
-    if (titles[byTitle[k]] == titles[byTitle[k - 1]]) shared[byTitle[k]] = shared[byTitle[k - 1]] = true;
+  for (uint32_t n = 0; n < items.size(); ++n)
+    if (first[n] != n) shared[n] = shared[first[n]] = true;
 
   // About the size of a short entry, so that a long list grows its text
   // once rather than by doubling.
