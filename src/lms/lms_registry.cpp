@@ -5,6 +5,7 @@
 #include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
+#include "lms/ilias.h"
 #include "lms/openolat.h"
 #include "lms/sakai.h"
 
@@ -16,10 +17,11 @@ const std::vector<const ItemRule*>& LmsRules() {
   static const SakaiRule sakai;
   static const D2lRule d2l;
   static const OpenOlatRule openOlat;
+  static const IliasRule ilias;
   // Last: an LMS's own metadata says more than the cartridge profile.
   static const CommonCartridgeRule cartridge;
   static const std::vector<const ItemRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
-                                                      &openOlat, &cartridge};
+                                                      &openOlat, &ilias, &cartridge};
   return rules;
 }
 
