@@ -5,6 +5,7 @@
 #include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
+#include "lms/fronter.h"
 #include "lms/ilias.h"
 #include "lms/openolat.h"
 #include "lms/sakai.h"
@@ -18,10 +19,12 @@ const std::vector<const ItemRule*>& LmsRules() {
   static const D2lRule d2l;
   static const OpenOlatRule openOlat;
   static const IliasRule ilias;
+  static const FronterRule fronter;
   // Last: an LMS's own metadata says more than the cartridge profile.
   static const CommonCartridgeRule cartridge;
   static const std::vector<const ItemRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
-                                                      &openOlat, &ilias, &cartridge};
+                                                      &openOlat, &ilias, &fronter,
+                                                      &cartridge};
   return rules;
 }
 
