@@ -12,7 +12,7 @@ void AppendWithPlaceholdersFilled(std::string_view text, char open, char close,
     const size_t next = text.find_first_of(bothBrackets, start + 1);
     if (next == std::string_view::npos) break;
     // Another opening bracket first: the name, if any, starts there.
-    if (text[next] == open) {
+    if (text[next] == open && open != close) {
       start = next;
       continue;
     }
@@ -21,8 +21,12 @@ void AppendWithPlaceholdersFilled(std::string_view text, char open, char close,
       out->append(text, copied, start - copied);
       out->append(value->second);
       copied = next + 1;
+      start = text.find(open, next + 1);
+    } else {
+      // With one mark for both ends, an unknown name's closing mark may
+      // open the next placeholder.
+      start = open == close ? next : text.find(open, next + 1);
     }
-    start = text.find(open, next + 1);
   }
   out->append(text, copied);
 }

@@ -21,7 +21,7 @@ using PlaceholderValues =
     std::unordered_map<std::string, std::string, PlaceholderNameHash, std::equal_to<>>;
 
 // Appends `text` to `*out` with every placeholder, `open` + name + `close`
-// (two different characters),
+// (two characters, or one written at both ends as in "`w`"),
 // whose name `values` holds replaced by its value. One pass from left to
 // right: what a value writes is never scanned again, so a value holding
 // its own placeholder (or another's) comes out as written, and the time

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/placeholder_text.h"
 #include "common/white_space.h"
 #include "lms/canvas_new_quizzes.h"
@@ -106,7 +107,23 @@ void ScoreEachResponse(ResponseProcessor& processor, Right right, Worth worth) {
 constexpr const char* kTypedText = "strsfs";
 constexpr const char* kChosenLabel = "lidscm";
 
+// New Quizzes write a blank's answers as labels of one kind: typed
+// ("openEntry"), chosen from a drop-down ("dropdown"), or chosen from the
+// question's word bank ("wordbank"), which is drawn as a drop-down of the
+// bank's words at each blank.
+bool BlankIsChosen(const XmlDocument& document, int response) {
+  if (document.ElementName(response) != "response_lid") return false;
+  for (int label : ResponseLabels(document, response)) {
+    const std::string kind = AsciiLowered(document.Attribute(label, "answer_type"));
+    if (kind == "dropdown" || kind == "wordbank") return true;
+  }
+  return false;
+}
+
+bool RenderDropDownAtBlank(FormBuilder& form, int response);
+
 bool RenderBlank(FormBuilder& form, int response) {
+  if (BlankIsChosen(form.Document(), response)) return RenderDropDownAtBlank(form, response);
   const std::string name = form.OpenResponse(response, kTypedText);
   PlaceAtBlank(form, response, TextInput(name, Posted(form, name), form.InReview()));
   form.CloseResponse(name, name);
@@ -139,13 +156,21 @@ bool RenderEssay(FormBuilder& form, int response) {
   return true;
 }
 
+// New Quizzes give the tolerance a margin_type and write a variable into
+// the text as `name`; classic quizzes as [name].
+bool WrittenByNewQuizzes(const XmlDocument& document) {
+  const int tolerance = document.FindNext("answer_tolerance", -1);
+  return tolerance != -1 && !document.Attribute(tolerance, "margin_type").empty();
+}
+
 // The first variable set stands in the text, so a page is reproducible;
 // the response itself is the standard entry field.
 bool RenderCalculated(FormBuilder& form, int) {
   if (std::optional<VariableSet> set = FirstVariableSet(form.Document())) {
     PlaceholderValues values;
     for (auto& [name, value] : set->values) values.emplace(std::move(name), std::move(value));
-    form.FillShownPlaceholders('[', ']', values);
+    if (WrittenByNewQuizzes(form.Document())) form.FillShownPlaceholders('`', '`', values);
+    else form.FillShownPlaceholders('[', ']', values);
   }
   return false;
 }
@@ -203,6 +228,13 @@ bool ScoreBlanks(ResponseProcessor& processor) {
   auto worth = [&](const std::string& ident) { return BestPoints(scoring, ident); };
   ScoreEachResponse(processor, [&](int response, const std::string& ident,
                                    const std::string& posted) {
+    if (BlankIsChosen(document, response)) {
+      auto found = scoring.find(ident);
+      if (found != scoring.end())
+        for (const ScoredValue& right : found->second)
+          if (right.value == posted) return right.points;
+      return 0.0;
+    }
     const std::string typed = NormalisedAnswer(posted);
     for (int label : ResponseLabels(document, response))
       if (NormalisedAnswer(LabelText(document, label)) == typed) return BestPoints(scoring, ident);
@@ -250,8 +282,13 @@ bool ScoreCalculated(ResponseProcessor& processor) {
   std::string toleranceText =
       toleranceElement == -1 ? "0" : TrimmedText(document.ElementText(toleranceElement));
   double tolerance = 0;
-  if (!toleranceText.empty() && toleranceText.back() == '%') {
-    toleranceText.pop_back();
+  // Classic quizzes write a percentage with "%", New Quizzes with
+  // margin_type="percentage".
+  const bool percent = toleranceElement != -1 &&
+                       AsciiLowered(document.Attribute(toleranceElement, "margin_type"))
+                           .starts_with("percent");
+  if (percent || (!toleranceText.empty() && toleranceText.back() == '%')) {
+    if (!toleranceText.empty() && toleranceText.back() == '%') toleranceText.pop_back();
     tolerance = answer ? std::fabs(*answer) * ReadNumber(toleranceText) / 100 : 0;
   } else {
     tolerance = std::fabs(ReadNumber(toleranceText));

@@ -10,13 +10,17 @@ namespace pellmark {
 // alone; the types below are answered and scored as Canvas does:
 //   fill_in_multiple_blanks_question  a text field at each [blank] of the
 //       text; each blank right when its typed text equals one of its
-//       answers (letter case and surrounding blanks ignored); points add up
+//       answers (letter case and surrounding blanks ignored); points add up.
+//       A New Quizzes blank whose answers are "dropdown" or "wordbank"
+//       labels is a drop-down of them (the word bank's words at each of
+//       its blanks), right when the chosen answer is the one scored
 //   multiple_dropdowns_question  a drop-down at each [blank]; likewise
 //   matching_question  a drop-down beside each left-hand text; likewise
 //   short_answer_question  typed text equals any accepted answer as above
 //   numerical_question  compared as numbers ("4.0" equals 4)
-//   calculated_question  the first variable set put into the text; right
-//       within the answer tolerance of that set's answer
+//   calculated_question  the first variable set put into the text (at
+//       [name], or at `name` in New Quizzes); right within the answer
+//       tolerance of that set's answer
 //   essay_question  a text area; graded by hand, no score
 //   file_upload_question  a notice: no files can be handed in here
 //   text_only_question  the text alone, with no Submit

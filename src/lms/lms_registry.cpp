@@ -5,6 +5,9 @@
 #include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
+#include "lms/fronter.h"
+#include "lms/ilias.h"
+#include "lms/openolat.h"
 #include "lms/sakai.h"
 
 namespace pellmark {
@@ -14,9 +17,13 @@ const std::vector<const ItemRule*>& LmsRules() {
   static const BlackboardRule blackboard;
   static const SakaiRule sakai;
   static const D2lRule d2l;
+  static const OpenOlatRule openOlat;
+  static const IliasRule ilias;
+  static const FronterRule fronter;
   // Last: an LMS's own metadata says more than the cartridge profile.
   static const CommonCartridgeRule cartridge;
   static const std::vector<const ItemRule*> rules = {&canvas, &blackboard, &sakai, &d2l,
+                                                      &openOlat, &ilias, &fronter,
                                                       &cartridge};
   return rules;
 }

@@ -111,7 +111,9 @@ std::string ItemRenderer::RenderMaterial(int material) {
 std::string ItemRenderer::RenderMatText(int element) {
   // MIME types are read whatever their letter case ("TEXT/HTML").
   const std::string written = document.Attribute(element, "texttype");
-  const std::string type = AsciiLowered(written);
+  std::string type = AsciiLowered(written);
+  if (type.empty() && formRule_ != nullptr && formRule_->UntypedTextIsHtml(ruleType_))
+    type = "text/html";
   if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
   if (type == "text/rtf") {
     return RtfToHtml(ShownElementText(document, element, TextUse::Markup, /*utf8Page=*/true));

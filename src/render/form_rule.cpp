@@ -6,4 +6,6 @@ bool FormRule::RenderResponse(FormBuilder&, const std::string&, int) const { ret
 
 void FormRule::FinishForm(FormBuilder&, const std::string&) const {}
 
+bool FormRule::UntypedTextIsHtml(const std::string&) const { return false; }
+
 }  // namespace pellmark

@@ -21,6 +21,10 @@ class FormRule {
 
   // Appends what the form needs after the presentation (a notice, say).
   virtual void FinishForm(FormBuilder& form, const std::string& type) const;
+
+  // Whether a mattext without a texttype holds HTML in items of `type`
+  // (an LMS that writes its HTML so); otherwise it is plain text.
+  virtual bool UntypedTextIsHtml(const std::string& type) const;
 };
 
 }  // namespace pellmark

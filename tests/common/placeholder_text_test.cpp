@@ -48,5 +48,27 @@ TEST(PlaceholderTextTest, OtherBracketsLeaveSquareOnesAlone) {
   EXPECT_EQ(out, "{x}1 [x] {{x}1} {x");
 }
 
+TEST(PlaceholderTextTest, OneMarkAtBothEnds) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"each placeholder", "`w` kg and `w`", "50 kg and 50"},
+      {"side by side", "`w``w`", "5050"},
+      {"an unknown name's closing mark opens the next", "`a` kg `w`", "`a` kg 50"},
+      {"text between two placeholders is no name", "`w` and `w` ` ", "50 and 50 ` "},
+      {"value holding the mark", "`tick` `w`", "` 50"},
+      {"unclosed", "`w", "`w"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    AppendWithPlaceholdersFilled(c.text, '`', '`', {{"w", "50"}, {"tick", "`"}}, &out);
+    EXPECT_EQ(out, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace pellmark

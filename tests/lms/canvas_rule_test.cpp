@@ -71,6 +71,21 @@ TEST(CanvasRule, ScoresEachTypeAsCanvasDoes) {
       {"hot spot outside", "hotspot", {{"response1.x", "80"}, {"response1.y", "20"}, {"response1.w", "100"}, {"response1.h", "100"}}, "0.000000", kHotSpot},
       {"hot spot without the shown size", "hotspot", {{"response1.x", "30"}, {"response1.y", "20"}}, "0.000000", kHotSpot},
       {"hot spot not clicked", "hotspot", {}, "0.000000", kHotSpot},
+      {"drop-down blanks both right", "nq_dropdown", {{"response_5fcolor", "color-1"}, {"response_5fspeed", "speed-2"}}, "100.000000", kBlanks},
+      {"drop-down blanks one right", "nq_dropdown", {{"response_5fcolor", "color-1"}, {"response_5fspeed", "speed-1"}}, "50.000000", kBlanks},
+      {"drop-down blanks: the answer's text is no choice", "nq_dropdown", {{"response_5fcolor", "red"}, {"response_5fspeed", "slow"}}, "0.000000", kBlanks},
+      {"drop-down blanks: idents in other letter case", "nq_dropdown", {{"response_5fcolor", "COLOR-1"}, {"response_5fspeed", "Speed-2"}}, "0.000000", kBlanks},
+      {"drop-down blanks empty", "nq_dropdown", {}, "0.000000", kBlanks},
+      {"word bank both right", "nq_wordbank", {{"response_5fcolor", "word-1"}, {"response_5fspeed", "word-3"}}, "100.000000", kBlanks},
+      {"word bank words swapped", "nq_wordbank", {{"response_5fcolor", "word-3"}, {"response_5fspeed", "word-1"}}, "0.000000", kBlanks},
+      {"word bank one right", "nq_wordbank", {{"response_5fcolor", "word-2"}, {"response_5fspeed", "word-3"}}, "50.000000", kBlanks},
+      {"drop-down and typed blank right", "nq_mixed", {{"response_5fcolor", "color-2"}, {"response_5fspeed", " FAST"}}, "100.000000", kBlanks},
+      {"drop-down and typed blank, typed wrong", "nq_mixed", {{"response_5fcolor", "color-2"}, {"response_5fspeed", "slow"}}, "50.000000", kBlanks},
+      {"New Quizzes calculated first set", "nq_calculated", {{"response1", "100"}}, "100.000000", kCalculated},
+      {"New Quizzes calculated other set", "nq_calculated", {{"response1", "150"}}, "0.000000", kCalculated},
+      {"New Quizzes calculated empty", "nq_calculated", {}, "0.000000", kCalculated},
+      {"New Quizzes percentage margin inside", "nq_calculated_percent", {{"response1", "104.5"}}, "100.000000", kCalculated},
+      {"New Quizzes percentage margin outside", "nq_calculated_percent", {{"response1", "105.5"}}, "0.000000", kCalculated},
       {"multiple choice as written", "mc", {{"response1", "2"}}, "100.000000", ""},
       {"multiple choice wrong", "mc", {{"response1", "1"}}, "0", ""},
   });
@@ -110,6 +125,15 @@ TEST(CanvasRule, FormsOfTheOtherTypes) {
                   "name='itm0_response1.h' value=''><input type='image' name='itm0_response1' "
                   "src='field.svg' onclick='this.form.elements[\"itm0_response1.w\"].value=this.width;"
                   "this.form.elements[\"itm0_response1.h\"].value=this.height'"},
+      {"nq_dropdown", "The <select name='itm0_response_5fcolor'><option value=''>[ Select ]</option>"
+                      "<option value='color-1'>red</option><option value='color-2'>blue</option></select> car is "
+                      "<select name='itm0_response_5fspeed'>"},
+      {"nq_wordbank", "car is <select name='itm0_response_5fspeed'><option value=''>[ Select ]</option>"
+                      "<option value='word-1'>red</option><option value='word-2'>blue</option>"
+                      "<option value='word-3'>fast</option><option value='word-4'>slow</option></select>"},
+      {"nq_mixed", "<option value='color-2'>blue</option></select> car is "
+                   "<input type='text' name='itm0_response_5fspeed' value=''/>"},
+      {"nq_calculated", "The weight is 50 kg and [w] stays. What is double 50?"},
       {"categories", "<div>apple <select name='itm0_veg_apple'><option value=''>[ Select ]</option>"
                      "<option value='veg'>Vegetables</option><option value='fruit'>Fruit</option>"
                      "</select></div>\n<div>pear "},
