@@ -433,6 +433,24 @@ uint64_t ZipReader::DeclaredSize() const {
   return total;
 }
 
+std::string ZipReader::EntryHead(int64_t index, size_t bytes) const {
+  if (archive_ == nullptr || index < 0 || index >= EntryCount()) return "";
+  const auto entry = static_cast<zip_uint64_t>(index);
+  if (IsEncrypted(archive_, entry)) return "";
+  zip_file_t* file = zip_fopen_index(archive_, entry, 0);
+  if (file == nullptr) return "";
+  std::string head(bytes, '\0');
+  size_t filled = 0;
+  while (filled < bytes) {
+    const zip_int64_t got = zip_fread(file, head.data() + filled, bytes - filled);
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  zip_fclose(file);
+  head.resize(filled);
+  return head;
+}
+
 Status ZipReader::ExtractAll(const std::string& directory, std::vector<std::string>* names,
                              const ExtractProgressCallback& callback) const {
   if (archive_ == nullptr) return Status::Failed("No archive is open.");

@@ -62,6 +62,10 @@ class ZipReader {
   std::string EntryName(int64_t index) const;
   // The sum of the entries' declared uncompressed sizes (saturating).
   uint64_t DeclaredSize() const;
+  // The first `bytes` bytes of entry `index` once inflated (fewer when it
+  // is shorter), read without extracting anything; "" for an encrypted
+  // entry or one that cannot be read.
+  std::string EntryHead(int64_t index, size_t bytes) const;
 
   // Extracts every entry below the existing directory `directory`, keeping
   // the entries' folder paths, and appends every entry's name to `names`,

@@ -3,10 +3,13 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/text_file.h"
 #include "common/unique_fd.h"
@@ -14,8 +17,11 @@
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/qti_text.h"
+#include "archive/entry_path.h"
 #include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
+#include "package/qti_head.h"
+#include "package/qti_resources.h"
 
 namespace pellmark {
 
@@ -57,6 +63,32 @@ uint64_t FreeSpaceIn(const std::string& folder) {
   return blocks * size;
 }
 
+// The files of `zip` that hold QTI text, as paths below the extraction
+// folder, each once, in the archive's order.
+std::vector<std::string> QtiEntriesOf(const ZipReader& zip) {
+  std::vector<std::string> files;
+  for (int64_t i = 0; i < zip.EntryCount(); ++i) {
+    const std::optional<EntryPath> path = SafeEntryPath(zip.EntryName(i));
+    if (!path || path->fileName.empty()) continue;
+    std::string relative;
+    for (const std::string& folder : path->folders) relative += folder + "/";
+    relative += path->fileName;
+    if (std::find(files.begin(), files.end(), relative) != files.end()) continue;
+    if (ReadQtiHead(zip.EntryHead(i, kQtiHeadBytes)).isQti) files.push_back(std::move(relative));
+  }
+  return files;
+}
+
+// Of `files`, those that hold QTI text as extracted below `folder`: a
+// later entry of the same name may have replaced one.
+std::vector<std::string> ExtractedQtiFiles(const std::string& folder,
+                                           std::vector<std::string> files) {
+  std::erase_if(files, [&folder](const std::string& file) {
+    return !QtiHeadOfFile(folder, file).isQti;
+  });
+  return files;
+}
+
 }  // namespace
 
 bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
@@ -73,6 +105,9 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
   if (extension == "zip" || extension == "imscc") {
     opened = OpenZipPackage(path);
   } else if (extension == "xml" || extension == "qti") {
+    opened = OpenXmlFile(path);
+  } else if (extension == "dat" && QtiHeadOfPath(path).isQti) {
+    // Blackboard keeps its tests and pools in ".dat" files.
     opened = OpenXmlFile(path);
   } else {
     ShowMessage(kCannotDisplay);
@@ -93,7 +128,11 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
     return false;
   }
   const std::string manifestName = zip.RootManifestName();
-  if (manifestName.empty()) {
+  // Without a manifest, the QTI files it holds make the package (ILIAS
+  // exports tests and pools so).
+  const std::vector<std::string> qtiFiles =
+      manifestName.empty() ? QtiEntriesOf(zip) : std::vector<std::string>();
+  if (manifestName.empty() && qtiFiles.empty()) {
     ShowMessage(kManifestNotFound);
     ReleaseContentDirectory(true);
     contentDirectory.clear();
@@ -131,9 +170,19 @@ bool CPellmarkDoc::OpenZipPackage(const std::string& path) {
   }
   ReplaceContentDirectory(directory, std::move(names));
   documentKind = PackageInZip;
-  package.Read(manifest, host_);
+  if (manifestName.empty()) {
+    package = PackageOfQtiFiles(contentDirectory, ExtractedQtiFiles(contentDirectory, qtiFiles),
+                                PackageRules());
+  } else {
+    ReadManifest(manifest);
+  }
   FindQuestionBanks();
   return true;
+}
+
+void CPellmarkDoc::ReadManifest(const std::string& text) {
+  package.Read(text, host_, PackageRules());
+  MarkQtiResources(contentDirectory, PackageRules(), &package);
 }
 
 bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
@@ -146,6 +195,7 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
     ShowMessage("Cannot extract the ZIP archive " + path + "\r\n" + extracted.message());
     return false;
   }
+  if (manifestName.empty()) return true;
   std::string error;
   if (!ReadTextFile(directory + "/" + manifestName, manifest, &error)) {
     ShowMessage("Cannot read the manifest of the package " + path + "\r\n" + error);
@@ -171,7 +221,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   if (probe.FindNext("manifest", -1) != -1) {
     documentKind = PackageInDirectory;
     SetFileText("");
-    package.Read(probe.text(), host_);
+    ReadManifest(probe.text());
     FindQuestionBanks();
   } else if (IsQtiText(probe)) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);

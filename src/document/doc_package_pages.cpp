@@ -12,6 +12,7 @@
 #include "pages/page_head.h"
 #include "document/pellmark_doc.h"
 #include "form/form_text.h"
+#include "package/qti_head.h"
 
 namespace pellmark {
 
@@ -66,6 +67,10 @@ std::string CPellmarkDoc::GetSummaryHtml() const {
             " resources and " + std::to_string(extractedFiles.size()) +
             " files.</p>";
   }
+  if (package.gap == ManifestGap::Organizations)
+    html += "<p>The manifest has no organizations: its resources are shown as they are.</p>";
+  else if (package.gap == ManifestGap::WholeManifest)
+    html += "<p>The ZIP file holds no IMS manifest: its resources are the QTI files in it.</p>";
   html += "</td></tr></table>";
   html += "</body></html>";
   return html;
@@ -142,6 +147,10 @@ void CPellmarkDoc::ShowQtiFile(DocumentView* sender, const std::string& href) {
   }
   ShowItemList(nullptr);
   UpdateAllViews(sender);
+}
+
+bool CPellmarkDoc::HoldsQtiText(const std::string& href) const {
+  return QtiHeadOfFile(contentDirectory, href).isQti;
 }
 
 bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {

@@ -45,9 +45,10 @@ class CPellmarkDoc {
   bool OnNewDocument();
   // Loads the file at `path` (made absolute against the working directory)
   // by its extension: "zip" extracts a content package into a new
-  // temporary directory and reads its manifest; "xml" reads a manifest or
-  // a QTI file; anything else is refused with a message and changes
-  // nothing. Returns false, after a message naming the file and the
+  // temporary directory and reads its manifest (a ZIP without one whose
+  // files hold QTI text is the package of those files); "xml" reads a
+  // manifest or a QTI file, as does "dat" when its root element is QTI's;
+  // anything else is refused with a message and changes nothing. Returns false, after a message naming the file and the
   // reason, when the file cannot be read or the archive cannot be
   // extracted: the open is then abandoned and the title is not changed.
   // On success the caller sends the views their initial update.
@@ -160,12 +161,16 @@ class CPellmarkDoc {
   // Shows the item list of the file `href` (relative to the package folder),
   // as a QTI resource is shown; the views are updated either way.
   void ShowQtiFile(DocumentView* sender, const std::string& href);
+  // Whether the file `href` of the package holds QTI text (by its root
+  // element, whatever its extension); false when it cannot be read.
+  bool HoldsQtiText(const std::string& href) const;
 
  private:
   bool OpenZipPackage(const std::string& path);
   bool OpenXmlFile(const std::string& path);
-  // Extracts `zip` into `directory` and reads its manifest; false, after a
-  // message unless the user cancelled, when either fails.
+  // Extracts `zip` into `directory` and reads its manifest, if it names
+  // one; false, after a message unless the user cancelled, when either
+  // fails.
   bool ExtractPackage(const ZipReader& zip, const std::string& path,
                       const std::string& directory, const std::string& manifestName,
                       std::vector<std::string>* names, std::string* manifest);
@@ -183,6 +188,10 @@ class CPellmarkDoc {
   // Replaces fileText with a text that is not the parsed QTI text.
   void SetFileText(std::string text);
   void ShowMessage(std::string_view text);
+  // Reads the package's manifest from `text`, with what the LMS rules read
+  // into its resources, and makes QTI resources of those whose file holds
+  // QTI text; contentDirectory must be the package's folder.
+  void ReadManifest(const std::string& text);
   // Reads the question banks of the package just opened.
   void FindQuestionBanks();
   // itemBaseUrl + "/": what relative picture addresses of items follow.

@@ -8,6 +8,7 @@
 #include "common/folder_file.h"
 #include "common/text_file.h"
 #include "package/content_package.h"
+#include "package/resource_kind.h"
 #include "render/text_references.h"
 #include "xml/xml_document.h"
 
@@ -95,9 +96,11 @@ std::string CanvasPackageRule::FullQtiCopyHref(const std::string& root,
 
 std::vector<UnlistedQtiFile> CanvasPackageRule::UnlistedQti(
     const std::string& root, const ContentPackage& package) const {
+  // A quiz is what the manifest's type calls QTI; a bank's resource holds
+  // QTI text too, but its full copy stays a bank of its own.
   std::set<std::string> quizzes;
   for (const PackageResource& resource : package.resources)
-    if (resource.Kind() == KindQti) quizzes.insert(resource.Identifier());
+    if (ResourceKindOfType(resource.type) == KindQti) quizzes.insert(resource.Identifier());
   std::vector<UnlistedQtiFile> files;
   for (const std::string& name : FullCopyNames(root)) {
     const std::string identifier = name.substr(0, name.size() - kFullCopySuffix.size());

@@ -1,12 +1,14 @@
 #include "lms/lms_registry.h"
 
 #include "lms/blackboard.h"
+#include "lms/blackboard_package.h"
 #include "lms/canvas.h"
 #include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
 #include "lms/fronter.h"
 #include "lms/ilias.h"
+#include "lms/ilias_package.h"
 #include "lms/openolat.h"
 #include "lms/sakai.h"
 
@@ -39,7 +41,9 @@ RuledItem RecogniseLmsItem(const XmlDocument& document, int item) {
 
 const std::vector<const PackageRule*>& PackageRules() {
   static const CanvasPackageRule canvas;
-  static const std::vector<const PackageRule*> rules = {&canvas};
+  static const BlackboardPackageRule blackboard;
+  static const IliasPackageRule ilias;
+  static const std::vector<const PackageRule*> rules = {&canvas, &blackboard, &ilias};
   return rules;
 }
 

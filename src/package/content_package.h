@@ -1,6 +1,7 @@
 #ifndef PELLMARK_PACKAGE_CONTENT_PACKAGE_H_
 #define PELLMARK_PACKAGE_CONTENT_PACKAGE_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,21 @@
 #include "package/package_item.h"
 #include "package/package_node.h"
 #include "package/package_resource.h"
+#include "package/package_rule.h"
 
 namespace pellmark {
+
+// What a package lacks that the viewer made up for.
+enum class ManifestGap {
+  None,
+  // The manifest has resources but no organizations element (LMSs export
+  // question libraries and quizzes so): the resources are read all the
+  // same.
+  Organizations,
+  // There is no manifest: the resources are the package's QTI files
+  // (PackageOfQtiFiles).
+  WholeManifest,
+};
 
 // What the viewer keeps of an IMS content-packaging manifest: its
 // identifier and metadata, its organizations (item trees) and resources.
@@ -24,9 +38,15 @@ class ContentPackage : public PackageNode {
       "Badly formed manifest - resources is missing.";
 
   // Replaces the model with the manifest in `text`. Returns false after
-  // telling `host` (OK box) that the organizations or resources element is
-  // missing; the model then keeps what was read before the gap.
-  bool Read(const std::string& text, Host& host = DefaultHost());
+  // telling `host` (OK box) that the resources element is missing, or that
+  // the organizations are when the resources are missing too; the model
+  // then keeps what was read before the gap. A manifest with resources but
+  // without organizations reads without a message and records the gap.
+  // Each of `rules` reads what its LMS writes into each resource element;
+  // a resource left without a title takes that of the first item that
+  // names it.
+  bool Read(const std::string& text, Host& host = DefaultHost(),
+            std::span<const PackageRule* const> rules = {});
 
   const std::string& Identifier() const { return identifier; }
   const std::string& Metadata() const { return metadata; }
@@ -46,6 +66,10 @@ class ContentPackage : public PackageNode {
   std::string metadata;  // raw XML of the manifest's `metadata`, or ""
   std::vector<PackageItem> organizations;
   std::vector<PackageResource> resources;
+  ManifestGap gap = ManifestGap::None;
+
+ private:
+  void TitleResourcesByItems();
 };
 
 }  // namespace pellmark

@@ -1,6 +1,7 @@
 #include "package/package_resource.h"
 
 #include "package/resource_kind.h"
+#include "render/text_references.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -14,6 +15,7 @@ bool PackageResource::Read(const XmlDocument& doc, int index) {
   href = doc.Attribute(index, "href");
   identifier = doc.Attribute(index, "identifier");
   type = doc.Attribute(index, "type");
+  title = DecodeTextReferences(doc.Attribute(index, "title"), TextUse::Markup, true);
   Classify();
 
   for (int c = doc.FindChild(index, ""); c != -1; c = doc.FindSibling(c, "")) {
@@ -47,6 +49,10 @@ void PackageResource::RepairLocalPath() {
 
 void PackageResource::Classify() { kind = ResourceKindOfType(type); }
 
+const std::string& PackageResource::Label() const {
+  return title.empty() ? identifier : title;
+}
+
 std::string PackageResource::Href() const {
   if (!href.empty()) return href;
   return files.empty() ? std::string() : files.front().href;
@@ -75,7 +81,7 @@ NodeKind PackageResource::DependencyKind(int) const { return KindDependency; }
 
 bool PackageResource::operator==(const PackageResource& other) const {
   return identifier == other.identifier && href == other.href &&
-         type == other.type && kind == other.kind &&
+         type == other.type && title == other.title && kind == other.kind &&
          metadata == other.metadata && files == other.files &&
          dependencies == other.dependencies;
 }

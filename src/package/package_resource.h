@@ -24,6 +24,9 @@ class PackageResource : public PackageNode {
   NodeKind Kind() const override { return kind; }
 
   const std::string& Identifier() const { return identifier; }
+  // `title` if it is not empty, otherwise `identifier`: the text the
+  // package tree shows for the resource.
+  const std::string& Label() const;
   const std::string& Metadata() const { return metadata; }
   // `href`, or the first file's href when `href` is empty ("" without files).
   std::string Href() const;
@@ -42,6 +45,10 @@ class PackageResource : public PackageNode {
   std::string identifier;
   std::string href;
   std::string type;
+  // The name the package gives the resource: its title attribute (D2L
+  // writes one), else what an LMS rule, the organizations or its QTI text
+  // say (ContentPackage and NameQtiResources fill it in); "" when none.
+  std::string title;
   NodeKind kind = KindNone;
   std::string metadata;  // raw XML of the `metadata` child, or ""
   std::vector<PackageFile> files;

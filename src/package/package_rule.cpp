@@ -15,4 +15,8 @@ std::vector<UnlistedQtiFile> PackageRule::UnlistedQti(const std::string&,
   return {};
 }
 
+void PackageRule::ReadResource(const XmlDocument&, int, PackageResource*) const {}
+
+std::string PackageRule::QtiTitle(const std::string&, const std::string&) const { return ""; }
+
 }  // namespace pellmark

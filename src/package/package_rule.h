@@ -9,6 +9,7 @@ namespace pellmark {
 
 class ContentPackage;
 class PackageResource;
+class XmlDocument;
 
 // A QTI text of a package that no resource of its manifest stands for: a
 // question bank, or a quiz the manifest leaves out.
@@ -43,6 +44,17 @@ class PackageRule {
   // they are shown.
   virtual std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root,
                                                    const ContentPackage& package) const;
+
+  // Reads what the LMS writes into the manifest's resource element
+  // `element` beyond the attributes every manifest has: the file the
+  // resource stands for, its title. Called once the resource has read its
+  // own attributes and children.
+  virtual void ReadResource(const XmlDocument& manifest, int element,
+                            PackageResource* resource) const;
+
+  // The title the LMS gives the QTI text `href` (relative to the package
+  // folder `root`) beside the text itself, when the text names none; "".
+  virtual std::string QtiTitle(const std::string& root, const std::string& href) const;
 };
 
 }  // namespace pellmark

@@ -102,7 +102,13 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
   const std::vector<ItemAddress> items = ItemAddresses(qti);
   std::vector<std::string> titles;
   titles.reserve(items.size());
-  for (const ItemAddress& item : items) titles.push_back(qti.Attribute(item.block, "title"));
+  for (const ItemAddress& item : items) {
+    // Exports that must fill in a title write the ident into it: that
+    // names nothing, and the item's first words are wanted as for none.
+    std::string title = qti.Attribute(item.block, "title");
+    if (title == item.ident) title.clear();
+    titles.push_back(std::move(title));
+  }
   // Whether another item has the same title.
   const std::vector<uint32_t> first = FirstOfEqual(
       static_cast<uint32_t>(items.size()),

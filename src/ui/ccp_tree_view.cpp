@@ -59,7 +59,7 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
   const ContentPackage& package = document_.GetPackage();
   for (uint32_t i = 0; i < ShownNodeCount(package.ResourceCount()); ++i) {
     const PackageResource* resource = package.ResourceAt(static_cast<int>(i));
-    TreeNode node = InsertNode(resourcesNode, resource->Identifier(),
+    TreeNode node = InsertNode(resourcesNode, resource->Label(),
                                resource->Kind(), i, NodeResource);
     for (uint32_t j = 0; j < ShownNodeCount(resource->FileCount()); ++j) {
       int file = static_cast<int>(j);
@@ -137,8 +137,11 @@ bool CCPTreeView::ShowQtiResourceFile(TreeNode fileNode) {
     return false;
   const PackageResource* resource = document_.GetPackage().ResourceAt(
       static_cast<int>(GetNodeIndex(resourceNode)));
-  if (resource == nullptr || resource->Kind() != KindQti) return false;
-  document_.ShowQtiFile(this, resource->FileHref(static_cast<int>(GetNodeIndex(fileNode))));
+  if (resource == nullptr) return false;
+  const std::string href = resource->FileHref(static_cast<int>(GetNodeIndex(fileNode)));
+  // Any file holding QTI text lists its items, whatever its resource is.
+  if (resource->Kind() != KindQti && !document_.HoldsQtiText(href)) return false;
+  document_.ShowQtiFile(this, href);
   return true;
 }
 

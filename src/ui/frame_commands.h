@@ -98,6 +98,7 @@ struct OpenFilterRow {
 inline constexpr OpenFilterRow ExtraOpenFilterRows[] = {
     {"Common Cartridges (*.imscc)", "*.[iI][mM][sS][cC][cC]"},
     {"QTI exports (*.qti)", "*.[qQ][tT][iI]"},
+    {"Blackboard tests and pools (*.dat)", "*.[dD][aA][tT]"},
 };
 inline constexpr std::string_view AllFilesFilterName = "All Files (*.*)";
 

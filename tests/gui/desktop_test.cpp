@@ -97,7 +97,7 @@ quit
 TEST_F(DesktopTest, BackAndForwardThroughPackagePages) {
   ProgramRun run = RunPellmark(kExamples + "/sample-package.zip",
                                R"(wait IMS Content Package in a ZIP file.
-select RES_WELCOME
+select Welcome
 wait This short lesson
 key <Alt>Left
 wait IMS Content Package in a ZIP file.

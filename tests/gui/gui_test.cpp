@@ -224,12 +224,12 @@ TEST_F(GuiTest, TreeSelectionOpensResourcesAndReportsMissingFiles) {
          "<resource identifier='GONEQTI' type='imsqti_xmlv1p2' href='missing.xml'/>"
          "</resources></manifest>";
   ProgramRun run = RunPellmark(kExamples + "/sample-package/imsmanifest.xml", R"(wait IMS Content Package in a directory structure.
-select RES_WELCOME
+select Welcome
 wait This short lesson
 wait-js Array.from(document.images).every(function (i) { return i.complete; })
 print-js 'circle ' + document.querySelector('img').naturalWidth
 print-state
-select RES_QUIZ
+select Test yourself
 wait How many stones?
 js document.querySelector("a[href='#name']").click()
 wait QTI Item preview

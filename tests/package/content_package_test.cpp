@@ -131,7 +131,11 @@ TEST_F(ContentPackageTest, MissingPartsAreReportedOnceAndKeepWhatWasRead) {
     int resources;
   };
   const Case cases[] = {
-      {"no organizations", Fixture("no_organizations.xml"),
+      // The resources are read all the same, without a message; the gap
+      // is recorded (ResourcesWithoutOrganizationsAreReadAndTheGapKept).
+      {"no organizations", Fixture("no_organizations.xml"), "", true, 0, 1},
+      {"no organizations and no resources",
+       "<manifest><metadata/><other/></manifest>",
        ContentPackage::kOrganizationsMissing, false, 0, 0},
       {"organizations last", Fixture("organizations_last.xml"),
        ContentPackage::kResourcesMissing, false, 1, 0},
@@ -169,11 +173,66 @@ TEST_F(ContentPackageTest, MissingPartsAreReportedOnceAndKeepWhatWasRead) {
 
 TEST_F(ContentPackageTest, EveryReadStartsAfresh) {
   ASSERT_TRUE(Read(Fixture("full.xml")));
-  EXPECT_FALSE(Read(Fixture("no_organizations.xml")));
+  EXPECT_FALSE(Read("<manifest identifier='M'><metadata><schema>x</schema></metadata>"
+                    "</manifest>"));
   EXPECT_EQ(package.OrganizationCount(), 0);
   EXPECT_EQ(package.ResourceCount(), 0);
   EXPECT_EQ(package.Identifier(), "M");
   EXPECT_EQ(package.Metadata(), "<metadata><schema>x</schema></metadata>");
+  ASSERT_TRUE(Read(Fixture("no_organizations.xml")));
+  EXPECT_EQ(package.gap, ManifestGap::Organizations);
+  ASSERT_TRUE(Read(Fixture("full.xml")));
+  EXPECT_EQ(package.gap, ManifestGap::None);
+}
+
+// D2L exports question libraries and quizzes with a manifest of resources
+// alone; Blackboard Learn 6 wrote `organization` without `organizations`.
+TEST_F(ContentPackageTest, ResourcesWithoutOrganizationsAreReadAndTheGapKept) {
+  const char* const manifests[] = {
+      "<manifest identifier='D2L_1'><resources>"
+      "<resource identifier='res_question_library' type='webcontent' href='questiondb.xml'/>"
+      "<resource identifier='res_quiz_7' type='webcontent' href='quiz_d2l_7.xml'/>"
+      "</resources></manifest>",
+      "<manifest identifier='man00001'><organization default='toc00001'>"
+      "<tableofcontents identifier='toc00001'/></organization><resources>"
+      "<resource identifier='res00001' type='assessment/x-bb-qti-pool'/>"
+      "<resource identifier='res00002' type='course/x-bb-coursesetting'/>"
+      "</resources></manifest>",
+  };
+  for (const char* manifest : manifests) {
+    SCOPED_TRACE(manifest);
+    RecordingHost caseHost;
+    ContentPackage fresh;
+    ASSERT_TRUE(fresh.Read(manifest, caseHost));
+    EXPECT_TRUE(caseHost.messages.empty());
+    EXPECT_EQ(fresh.gap, ManifestGap::Organizations);
+    EXPECT_EQ(fresh.OrganizationCount(), 0);
+    EXPECT_EQ(fresh.ResourceCount(), 2);
+  }
+}
+
+// A resource is named by its own title attribute (D2L writes one), else by
+// the first item of the organizations that names it with a title (a
+// Common Cartridge's resources have GUIDs for identifiers); references
+// decoded, since the tree shows plain text.
+TEST_F(ContentPackageTest, ResourcesTakeTheTitlesTheManifestGivesThem) {
+  ASSERT_TRUE(Read(
+      "<manifest><organizations><organization identifier='O'><title>Course</title>"
+      "<item identifier='I1'><title>Week 1</title>"
+      "<item identifier='I2' identifierref='i3f2a'/>"
+      "<item identifier='I3' identifierref='i3f2a'><title>Quiz &amp;amp; more</title></item>"
+      "<item identifier='I4' identifierref='i3f2a'><title>Later</title></item>"
+      "<item identifier='I5' identifierref='res_quiz_1'><title>Item's title</title></item>"
+      "</item></organization></organizations><resources>"
+      "<resource identifier='i3f2a' type='imsqti_xmlv1p2/imscc_xmlv1p1/assessment'/>"
+      "<resource identifier='res_quiz_1' type='webcontent' title='Quiz 1 &amp; 2'/>"
+      "<resource identifier='i9c0d' type='webcontent' href='web_resources/a.png'/>"
+      "</resources></manifest>"));
+  ASSERT_EQ(package.ResourceCount(), 3);
+  EXPECT_EQ(package.ResourceAt(0)->Label(), "Quiz &amp; more");
+  EXPECT_EQ(package.ResourceAt(1)->Label(), "Quiz 1 & 2");
+  EXPECT_EQ(package.ResourceAt(2)->Label(), "i9c0d");
+  EXPECT_EQ(package.ResourceAt(2)->title, "");
 }
 
 TEST_F(ContentPackageTest, CopiesAreIndependent) {

@@ -65,9 +65,9 @@ TEST(ItemListHtmlTest, OneLinkPerItemInDocumentOrder) {
   }
 }
 
-// Canvas titles every item "Question", D2L often none: such entries get the
-// first words of their question text; entries with a title of their own
-// stay as they are.
+// Canvas titles every item "Question", D2L often none, some exports the
+// item's own ident: such entries get the first words of their question
+// text; entries with a title of their own stay as they are.
 TEST(ItemListHtmlTest, EntriesWithoutTitlesOfTheirOwnShowTheirFirstWords) {
   const std::string text =
       "<questestinterop>"
@@ -88,6 +88,10 @@ TEST(ItemListHtmlTest, EntriesWithoutTitlesOfTheirOwnShowTheirFirstWords) {
       "<mattext>only an answer</mattext></material></response_lid>"
       "</presentation></item>"
       "<item ident='nothing'/>"
+      "<item ident='QUES_7' title='QUES_7'><presentation><material>"
+      "<mattext>The ident again</mattext></material></presentation></item>"
+      "<item ident='q8' title='q8 '><presentation><material>"
+      "<mattext>not the ident</mattext></material></presentation></item>"
       "</questestinterop>";
   EXPECT_EQ(ListOf(text),
             "<a href='#q1'>Question - What is the first letter?</a><br>\n"
@@ -96,7 +100,9 @@ TEST(ItemListHtmlTest, EntriesWithoutTitlesOfTheirOwnShowTheirFirstWords) {
             "<a href='#d2l'>d2l - one two three four five six seven eight nine "
             "ten eleven...</a><br>\n"
             "<a href='#~item5'>Item 5 - only an answer</a><br>\n"
-            "<a href='#nothing'>nothing</a><br>\n");
+            "<a href='#nothing'>nothing</a><br>\n"
+            "<a href='#QUES_7'>QUES_7 - The ident again</a><br>\n"
+            "<a href='#q8'>q8 </a><br>\n");
 }
 
 // The words are HTML text: a form feed is white space there, a vertical

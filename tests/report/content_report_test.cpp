@@ -136,11 +136,13 @@ TEST_F(ContentReportTest, CartridgeTextsAndPagesAreCheckedForMissingFiles) {
   EXPECT_TRUE(report.missingResourceFiles.empty());
   std::vector<std::string> paths;
   for (const QtiCheck& qti : report.documents) paths.push_back(qti.path);
+  // The bank's resource holds QTI text, which makes it a QTI resource
+  // checked in the manifest's order; the quiz's full copy comes after.
   EXPECT_EQ(paths, (std::vector<std::string>{"q1/assessment_qti.xml",
-                                             "non_cc_assessments/q1.xml.qti",
-                                             "non_cc_assessments/bank1.xml.qti"}));
+                                             "non_cc_assessments/bank1.xml.qti",
+                                             "non_cc_assessments/q1.xml.qti"}));
   ASSERT_EQ(report.documents.size(), 3u);
-  const std::vector<ItemCheck>& full = report.documents[1].items;
+  const std::vector<ItemCheck>& full = report.documents[2].items;
   ASSERT_EQ(full.size(), 2u);
   EXPECT_TRUE(full[0].missingPictures.empty());
   EXPECT_TRUE(full[0].missingLinks.empty());

@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "document/source_text.h"
 #include "support/recording_host.h"
+#include "support/scratch_folder.h"
 #include "support/scripted_platform.h"
 
 namespace pellmark {
@@ -94,12 +95,13 @@ TEST_F(CCPTreeViewTest, BuildsTheTreeInModelOrderWithPicturesDataAndExpansion) {
            "      5 5 1 I2",
            "    3 3 1 ORG2",
            "  6 6 0 resources",
-           "    10 10 0 R_WEB",
+           // Resources take the titles of the items that name them.
+           "    10 10 0 Lesson",
            "      16 16 0 pages/lesson.html",
            "        8 8 0 metadata",
            "      17 16 1 pages/photo.jpg",
            "      7 7 0 R_CSS",
-           "    15 10 1 R_QTI",
+           "    15 10 1 Quiz",
            "      22 16 0 quiz.xml",
            "    12 10 2 R_CSS",
            "      22 16 0 style.css",
@@ -184,8 +186,8 @@ TEST_F(CCPTreeViewTest, SelectingANodeShowsItsPage) {
       {"item linked to a QTI file", "Quiz", NodeLinkedItem, ItemListRequested, quizText},
       {"item linked to no resource", "I2", NodeLinkedItem, BodyHtml,
        "<h2>Pellmark</h2><p>The package has no resource R_MISSING.</p>"},
-      {"web-content resource", "R_WEB", NodeResource, Url, lesson},
-      {"QTI resource", "R_QTI", NodeResource, ItemListRequested, quizText},
+      {"web-content resource", "Lesson", NodeResource, Url, lesson},
+      {"QTI resource", "Quiz", NodeResource, ItemListRequested, quizText},
       {"resources folder", "resources", NodeResources, BodyHtml, stillToCope},
       {"file", "pages/lesson.html", NodeFile, BodyHtml, stillToCope},
       {"file of a QTI resource", "quiz.xml", NodeFile, ItemListRequested, quizText},
@@ -211,6 +213,54 @@ TEST_F(CCPTreeViewTest, SelectingANodeShowsItsPage) {
     ASSERT_FALSE(other_.senders.empty());
     EXPECT_EQ(other_.senders.back(), &tree_);
   }
+  EXPECT_TRUE(host_.messages.empty());
+}
+
+// A package as Blackboard exports it: its tests and pools are ".dat" files
+// named by Blackboard's attributes, shown by their titles with the QTI
+// picture and listing their items; a file holding QTI text lists its items
+// whatever resource it belongs to.
+TEST_F(CCPTreeViewTest, LmsQtiFilesShowAsQtiResourcesByTheirTitles) {
+  testing_files::ScratchFolder scratch;
+  const std::string quiz =
+      "<questestinterop><assessment title='Unit Test'><section>"
+      "<item title='Q'/></section></assessment></questestinterop>";
+  scratch.Write("export/res00001.dat", quiz);
+  scratch.Write("export/res00002.dat", "<COURSE><TITLE value='Biology'/></COURSE>");
+  scratch.Write("export/meta.xml", "<quiz identifier='a'/>");
+  scratch.Write("export/full.xml.qti", quiz);
+  const std::string manifest = scratch.Write(
+      "export/imsmanifest.xml",
+      "<manifest identifier='man00001' xmlns:bb='http://www.blackboard.com/content-packaging/'>"
+      "<organizations/><resources>"
+      "<resource bb:file='res00001.dat' bb:title='Unit Test' identifier='res00001'"
+      " type='assessment/x-bb-qti-test' xml:base='res00001'/>"
+      "<resource bb:file='res00002.dat' bb:title='Biology' identifier='res00002'"
+      " type='course/x-bb-coursesetting' xml:base='res00002'/>"
+      "<resource identifier='a1' type='associatedcontent/imscc_xmlv1p1/learning-application-"
+      "resource' href='meta.xml'><file href='meta.xml'/><file href='full.xml.qti'/></resource>"
+      "</resources></manifest>");
+  Open(manifest);
+  EXPECT_EQ(Listing(pane_), (std::vector<std::string>{
+                                "1 1 0 imsmanifest.xml +",
+                                "  2 2 0 organizations",
+                                "  6 6 0 resources +",
+                                "    15 10 0 Unit Test",
+                                "    12 10 1 Biology",
+                                "    12 10 2 a1",
+                                "      22 16 0 meta.xml",
+                                "      22 16 1 full.xml.qti",
+                            }));
+  tree_.OnSelchanged(Find("Unit Test", NodeResource));
+  EXPECT_EQ(document_.GetPageMode(), ItemListRequested);
+  EXPECT_EQ(document_.GetFileText(), quiz);
+  ShowMarkerPage();
+  tree_.OnSelchanged(Find("meta.xml", NodeFile));
+  EXPECT_EQ(document_.GetPageMode(), BodyHtml);
+  EXPECT_EQ(document_.GetPageHtml(), CCPTreeView::StillToCopeHtml);
+  tree_.OnSelchanged(Find("full.xml.qti", NodeFile));
+  EXPECT_EQ(document_.GetPageMode(), ItemListRequested);
+  EXPECT_EQ(document_.GetFileText(), quiz);
   EXPECT_TRUE(host_.messages.empty());
 }
 
@@ -256,7 +306,7 @@ TEST_F(CCPTreeViewTest, GetItemForNodeFollowsTheNodesUpToTheirOrganization) {
       {"organization", Find("ORG2", NodeOrganization), package.OrganizationAt(1)},
       {"item under an organization", Find("I2", NodeLinkedItem), course->ChildAt(1)},
       {"item under an item", Find("Quiz", NodeLinkedItem), unit->ChildAt(1)},
-      {"resource", Find("R_WEB", NodeResource), nullptr},
+      {"resource", Find("Lesson", NodeResource), nullptr},
       {"root", Find("imsmanifest.xml", NodePackage), nullptr},
       {"no node", NoTreeNode, nullptr},
   };
@@ -356,7 +406,8 @@ TEST_F(CCPTreeViewTest, CartridgeQuestionBanksAndQuizCopies) {
   };
   const Case cases[] = {
       {"question bank", "Bank & more", NodeQuestionBank, "/non_cc_assessments/bank1.xml.qti"},
-      {"quiz resource", "q1", NodeResource, "/non_cc_assessments/q1.xml.qti"},
+      // Named by the item that links to it.
+      {"quiz resource", "Quiz one", NodeResource, "/non_cc_assessments/q1.xml.qti"},
       {"item linked to the quiz", "Quiz one", NodeLinkedItem, "/non_cc_assessments/q1.xml.qti"},
       {"the quiz's own file", "q1/assessment_qti.xml", NodeFile, "/q1/assessment_qti.xml"},
   };

@@ -1,0 +1,248 @@
+// Packages as LMSs ship them, written here from the shapes their exports
+// have: Blackboard's ".dat" resources, D2L's question library without
+// organizations, and ILIAS's ZIP of QTI files without a manifest.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/pellmark_doc.h"
+#include "support/recording_host.h"
+#include "support/scratch_folder.h"
+#include "support/zip_writer.h"
+
+namespace pellmark {
+namespace {
+
+using testing_files::ListFolder;
+using testing_files::ScopedTmpdir;
+using testing_files::ScratchFolder;
+using testing_files::WriteZip;
+using testing_files::ZipEntry;
+
+// An item as Blackboard Learn writes one: no ident, its text in
+// mat_formattedtext.
+std::string BlackboardItem(const std::string& title, const std::string& text) {
+  return "<item title='" + title + "' maxattempts='0'><itemmetadata>"
+         "<bbmd_questiontype>Essay</bbmd_questiontype></itemmetadata><presentation>"
+         "<flow class='Block'><flow class='QUESTION_BLOCK'><flow class='FORMATTED_TEXT_BLOCK'>"
+         "<material><mat_extension><mat_formattedtext type='HTML'>" + text +
+         "</mat_formattedtext></mat_extension></material></flow></flow>"
+         "<flow class='RESPONSE_BLOCK'><response_str ident='response' rcardinality='Single'>"
+         "<render_fib charset='us-ascii' rows='8' columns='127' fibtype='String'/>"
+         "</response_str></flow></flow></presentation></item>";
+}
+
+std::string BlackboardQti(const std::string& title, const std::string& type,
+                          const std::string& items) {
+  return "<?xml version='1.0' encoding='UTF-8'?>\n<questestinterop><assessment title='" +
+         title + "'><assessmentmetadata><bbmd_assessmenttype>" + type +
+         "</bbmd_assessmenttype></assessmentmetadata><section><sectionmetadata/>" + items +
+         "</section></assessment></questestinterop>";
+}
+
+std::string D2lItem(const std::string& ident, const std::string& text) {
+  return "<item ident='" + ident + "' label='" + ident + "' title='" + ident +
+         "'><itemmetadata><qtimetadata><qti_metadatafield><fieldlabel>qmd_questiontype"
+         "</fieldlabel><fieldentry>Long Answer</fieldentry></qti_metadatafield></qtimetadata>"
+         "</itemmetadata><presentation><flow><material><mattext texttype='text/html'>" + text +
+         "</mattext></material><response_str ident='" + ident + "_STR' rcardinality='Single'>"
+         "<render_fib rows='5'/></response_str></flow></presentation></item>";
+}
+
+int LinkCount(const std::string& list) {
+  int count = 0;
+  for (size_t at = list.find("<a href='#"); at != std::string::npos;
+       at = list.find("<a href='#", at + 1))
+    ++count;
+  return count;
+}
+
+class LmsPackagesTest : public ::testing::Test {
+ protected:
+  LmsPackagesTest() : tmp(scratch.Folder("tmp")), tmpdir(tmp) {}
+
+  std::string Zip(const std::string& name, const std::vector<ZipEntry>& entries) {
+    const std::string path = scratch.Folder("archives") + "/" + name;
+    EXPECT_TRUE(WriteZip(path, entries));
+    return path;
+  }
+
+  // The resources' labels and whether each is a QTI resource ("Q") or not.
+  std::vector<std::string> Resources() const {
+    std::vector<std::string> shown;
+    const ContentPackage& package = doc.GetPackage();
+    for (int i = 0; i < package.ResourceCount(); ++i)
+      shown.push_back((package.ResourceAt(i)->Kind() == KindQti ? "Q " : "- ") +
+                      package.ResourceAt(i)->Label());
+    return shown;
+  }
+
+  // The item list a resource shows, once selected.
+  std::string ItemListOf(int resource) {
+    doc.ShowResourceAt(nullptr, resource);
+    EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
+    return doc.GetItemListHtml();
+  }
+
+  ScratchFolder scratch;
+  std::string tmp;
+  ScopedTmpdir tmpdir;
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+};
+
+TEST_F(LmsPackagesTest, BlackboardTestsPoolsAndSurveysAreNamedByTitleAndListTheirItems) {
+  const std::string manifest =
+      "<?xml version='1.0' encoding='UTF-8'?>\n"
+      "<manifest identifier='man00001' xmlns:bb='http://www.blackboard.com/content-packaging/'>"
+      "<organizations/><resources>"
+      "<resource bb:file='res00001.dat' bb:title='Unit 1 Test' identifier='res00001'"
+      " type='assessment/x-bb-qti-test' xml:base='res00001'/>"
+      "<resource bb:file='res00002.dat' bb:title='Chapter Pool' identifier='res00002'"
+      " type='assessment/x-bb-qti-pool' xml:base='res00002'/>"
+      "<resource bb:file='res00003.dat' bb:title='Course Survey' identifier='res00003'"
+      " type='assessment/x-bb-qti-survey' xml:base='res00003'/>"
+      "<resource bb:file='res00004.dat' bb:title='Assessment Creation Settings'"
+      " identifier='res00004' type='course/x-bb-courseassessmentcreationsettings'"
+      " xml:base='res00004'/>"
+      "</resources></manifest>";
+  ASSERT_TRUE(doc.OnOpenDocument(Zip(
+      "ExportFile_BIO101.zip",
+      {{"imsmanifest.xml", manifest},
+       {"res00001.dat", BlackboardQti("Unit 1 Test", "Test",
+                                      BlackboardItem("Cells", "Describe a cell.") +
+                                          BlackboardItem("Tissue", "Name a tissue."))},
+       {"res00002.dat", BlackboardQti("Chapter Pool", "Pool",
+                                      BlackboardItem("Q1", "One?") + BlackboardItem("Q2", "Two?") +
+                                          BlackboardItem("Q3", "Three?"))},
+       {"res00003.dat", BlackboardQti("Course Survey", "Survey", BlackboardItem("S", "Liked?"))},
+       {"res00004.dat", "<?xml version='1.0'?><ASSESSMENTCREATIONSETTINGS/>"},
+       {"csfiles/home_dir/", "", ZipEntry::Folder}})));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(doc.GetDocumentKind(), PackageInZip);
+  EXPECT_EQ(Resources(), (std::vector<std::string>{"Q Unit 1 Test", "Q Chapter Pool",
+                                                   "Q Course Survey",
+                                                   "- Assessment Creation Settings"}));
+  EXPECT_EQ(LinkCount(ItemListOf(0)), 2);
+  EXPECT_NE(doc.GetItemListHtml().find(">Cells</a>"), std::string::npos);
+  EXPECT_EQ(LinkCount(ItemListOf(1)), 3);
+  EXPECT_EQ(LinkCount(ItemListOf(2)), 1);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// D2L's question library export has no organizations; the library keeps
+// its questions in sections, nested as folders, and every question is
+// listed. Its items carry their ident as title, so they show their words.
+TEST_F(LmsPackagesTest, D2lQuestionLibraryAndQuizzesOpenWithoutOrganizations) {
+  const std::string manifest =
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>"
+      "<manifest identifier='D2L_2566532' xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0'"
+      " xmlns='http://www.imsglobal.org/xsd/imscp_v1p1'><resources>"
+      "<resource identifier='res_question_library' type='webcontent'"
+      " d2l_2p0:material_type='d2lquestionlibrary' d2l_2p0:link_target='' href='questiondb.xml'"
+      " title='Question Library'/>"
+      "<resource identifier='res_quiz_4242' type='webcontent' d2l_2p0:material_type='d2lquiz'"
+      " d2l_2p0:link_target='' href='quiz_d2l_4242.xml' title='Week 1 Quiz'/>"
+      "</resources></manifest>";
+  const std::string library =
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?><questestinterop>"
+      "<objectbank xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0' ident='QLIB_1'>"
+      "<section ident='SECT_1' title='Chapter 1'>" + D2lItem("QUES_1", "First question") +
+      "<section ident='SECT_2' title='Chapter 1 hard ones'>" + D2lItem("QUES_2", "Second") +
+      "</section></section><section ident='SECT_3' title='Chapter 2'>" +
+      D2lItem("QUES_3", "Third") + "</section></objectbank></questestinterop>";
+  const std::string quiz =
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?><questestinterop>"
+      "<assessment title='Week 1 Quiz' ident='res_quiz_4242'><section ident='CONTAINER_SECTION'>" +
+      D2lItem("QUES_9", "Inline question") + "</section></assessment></questestinterop>";
+  ASSERT_TRUE(doc.OnOpenDocument(Zip("D2LExport_2566532.zip", {{"imsmanifest.xml", manifest},
+                                                              {"questiondb.xml", library},
+                                                              {"quiz_d2l_4242.xml", quiz}})));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(doc.GetPackage().gap, ManifestGap::Organizations);
+  EXPECT_NE(doc.GetSummaryHtml().find("<p>The manifest has no organizations: its resources are "
+                                      "shown as they are.</p>"),
+            std::string::npos);
+  EXPECT_EQ(Resources(), (std::vector<std::string>{"Q Question Library", "Q Week 1 Quiz"}));
+  const std::string list = ItemListOf(0);
+  EXPECT_EQ(list,
+            "<a href='#QUES_1'>QUES_1 - First question</a><br>\n"
+            "<a href='#QUES_2'>QUES_2 - Second</a><br>\n"
+            "<a href='#QUES_3'>QUES_3 - Third</a><br>\n");
+  EXPECT_EQ(LinkCount(ItemListOf(1)), 1);
+}
+
+// ILIAS exports a pool as one folder of its own files and a QTI file,
+// without an IMS manifest: the QTI file is the package's one resource,
+// named by the pool's title.
+TEST_F(LmsPackagesTest, AZipWithoutManifestListsItsQtiFiles) {
+  const std::string folder = "1712345678__0__qpl_56/";
+  ASSERT_TRUE(doc.OnOpenDocument(Zip(
+      "1712345678__0__qpl_56.zip",
+      {{folder, "", ZipEntry::Folder},
+       {folder + "1712345678__0__qpl_56.xml",
+        "<?xml version='1.0' encoding='utf-8'?><ContentObject Type='Questionpool_Test'>"
+        "<MetaData><General><Title Language='en'>Algebra pool</Title></General></MetaData>"
+        "</ContentObject>"},
+       {folder + "1712345678__0__qti_56.xml",
+        "<?xml version='1.0' encoding='utf-8'?>"
+        "<!DOCTYPE questestinterop SYSTEM 'ims_qtiasiv1p2p1.dtd'>"
+        "<questestinterop><item ident='il_0_qst_1' title='Sum'/>"
+        "<item ident='il_0_qst_2' title='Product'/></questestinterop>"},
+       {folder + "manifest.xml", "<Manifest MainEntity='qpl' Title='Algebra pool'/>"},
+       {folder + "objects/il_0_mob_1/a.png", "\x89PNG"}})));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(doc.GetDocumentKind(), PackageInZip);
+  EXPECT_EQ(doc.GetPackage().gap, ManifestGap::WholeManifest);
+  EXPECT_EQ(Resources(), (std::vector<std::string>{"Q Algebra pool"}));
+  EXPECT_EQ(doc.GetPackage().ResourceAt(0)->Href(), folder + "1712345678__0__qti_56.xml");
+  EXPECT_NE(doc.GetSummaryHtml().find("holds no IMS manifest"), std::string::npos);
+  EXPECT_EQ(ItemListOf(0),
+            "<a href='#il_0_qst_1'>Sum</a><br>\n<a href='#il_0_qst_2'>Product</a><br>\n");
+  doc.OnCloseDocument();
+  EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
+}
+
+// A ZIP without a manifest is refused as before when none of its files
+// is QTI text, whatever the files are called, and nothing is extracted.
+TEST_F(LmsPackagesTest, AZipWithoutManifestOrQtiFilesIsStillNoPackage) {
+  ZipEntry encrypted{"secret_qti.xml", "<questestinterop/>"};
+  encrypted.encrypted = true;
+  std::vector<ZipEntry> entries = {{"export_qti.xml", "<Manifest/>"},
+                                   {"res00001.dat", "<POOL><TITLE value='x'/></POOL>"},
+                                   {"../evil_qti.xml", "<questestinterop/>"}};
+  if (testing_files::CanEncrypt()) entries.push_back(encrypted);
+  ASSERT_TRUE(doc.OnOpenDocument(Zip("other.zip", entries)));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, CPellmarkDoc::kManifestNotFound);
+  EXPECT_EQ(doc.GetDocumentKind(), NoContent);
+  EXPECT_EQ(ListFolder(tmp), std::vector<std::string>{});
+}
+
+// Blackboard's ".dat" files open on their own when they hold QTI text;
+// any other ".dat" is refused as an unknown file is.
+TEST_F(LmsPackagesTest, ADatFileOpensOnItsOwnWhenItHoldsQtiText) {
+  const std::string quiz = scratch.Write(
+      "export/res00001.dat",
+      BlackboardQti("Unit 1 Test", "Test", BlackboardItem("Cells", "Describe a cell.")));
+  ASSERT_TRUE(doc.OnOpenDocument(quiz));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(doc.GetDocumentKind(), QtiFile);
+  EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
+  EXPECT_EQ(LinkCount(doc.GetItemListHtml()), 1);
+
+  for (const char* other : {"<?xml version='1.0'?><POOL/>", "", "\x89PNG"}) {
+    SCOPED_TRACE(other);
+    RecordingHost caseHost;
+    CPellmarkDoc fresh(caseHost);
+    fresh.OnOpenDocument(scratch.Write("export/res00009.dat", other));
+    ASSERT_EQ(caseHost.messages.size(), 1u);
+    EXPECT_EQ(caseHost.messages[0].text, CPellmarkDoc::kCannotDisplay);
+    EXPECT_EQ(fresh.GetDocumentKind(), NoContent);
+  }
+}
+
+}  // namespace
+}  // namespace pellmark
