@@ -163,7 +163,14 @@ TEST_F(ViewHistoryTest, PagesThePaneWentToComeBackByNavigation) {
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/a.html"));
   view_.OnNavigateComplete("http://example.test/a.html");
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/b.html"));
-  EXPECT_FALSE(pane_.RaiseNavigateError("http://example.test/b.html"));  // with a message
+  // The failed link's error page is a step: Back returns to the page the
+  // link was on, then to the one before.
+  EXPECT_TRUE(pane_.RaiseNavigateError("http://example.test/b.html"));
+  EXPECT_TRUE(Contains(pane_.shownHtml, "Cannot show http://example.test/b.html"));
+  pane_.calls.clear();
+  view_.GoBack();
+  EXPECT_EQ(pane_.calls, std::vector<std::string>{"Navigate http://example.test/a.html"});
+  view_.OnNavigateComplete("http://example.test/a.html");
   view_.GoBack();
   EXPECT_EQ(pane_.shownHtml, result_);
   EXPECT_EQ(document_.GetPageMode(), ItemResult);
