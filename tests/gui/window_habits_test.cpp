@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "gui_run.h"
@@ -78,15 +77,6 @@ class WindowHabitsTest : public GuiTest {
 <attachments><attachment href="%24IMS-CC-FILEBASE%24/notes.txt"/></attachments></topic>)";
     std::ofstream(root + "/wiki_content/intro.html")
         << "<html><body><p>Intro page of the course</p></body></html>";
-  }
-
-  static std::string Lines(const std::string& out, const std::string& prefix) {
-    std::string lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind(prefix, 0) == 0) lines += line + "\n";
-    }
-    return lines;
   }
 };
 
@@ -207,7 +197,9 @@ quit
 }
 
 // Undo, paste and select all reach a page's answer field and the find
-// bar's entry instead of the window's commands.
+// bar's entry instead of the window's commands. The match found is
+// selected in the theme's selection colour, which shows even while the
+// find bar has the focus.
 TEST_F(WindowHabitsTest, EditingKeysGoToTheFocusedTextField) {
   ProgramRun run = RunPellmark(kExamples + "/sample-qti.xml", R"(wait How many stones?
 clipboard stones
@@ -215,9 +207,11 @@ key <Control>f
 key <Control>v
 print-find
 key <Control>a
-clipboard circle
+clipboard stone
 key <Shift>Insert
 print-find
+wait-find match
+print-js 'match shown in ' + getComputedStyle(document.body, '::selection').backgroundColor
 key Escape
 js document.querySelector("a[href='#name']").click()
 wait QTI Item preview
@@ -234,8 +228,9 @@ quit
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string finds = Lines(run.out, "find: ");
   EXPECT_TRUE(Contains(finds, "find: shown | stones | ")) << run.out;
-  EXPECT_TRUE(Contains(finds, "find: shown | circle | ")) << run.out;
+  EXPECT_TRUE(Contains(finds, "find: shown | stone | ")) << run.out;
   EXPECT_TRUE(Contains(run.out, "js: after undo: []\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: match shown in rgb(")) << run.out;
 }
 
 // The tree starts wide enough for common titles and shows a cut label

@@ -256,12 +256,13 @@ class TestScript {
     Next();
   }
 
-  // Presses and releases a mouse button over the page.
-  void MouseButton(const std::string& argument) {
+  // Presses and releases mouse button `button` at (x, y) of the page, as
+  // the mouse would.
+  void ClickPage(guint button, double x, double y) {
     GtkWidget* widget = window_.browser().widget();
     GdkWindow* target = gtk_widget_get_window(widget);
     if (target == nullptr) {
-      Print("cannot click: ", argument);
+      Print("cannot click: ", std::to_string(button));
       std::exit(3);
     }
     GdkDevice* pointer =
@@ -271,13 +272,21 @@ class TestScript {
       event->button.window = GDK_WINDOW(g_object_ref(target));
       event->button.send_event = TRUE;
       event->button.time = GDK_CURRENT_TIME;
-      event->button.button = static_cast<guint>(std::atoi(argument.c_str()));
-      event->button.x = gtk_widget_get_allocated_width(widget) / 2.0;
-      event->button.y = gtk_widget_get_allocated_height(widget) / 2.0;
+      event->button.button = button;
+      event->button.x = x;
+      event->button.y = y;
       gdk_event_set_device(event, pointer);
       gtk_main_do_event(event);
       gdk_event_free(event);
     }
+  }
+
+  // Presses and releases a mouse button over the middle of the page.
+  void MouseButton(const std::string& argument) {
+    GtkWidget* widget = window_.browser().widget();
+    ClickPage(static_cast<guint>(std::atoi(argument.c_str())),
+              gtk_widget_get_allocated_width(widget) / 2.0,
+              gtk_widget_get_allocated_height(widget) / 2.0);
     Next();
   }
 
@@ -311,22 +320,7 @@ class TestScript {
   // would.
   void ClickAt(const std::string& argument) {
     PagePoint(argument, [this](int x, int y) {
-      GtkWidget* widget = window_.browser().widget();
-      GdkWindow* target = gtk_widget_get_window(widget);
-      GdkDevice* pointer =
-          gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target)));
-      for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.window = GDK_WINDOW(g_object_ref(target));
-        event->button.send_event = TRUE;
-        event->button.time = GDK_CURRENT_TIME;
-        event->button.button = 1;
-        event->button.x = x;
-        event->button.y = y;
-        gdk_event_set_device(event, pointer);
-        gtk_main_do_event(event);
-        gdk_event_free(event);
-      }
+      ClickPage(1, x, y);
       Next();
     });
   }
