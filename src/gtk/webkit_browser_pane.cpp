@@ -329,7 +329,8 @@ void WebKitBrowserPane::Stop() {
 
 std::string WebKitBrowserPane::BaseForHtml() const {
   if (!scope_.htmlFolder.empty() && !scope_.origin.empty()) {
-    return ContentAddressOf("file://" + scope_.htmlFolder + "/", scope_.origin);
+    GCharPtr folder(g_filename_to_uri((scope_.htmlFolder + "/").c_str(), nullptr, nullptr));
+    if (folder) return ContentAddressOf(folder.get(), scope_.origin);
   }
   std::string current = CurrentUrl();
   if (current.rfind("res:", 0) == 0) {
@@ -473,7 +474,14 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
           : NavigationStart::Page;
 
   if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
-    const auto own = std::find(ownLoadBases_.begin(), ownLoadBases_.end(), uri);
+    // WebKit gives the address back percent-encoded its own way.
+    const auto own = std::find_if(ownLoadBases_.begin(), ownLoadBases_.end(),
+                                  [&uri](const std::string& base) {
+                                    return base == uri ||
+                                           (!ContentPathOf(uri).empty() &&
+                                            ContentHostOf(uri) == ContentHostOf(base) &&
+                                            ContentPathOf(uri) == ContentPathOf(base));
+                                  });
     if (own != ownLoadBases_.end()) {
       ownLoadBases_.erase(own);
       webkit_policy_decision_use(decision);
