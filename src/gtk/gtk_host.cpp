@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "gtk/uri_launcher.h"
+
 namespace pellmark {
 
 MessageAnswer GtkHost::ShowMessage(std::string_view text,
@@ -31,6 +33,7 @@ MessageAnswer GtkHost::ShowMessage(std::string_view text,
 
 bool GtkHost::OpenInSystemBrowser(std::string_view url) {
   const std::string address(url);
+  if (!HasProgramFor(address)) return false;
   GError* error = nullptr;
   const gboolean shown = gtk_show_uri_on_window(parent_, address.c_str(),
                                                 GDK_CURRENT_TIME, &error);

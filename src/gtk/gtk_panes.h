@@ -45,6 +45,9 @@ class GtkBrowserPane : public BrowserPane {
   // The next or previous match of the text being found.
   virtual void FindNext(bool previous) = 0;
   virtual void SetFindListener(std::function<void(unsigned matches)> found) = 0;
+  // `hover` hears the address of the link under the pointer, and "" once
+  // the pointer leaves it.
+  virtual void SetLinkHoverListener(std::function<void(const std::string&)> hover) = 0;
 };
 
 class GtkTreePane : public TreePane {
@@ -54,6 +57,11 @@ class GtkTreePane : public TreePane {
   // The first node, in insertion order, whose text is `text`; for the
   // test script.
   virtual TreeNode FindNodeByText(const std::string& text) const = 0;
+  // The tool tip `node` shows: its whole label when the column cuts it
+  // off, else "".
+  virtual std::string ToolTipFor(TreeNode node) const = 0;
+  // The selected node's label; "" when none is selected.
+  virtual std::string SelectedText() const = 0;
 };
 
 // `resources` must outlive the pane. `modulePath` names the executable in

@@ -32,8 +32,13 @@ class GtkTreePaneImpl final : public GtkTreePane {
   GtkWidget* widget() const override { return scrolled_.get(); }
   GtkWidget* focusWidget() const override { return GTK_WIDGET(tree_.get()); }
   TreeNode FindNodeByText(const std::string& text) const override;
+  std::string ToolTipFor(TreeNode node) const override;
+  std::string SelectedText() const override;
 
  private:
+  static gboolean query_tooltip_cb(GtkWidget* widget, gint x, gint y, gboolean keyboard,
+                                   GtkTooltip* tooltip, gpointer self);
+  std::string ToolTipAt(GtkTreePath* path, GtkTreeIter* iter) const;
   static void selection_changed_cb(GtkTreeSelection* selection, gpointer self);
   void SelectionChanged();
   const GtkTreeIter* FindIter(TreeNode node) const;
@@ -48,6 +53,7 @@ class GtkTreePaneImpl final : public GtkTreePane {
   // Tree store iterators stay valid while their row exists.
   std::map<TreeNode, GtkTreeIter> rows_;
   std::vector<CairoSurfacePtr> pictures_;
+  GtkTreeViewColumn* column_ = nullptr;  // the only one, owned by the tree
   TreeNode nextHandle_ = 1;
   bool clearing_ = false;
 };
@@ -70,6 +76,9 @@ GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resour
   GtkTreeSelection* selection = gtk_tree_view_get_selection(tree_.get());
   gtk_tree_selection_set_mode(selection, GTK_SELECTION_BROWSE);
   g_signal_connect(selection, "changed", G_CALLBACK(selection_changed_cb), this);
+  gtk_widget_set_has_tooltip(GTK_WIDGET(tree_.get()), TRUE);
+  g_signal_connect(tree_.get(), "query-tooltip", G_CALLBACK(query_tooltip_cb), this);
+  column_ = column;
 
   scrolled_.reset(GTK_WIDGET(g_object_ref_sink(gtk_scrolled_window_new(nullptr, nullptr))));
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_.get()), GTK_POLICY_AUTOMATIC,
@@ -78,6 +87,7 @@ GtkTreePaneImpl::GtkTreePaneImpl(const Resources& resources) : resources_(resour
 }
 
 GtkTreePaneImpl::~GtkTreePaneImpl() {
+  g_signal_handlers_disconnect_by_data(tree_.get(), this);
   g_signal_handlers_disconnect_by_data(gtk_tree_view_get_selection(tree_.get()), this);
   gtk_widget_destroy(scrolled_.get());
 }
@@ -162,6 +172,76 @@ TreeNode GtkTreePaneImpl::FindNodeByText(const std::string& text) const {
     if (owned && text == owned.get()) return handle;
   }
   return NoTreeNode;
+}
+
+// A label is cut when it runs past the visible part of the column (or
+// starts before it, scrolled away).
+std::string GtkTreePaneImpl::ToolTipAt(GtkTreePath* path, GtkTreeIter* iter) const {
+  gchar* raw = nullptr;
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), iter, ColumnText, &raw, -1);
+  GCharPtr text(raw);
+  if (!text || *text.get() == '\0') return "";
+  GdkRectangle cell, visible;
+  gtk_tree_view_get_cell_area(tree_.get(), path, column_, &cell);
+  gtk_tree_view_get_visible_rect(tree_.get(), &visible);
+  int textX = 0, textWidth = 0;
+  GList* renderers = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column_));
+  GtkCellRenderer* textRenderer = renderers != nullptr && renderers->next != nullptr
+                                      ? GTK_CELL_RENDERER(renderers->next->data)
+                                      : nullptr;
+  g_list_free(renderers);
+  if (textRenderer == nullptr ||
+      !gtk_tree_view_column_cell_get_position(column_, textRenderer, &textX, nullptr)) {
+    textX = 0;
+  }
+  GObjectPtr<PangoLayout> layout(gtk_widget_create_pango_layout(GTK_WIDGET(tree_.get()), text.get()));
+  pango_layout_get_pixel_size(layout.get(), &textWidth, nullptr);
+  int xpad = 0;
+  if (textRenderer != nullptr) gtk_cell_renderer_get_padding(textRenderer, &xpad, nullptr);
+  // The cell's place is given where the tree has scrolled to.
+  const int start = cell.x + textX + xpad;
+  const bool cut = start < 0 || start + textWidth > visible.width;
+  return cut ? text.get() : "";
+}
+
+std::string GtkTreePaneImpl::SelectedText() const {
+  GtkTreeIter iter;
+  if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(tree_.get()), nullptr, &iter)) {
+    return "";
+  }
+  gchar* raw = nullptr;
+  gtk_tree_model_get(GTK_TREE_MODEL(store_.get()), &iter, ColumnText, &raw, -1);
+  GCharPtr text(raw);
+  return text ? text.get() : "";
+}
+
+std::string GtkTreePaneImpl::ToolTipFor(TreeNode node) const {
+  const GtkTreeIter* iter = FindIter(node);
+  if (iter == nullptr) return "";
+  GtkTreePath* path =
+      gtk_tree_model_get_path(GTK_TREE_MODEL(store_.get()), const_cast<GtkTreeIter*>(iter));
+  std::string tip = ToolTipAt(path, const_cast<GtkTreeIter*>(iter));
+  gtk_tree_path_free(path);
+  return tip;
+}
+
+gboolean GtkTreePaneImpl::query_tooltip_cb(GtkWidget* widget, gint x, gint y, gboolean keyboard,
+                                           GtkTooltip* tooltip, gpointer self) {
+  auto* pane = static_cast<GtkTreePaneImpl*>(self);
+  GtkTreeModel* model = nullptr;
+  GtkTreePath* path = nullptr;
+  GtkTreeIter iter;
+  if (!gtk_tree_view_get_tooltip_context(GTK_TREE_VIEW(widget), &x, &y, keyboard, &model, &path,
+                                         &iter)) {
+    return FALSE;
+  }
+  const std::string tip = pane->ToolTipAt(path, &iter);
+  if (!tip.empty()) {
+    gtk_tooltip_set_text(tooltip, tip.c_str());
+    gtk_tree_view_set_tooltip_row(GTK_TREE_VIEW(widget), tooltip, path);
+  }
+  gtk_tree_path_free(path);
+  return !tip.empty();
 }
 
 void GtkTreePaneImpl::Expand(TreeNode node) {

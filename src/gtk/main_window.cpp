@@ -16,6 +16,39 @@ constexpr int kToolBarPictureWidth = 16;
 constexpr const char* kToolBarStrip = "TOOLBAR.PNG";
 constexpr const char* kAppIcon = "PELLMARK.PNG";
 constexpr const char* kCommandKey = "pellmark-command";
+constexpr const char* kPictureKey = "pellmark-picture";
+
+// `picture` greyed and faded, as a disabled button shows it.
+CairoSurfacePtr DimmedPicture(cairo_surface_t* picture) {
+  const int width = cairo_image_surface_get_width(picture);
+  const int height = cairo_image_surface_get_height(picture);
+  double scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_scale(picture, &scaleX, &scaleY);
+  CairoSurfacePtr dimmed(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  cairo_surface_set_device_scale(dimmed.get(), scaleX, scaleY);
+  cairo_t* cr = cairo_create(dimmed.get());
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(dimmed.get());
+  unsigned char* data = cairo_image_surface_get_data(dimmed.get());
+  const int stride = cairo_image_surface_get_stride(dimmed.get());
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t pixel = row[x];
+      // Premultiplied: fading scales every channel alike.
+      const uint32_t a = pixel >> 24, r = (pixel >> 16) & 255, g = (pixel >> 8) & 255,
+                     b = pixel & 255;
+      const uint32_t grey = (r * 30 + g * 59 + b * 11) / 100;
+      constexpr uint32_t kFade = 40;  // percent
+      const uint32_t fadedGrey = grey * kFade / 100;
+      row[x] = ((a * kFade / 100) << 24) | (fadedGrey << 16) | (fadedGrey << 8) | fadedGrey;
+    }
+  }
+  cairo_surface_mark_dirty(dimmed.get());
+  return dimmed;
+}
 
 CommandId CommandOf(gpointer object) {
   return static_cast<CommandId>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(object), kCommandKey)));
@@ -96,6 +129,20 @@ MainWindow::MainWindow(GtkHost& host, const Resources& resources, Settings& sett
       [this](bool shown) { gtk_widget_set_visible(cancelButton_, shown); },
       [this] { return cancelOpen_; }));
   g_signal_connect(window_.get(), "key-press-event", G_CALLBACK(window_key_press_cb), this);
+  g_signal_connect(browser_->widget(), "scroll-event", G_CALLBACK(browser_scroll_cb), this);
+  g_signal_connect_swapped(browser_->widget(), "load-changed",
+                           G_CALLBACK(+[](gpointer self) {
+                             static_cast<MainWindow*>(self)->UpdateHistoryCommands();
+                           }),
+                           this);
+  browser_->SetLinkHoverListener([this](const std::string& address) {
+    if (address.empty() || !app_ || !app_->hasView()) {
+      ShowIdle();
+    } else {
+      SetStatusText(app_->view().ShownAddress(address));
+    }
+  });
+  UpdateHistoryCommands();
   AcceptFileDrops(window_.get(), browser_->widget(),
                   [this](const std::string& path) { OpenFile(path); });
 }
@@ -108,6 +155,7 @@ MainWindow::~MainWindow() {
   app_.reset();
   g_signal_handlers_disconnect_by_data(browser_->widget(), this);
   browser_->SetFindListener(nullptr);
+  browser_->SetLinkHoverListener(nullptr);
   // The panes take their widgets out of the window before it goes.
   browser_.reset();
   tree_.reset();
@@ -223,31 +271,112 @@ GtkWidget* MainWindow::BuildMenuBar() {
 GtkWidget* MainWindow::BuildToolBar() {
   GtkWidget* bar = gtk_toolbar_new();
   gtk_toolbar_set_style(GTK_TOOLBAR(bar), GTK_TOOLBAR_ICONS);
-  std::vector<CairoSurfacePtr> pictures = LoadPictureStrip(
-      resources_, kToolBarStrip, kToolBarPictureWidth, gtk_widget_get_scale_factor(window_.get()));
+  toolPictures_ = LoadPictureStrip(resources_, kToolBarStrip, kToolBarPictureWidth,
+                                   gtk_widget_get_scale_factor(window_.get()));
+  dimmedToolPictures_.clear();
+  for (const CairoSurfacePtr& picture : toolPictures_) {
+    dimmedToolPictures_.push_back(DimmedPicture(picture.get()));
+  }
   for (const ToolBarButton& button : MainToolBar()) {
     if (button.id == CommandNone) {
       gtk_toolbar_insert(GTK_TOOLBAR(bar), gtk_separator_tool_item_new(), -1);
       continue;
     }
     GtkWidget* image = nullptr;
-    if (button.picture >= 0 && static_cast<size_t>(button.picture) < pictures.size()) {
-      image = gtk_image_new_from_surface(pictures[static_cast<size_t>(button.picture)].get());
+    const bool fromStrip =
+        button.picture >= 0 && static_cast<size_t>(button.picture) < toolPictures_.size();
+    if (fromStrip) {
+      image = gtk_image_new_from_surface(toolPictures_[static_cast<size_t>(button.picture)].get());
+    } else if (button.iconName != nullptr) {
+      // The desktop's own icons are drawn disabled by the theme.
+      image = gtk_image_new_from_icon_name(button.iconName, GTK_ICON_SIZE_SMALL_TOOLBAR);
     }
     std::string tip = CommandToolTip(button.id);
     GtkToolItem* item = gtk_tool_button_new(image, tip.c_str());
     SetCommand(item, button.id);
+    // The action enables the button inside the tool item.
+    GtkWidget* inner = gtk_bin_get_child(GTK_BIN(item));
+    if (fromStrip) {
+      // The strip's pictures are drawn as they are, enabled or not: a
+      // disabled button gets its picture greyed and faded.
+      g_object_set_data(G_OBJECT(inner), kPictureKey, GINT_TO_POINTER(button.picture + 1));
+      g_signal_connect(inner, "notify::sensitive", G_CALLBACK(tool_sensitive_cb), this);
+    }
     gtk_tool_item_set_tooltip_text(item, tip.c_str());
     gtk_actionable_set_action_name(GTK_ACTIONABLE(item), DetailedActionName(button.id).c_str());
     // The pointer's crossings reach the button inside the tool item: the
     // item has no window of its own, so it never hears them.
-    GtkWidget* inner = gtk_bin_get_child(GTK_BIN(item));
     SetCommand(inner, button.id);
     g_signal_connect(inner, "enter-notify-event", G_CALLBACK(tool_enter_cb), this);
     g_signal_connect(inner, "leave-notify-event", G_CALLBACK(tool_leave_cb), this);
     gtk_toolbar_insert(GTK_TOOLBAR(bar), item, -1);
+    if (fromStrip) tool_sensitive_cb(G_OBJECT(inner), nullptr, this);
   }
   return bar;
+}
+
+void MainWindow::tool_sensitive_cb(GObject* button, GParamSpec*, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  const int picture = GPOINTER_TO_INT(g_object_get_data(button, kPictureKey)) - 1;
+  if (picture < 0 || static_cast<size_t>(picture) >= window->toolPictures_.size()) return;
+  GtkWidget* image = gtk_tool_button_get_icon_widget(
+      GTK_TOOL_BUTTON(gtk_widget_get_parent(GTK_WIDGET(button))));
+  if (image == nullptr) return;
+  const bool sensitive = gtk_widget_get_sensitive(GTK_WIDGET(button));
+  const auto& pictures = sensitive ? window->toolPictures_ : window->dimmedToolPictures_;
+  gtk_image_set_from_surface(GTK_IMAGE(image), pictures[static_cast<size_t>(picture)].get());
+}
+
+std::string MainWindow::ToolBarState() const {
+  std::string state;
+  GList* items = gtk_container_get_children(GTK_CONTAINER(toolBar_));
+  for (GList* i = items; i != nullptr; i = i->next) {
+    const CommandInfo* command = FindCommand(CommandOf(i->data));
+    if (command == nullptr) {
+      state += "| ";
+      continue;
+    }
+    state += command->actionName;
+    GtkWidget* inner = gtk_bin_get_child(GTK_BIN(i->data));
+    if (!gtk_widget_is_sensitive(inner)) {
+      state += "-";
+      const int picture = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(inner), kPictureKey)) - 1;
+      GtkWidget* image = gtk_tool_button_get_icon_widget(GTK_TOOL_BUTTON(i->data));
+      if (picture >= 0 && image != nullptr &&
+          gtk_image_get_storage_type(GTK_IMAGE(image)) == GTK_IMAGE_SURFACE) {
+        cairo_surface_t* shown = nullptr;
+        g_object_get(image, "surface", &shown, nullptr);
+        if (shown == dimmedToolPictures_[static_cast<size_t>(picture)].get()) state += "dimmed";
+        if (shown != nullptr) cairo_surface_destroy(shown);
+      }
+    }
+    state += " ";
+  }
+  g_list_free(items);
+  return state;
+}
+
+void MainWindow::UpdateHistoryCommands() {
+  if (!app_ || !app_->hasView()) return;
+  const PageHistory& history = app_->view().history();
+  g_simple_action_set_enabled(Action(CommandBack), history.size() > 0 && history.position() > 0);
+  g_simple_action_set_enabled(Action(CommandForward),
+                              history.size() > 0 && history.position() + 1 < history.size());
+}
+
+gboolean MainWindow::browser_scroll_cb(GtkWidget*, GdkEventScroll* event, gpointer self) {
+  if ((event->state & GDK_CONTROL_MASK) == 0) return FALSE;
+  auto* window = static_cast<MainWindow*>(self);
+  double dy = 0;
+  if (event->direction == GDK_SCROLL_UP) {
+    dy = -1;
+  } else if (event->direction == GDK_SCROLL_DOWN) {
+    dy = 1;
+  } else if (event->direction == GDK_SCROLL_SMOOTH) {
+    dy = event->delta_y;
+  }
+  if (dy != 0) window->RunCommand(dy < 0 ? CommandZoomIn : CommandZoomOut);
+  return TRUE;
 }
 
 GtkWidget* MainWindow::BuildStatusBar() {

@@ -11,6 +11,7 @@
 #include "gtk/gobject_ptr.h"
 #include "gtk/gtk_host.h"
 #include "gtk/gtk_panes.h"
+#include "gtk/picture_strip.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "ui/frame_commands.h"
@@ -91,6 +92,12 @@ class MainWindow {
   // browser pane for CommandNone, as the user's mouse would; for the test
   // script. False when there is no such button on screen.
   bool PointAt(CommandId id);
+  // The tool bar's buttons in order, by action name, a disabled one marked
+  // "-" after it and "-dimmed" when its picture shows so; for the test
+  // script.
+  std::string ToolBarState() const;
+  // Enables Back and Forward as the pages shown allow.
+  void UpdateHistoryCommands();
 
  private:
   static void action_activate_cb(GSimpleAction* action, GVariant* parameter, gpointer self);
@@ -111,6 +118,18 @@ class MainWindow {
   static gboolean mouse_button_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean find_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static void find_changed_cb(GtkEditable* editable, gpointer self);
+  static void tool_sensitive_cb(GObject* item, GParamSpec* spec, gpointer self);
+  static gboolean browser_scroll_cb(GtkWidget* widget, GdkEventScroll* event, gpointer self);
+  // Gives the editing keys to a focused text field first.
+  bool SendEditingKeyToField(GdkEventKey* event);
+  struct KeySeen {
+    guint32 time = 0;
+    guint keyval = 0;
+    guint state = 0;
+    guint16 keycode = 0;
+    bool operator==(const KeySeen&) const = default;
+  };
+  KeySeen lastPageKey_;
 
   void WhileOpening(std::function<void()> open);
   void BuildActions();
@@ -147,6 +166,9 @@ class MainWindow {
   WindowPlacement placement_;
   GtkWidget* indicatorLabels_[3] = {};
   GtkWidget* fileMenu_ = nullptr;
+  // The tool bar's pictures, and the same drawn disabled.
+  std::vector<CairoSurfacePtr> toolPictures_;
+  std::vector<CairoSurfacePtr> dimmedToolPictures_;
   GObjectPtr<GSimpleActionGroup> actions_;
   std::vector<GtkWidget*> recentItems_;
   std::vector<GtkWidget*> menuItems_;  // the fixed items, in menu order

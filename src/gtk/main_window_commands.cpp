@@ -25,7 +25,12 @@ std::string EscapeUnderscores(const std::string& text) {
 void MainWindow::RunCommand(CommandId id) {
   if (opening_) return;
   GSimpleAction* action = Action(id);
-  if (action != nullptr && !g_action_get_enabled(G_ACTION(action))) return;
+  // Back and Forward show whether there is a page to go to; at either end
+  // they do nothing anyway.
+  if (action != nullptr && !g_action_get_enabled(G_ACTION(action)) && id != CommandBack &&
+      id != CommandForward) {
+    return;
+  }
   switch (id) {
     case CommandOpen:
       OpenWithDialog();
@@ -60,9 +65,14 @@ void MainWindow::RunCommand(CommandId id) {
       break;
     case CommandBack:
       app_->view().GoBack();
+      UpdateHistoryCommands();
       break;
     case CommandForward:
       app_->view().GoForward();
+      UpdateHistoryCommands();
+      break;
+    case CommandClose:
+      WhileOpening([this] { app_->CloseDocumentFile(); });
       break;
     case CommandReload:
       app_->view().Reload();
@@ -85,16 +95,15 @@ void MainWindow::OpenWithDialog() {
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
       "Open", GTK_WINDOW(window_.get()), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
       GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
-  GtkFileFilter* packages = gtk_file_filter_new();
-  gtk_file_filter_set_name(packages, std::string(OpenFilterName).c_str());
-  for (std::string_view pattern : OpenFilterPatterns) {
-    gtk_file_filter_add_pattern(packages, std::string(pattern).c_str());
-  }
-  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), packages);
-  for (const OpenFilterRow& row : ExtraOpenFilterRows) {
+  for (const OpenFilterRow& row : OpenFilterRows) {
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, std::string(row.name).c_str());
-    gtk_file_filter_add_pattern(filter, std::string(row.pattern).c_str());
+    std::string_view rest = row.extensions;
+    while (!rest.empty()) {
+      const size_t space = rest.find(' ');
+      gtk_file_filter_add_pattern(filter, OpenFilterPattern(rest.substr(0, space)).c_str());
+      rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
     gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), filter);
   }
   GtkFileFilter* all = gtk_file_filter_new();
@@ -180,9 +189,63 @@ void MainWindow::CancelOpen() {
 
 gboolean MainWindow::window_key_press_cb(GtkWidget*, GdkEventKey* event, gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
-  if (event->keyval != GDK_KEY_Escape || !window->opening_) return FALSE;
-  window->CancelOpen();
-  return TRUE;
+  if (event->keyval == GDK_KEY_Escape && window->opening_) {
+    window->CancelOpen();
+    return TRUE;
+  }
+  return window->SendEditingKeyToField(event);
+}
+
+namespace {
+
+// Undo, redo, cut, copy, paste and select all, in their usual keys.
+bool IsEditingKey(const GdkEventKey* event) {
+  const guint modifiers = event->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK);
+  const guint key = gdk_keyval_to_lower(event->keyval);
+  if (modifiers == GDK_CONTROL_MASK) {
+    return key == GDK_KEY_z || key == GDK_KEY_x || key == GDK_KEY_c || key == GDK_KEY_v ||
+           key == GDK_KEY_a || key == GDK_KEY_y || key == GDK_KEY_Insert;
+  }
+  if (modifiers == (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) return key == GDK_KEY_z;
+  if (modifiers == GDK_SHIFT_MASK) {
+    return event->keyval == GDK_KEY_Insert || event->keyval == GDK_KEY_KP_Insert ||
+           event->keyval == GDK_KEY_Delete || event->keyval == GDK_KEY_KP_Delete;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The window's accelerators would take these keys before the focused
+// widget sees them: a text field (the find bar's, or a page's form field,
+// which the page reports back when it leaves a key alone) gets them first.
+bool MainWindow::SendEditingKeyToField(GdkEventKey* event) {
+  if (!IsEditingKey(event)) return false;
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window_.get()));
+  if (focus == nullptr || (!GTK_IS_EDITABLE(focus) && focus != browser_->widget())) return false;
+  if (focus == browser_->widget()) {
+    // The page's fields know no keys for undo and redo of their own.
+    const guint key = gdk_keyval_to_lower(event->keyval);
+    const bool control = (event->state & GDK_CONTROL_MASK) != 0;
+    const bool shift = (event->state & GDK_SHIFT_MASK) != 0;
+    if (control && key == GDK_KEY_z) {
+      browser_->ExecuteEditCommand(shift ? EditCommand::Redo : EditCommand::Undo);
+      return true;
+    }
+    if (control && key == GDK_KEY_y) {
+      browser_->ExecuteEditCommand(EditCommand::Redo);
+      return true;
+    }
+    // A key the page left alone comes back to the window, the same event
+    // again: it goes on to the accelerators then.
+    const KeySeen seen{event->time, event->keyval, event->state, event->hardware_keycode};
+    if (seen == lastPageKey_) {
+      lastPageKey_ = {};
+      return false;
+    }
+    lastPageKey_ = seen;
+  }
+  return gtk_window_propagate_key_event(GTK_WINDOW(window_.get()), event) != FALSE;
 }
 
 void MainWindow::ShowAboutBox() { RunAboutDialog(GTK_WINDOW(window_.get()), resources_); }

@@ -12,10 +12,25 @@ bool echoLaunches = false;
 
 void EchoLaunchesInstead() { echoLaunches = true; }
 
+bool HasProgramFor(const std::string& uri) {
+  GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
+  if (!scheme) return false;
+  // Where the desktop's portal opens addresses, it knows the programs.
+  if (g_getenv("FLATPAK_ID") != nullptr || g_getenv("SNAP") != nullptr) return true;
+  GAppInfo* program = g_app_info_get_default_for_uri_scheme(scheme.get());
+  if (program == nullptr) return false;
+  g_object_unref(program);
+  return true;
+}
+
 bool LaunchUri(GtkWidget* from, const std::string& uri, std::string* error) {
   if (echoLaunches) {
     std::fprintf(stderr, "pellmark launch: %s\n", uri.c_str());
     return true;
+  }
+  if (!HasProgramFor(uri)) {
+    *error = "no program for this address";
+    return false;
   }
   GtkWidget* toplevel = from == nullptr ? nullptr : gtk_widget_get_toplevel(from);
   GError* raw = nullptr;

@@ -17,6 +17,11 @@ bool LaunchUri(GtkWidget* from, const std::string& uri, std::string* error);
 // stderr as "pellmark launch: URI" instead of launching anything.
 void EchoLaunchesInstead();
 
+// Whether a program of the desktop opens addresses like `uri` (a web
+// browser for "https:", a mail program for "mailto:"). GTK would
+// otherwise report such an address opened while nothing happens.
+bool HasProgramFor(const std::string& uri);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_PLATFORM_GTK_URI_LAUNCHER_H_

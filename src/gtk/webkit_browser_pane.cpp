@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -18,6 +19,11 @@
 namespace pellmark {
 
 namespace {
+
+bool IsMailAddress(const std::string& uri) {
+  GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
+  return scheme && g_ascii_strcasecmp(scheme.get(), "mailto") == 0;
+}
 
 bool IsWebAddress(const std::string& uri) {
   GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
@@ -56,6 +62,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   void FindText(const std::string& text) override;
   void FindNext(bool previous) override;
   void SetFindListener(std::function<void(unsigned)> found) override { found_ = std::move(found); }
+  void SetLinkHoverListener(std::function<void(const std::string&)> hover) override {
+    hover_ = std::move(hover);
+  }
 
   void HandleSchemeRequest(WebKitURISchemeRequest* request);
 
@@ -101,15 +110,29 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   // Our own HTML loads pass the policy check without troubling the
   // listener: WebKit asks about each of them as a navigation of type
   // "other" to the base address.
-  std::string ownLoadBase_;
-  int ownLoadsPending_ = 0;
+  // The base addresses of the loads still to be asked about, oldest
+  // first: a load may be replaced by one with another base (a new origin)
+  // before WebKit asks about it.
+  std::vector<std::string> ownLoadBases_;
   // The address of the last Navigate() call.
   std::string requestedAddress_;
+  // The last navigation let through, and who started it.
+  std::string lastAddress_;
+  NavigationStart lastStart_ = NavigationStart::Page;
+  NavigationStart StartOf(const std::string& uri) const {
+    if (uri == requestedAddress_) return NavigationStart::User;
+    return uri == lastAddress_ ? lastStart_ : NavigationStart::Page;
+  }
 
   // The only local files the pane serves; see content_files.h.
   ContentScope scope_;
 
   std::function<void(unsigned)> found_;
+  std::function<void(const std::string&)> hover_;
+  std::string hoveredLink_;
+  static void mouse_target_changed_cb(WebKitWebView* view, WebKitHitTestResult* hit,
+                                      guint modifiers, gpointer self);
+  void AddPageHelpers();
   // The load being committed shows our own HTML (a text, an error page or
   // a form's answer), not a page the pane went to.
   bool committingOwnPage_ = false;
@@ -138,9 +161,85 @@ WebKitBrowserPane::WebKitBrowserPane(const Resources& resources, std::string mod
   g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(decide_policy_cb), this);
   g_signal_connect(view_.get(), "load-failed", G_CALLBACK(load_failed_cb), this);
   g_signal_connect(view_.get(), "load-changed", G_CALLBACK(load_changed_cb), this);
+  g_signal_connect(view_.get(), "mouse-target-changed", G_CALLBACK(mouse_target_changed_cb),
+                   this);
+  AddPageHelpers();
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_.get());
   g_signal_connect(finder, "found-text", G_CALLBACK(found_text_cb), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(failed_to_find_text_cb), this);
+}
+
+namespace {
+
+// On the program's own pages (never on opened content), a click anywhere on
+// a choice's text ticks the choice's control, as a label would: the control
+// is the radio button or check box that stands before the text in the same
+// block, with no other field in between.
+constexpr const char* kChoiceClickScript = R"(
+(function () {
+  if (location.protocol !== 'res:') return;
+  document.addEventListener('click', function (event) {
+    if (event.defaultPrevented || event.button !== 0) return;
+    var target = event.target;
+    if (!target || !target.closest ||
+        target.closest('a, input, select, textarea, button, label, option')) return;
+    var form = target.closest('form');
+    if (!form) return;
+    var selection = window.getSelection();
+    if (selection && !selection.isCollapsed) return;
+    var node = target;
+    if (document.caretRangeFromPoint) {
+      var range = document.caretRangeFromPoint(event.clientX, event.clientY);
+      if (range && target.contains(range.startContainer)) node = range.startContainer;
+    }
+    var walker = document.createTreeWalker(form, NodeFilter.SHOW_ELEMENT);
+    walker.currentNode = node;
+    var control = null;
+    while (walker.previousNode()) {
+      var element = walker.currentNode;
+      if (element.tagName === 'INPUT') {
+        if (element.type === 'radio' || element.type === 'checkbox') control = element;
+        break;
+      }
+      if (element.tagName === 'SELECT' || element.tagName === 'TEXTAREA') break;
+    }
+    if (!control || control.disabled || !control.parentElement.contains(node)) return;
+    control.click();
+  });
+})();
+)";
+
+constexpr const char* kChoiceStyle =
+    "form input[type=radio], form input[type=checkbox] { cursor: pointer; }\n";
+
+// The selection (and the find bar's current match, which is selected) in
+// the theme's colours; the page's own style sheet still wins.
+std::string SelectionStyle(GtkWidget* widget) {
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  GdkRGBA background = {0.21, 0.52, 0.89, 1.0}, text = {1, 1, 1, 1};
+  gtk_style_context_lookup_color(style, "theme_selected_bg_color", &background);
+  gtk_style_context_lookup_color(style, "theme_selected_fg_color", &text);
+  GCharPtr back(gdk_rgba_to_string(&background));
+  GCharPtr fore(gdk_rgba_to_string(&text));
+  return std::string("::selection { background-color: ") + back.get() + "; color: " +
+         fore.get() + "; }\n";
+}
+
+}  // namespace
+
+void WebKitBrowserPane::AddPageHelpers() {
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_.get());
+  const std::string style = SelectionStyle(GTK_WIDGET(view_.get())) + kChoiceStyle;
+  WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+      style.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr,
+      nullptr);
+  webkit_user_content_manager_add_style_sheet(content, sheet);
+  webkit_user_style_sheet_unref(sheet);
+  WebKitUserScript* script = webkit_user_script_new(
+      kChoiceClickScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
 }
 
 // WebKit reports loads of the main frame only: a frame inside the page
@@ -153,6 +252,17 @@ void WebKitBrowserPane::load_changed_cb(WebKitWebView* view, WebKitLoadEvent eve
   if (pane->listener_ != nullptr && uri != nullptr) {
     pane->listener_->OnNavigateComplete(FileAddressOf(uri));
   }
+}
+
+void WebKitBrowserPane::mouse_target_changed_cb(WebKitWebView*, WebKitHitTestResult* hit, guint,
+                                                gpointer self) {
+  auto* pane = static_cast<WebKitBrowserPane*>(self);
+  const char* link =
+      webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+  const std::string address = link != nullptr ? FileAddressOf(link) : "";
+  if (address == pane->hoveredLink_) return;
+  pane->hoveredLink_ = address;
+  if (pane->hover_) pane->hover_(address);
 }
 
 void WebKitBrowserPane::FindText(const std::string& text) {
@@ -206,8 +316,7 @@ void WebKitBrowserPane::scheme_target_free_cb(gpointer target) {
 
 void WebKitBrowserPane::Navigate(const std::string& url) {
   if (deferral_.HoldAddress(url)) return;
-  ownLoadBase_.clear();
-  ownLoadsPending_ = 0;
+  ownLoadBases_.clear();
   committingOwnPage_ = false;
   requestedAddress_ = ContentAddressOf(url, scope_.origin);
   webkit_web_view_load_uri(view_.get(), requestedAddress_.c_str());
@@ -219,6 +328,10 @@ void WebKitBrowserPane::Stop() {
 }
 
 std::string WebKitBrowserPane::BaseForHtml() const {
+  if (!scope_.htmlFolder.empty() && !scope_.origin.empty()) {
+    GCharPtr folder(g_filename_to_uri((scope_.htmlFolder + "/").c_str(), nullptr, nullptr));
+    if (folder) return ContentAddressOf(folder.get(), scope_.origin);
+  }
   std::string current = CurrentUrl();
   if (current.rfind("res:", 0) == 0) {
     return current.substr(0, current.find('#'));
@@ -234,9 +347,9 @@ bool WebKitBrowserPane::LoadHtml(const std::string& html, const std::string& cha
 
 void WebKitBrowserPane::LoadBytes(const std::string& html, const std::string& charset,
                                   const std::string& base) {
-  if (base != ownLoadBase_) ownLoadsPending_ = 0;
-  ownLoadBase_ = base;
-  ++ownLoadsPending_;
+  constexpr size_t kMostPending = 16;  // loads WebKit never asks about drop out
+  if (ownLoadBases_.size() >= kMostPending) ownLoadBases_.erase(ownLoadBases_.begin());
+  ownLoadBases_.push_back(base);
   committingOwnPage_ = true;
   GBytesPtr bytes(g_bytes_new(html.data(), html.size()));
   // The bytes pass through unchanged; the charset tells the browser how to
@@ -256,7 +369,9 @@ std::string WebKitBrowserPane::CurrentUrl() const {
 void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
   static constexpr const char* kCommands[] = {WEBKIT_EDITING_COMMAND_CUT,
                                               WEBKIT_EDITING_COMMAND_COPY,
-                                              WEBKIT_EDITING_COMMAND_PASTE};
+                                              WEBKIT_EDITING_COMMAND_PASTE,
+                                              WEBKIT_EDITING_COMMAND_UNDO,
+                                              WEBKIT_EDITING_COMMAND_REDO};
   webkit_web_view_execute_editing_command(view_.get(), kCommands[static_cast<int>(command)]);
 }
 
@@ -358,11 +473,20 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
           ? NavigationStart::User
           : NavigationStart::Page;
 
-  if (ownLoadsPending_ > 0 && uri == ownLoadBase_ &&
-      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
-    --ownLoadsPending_;
-    webkit_policy_decision_use(decision);
-    return TRUE;
+  if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
+    // WebKit gives the address back percent-encoded its own way.
+    const auto own = std::find_if(ownLoadBases_.begin(), ownLoadBases_.end(),
+                                  [&uri](const std::string& base) {
+                                    return base == uri ||
+                                           (!ContentPathOf(uri).empty() &&
+                                            ContentHostOf(uri) == ContentHostOf(base) &&
+                                            ContentPathOf(uri) == ContentPathOf(base));
+                                  });
+    if (own != ownLoadBases_.end()) {
+      ownLoadBases_.erase(own);
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    }
   }
   // A form's body (and even its method) is not known here; the "res"
   // scheme handler gets them and asks the listener then.
@@ -381,7 +505,7 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
   if (uri.rfind("file:", 0) == 0 || !MayGoTo(uri)) {
     webkit_policy_decision_ignore(decision);
     bool keepErrorPage = false;
-    if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), keepErrorPage);
+    if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), start, keepErrorPage);
     // Only an address the program itself went to (a tree node's page) is
     // replaced by the failure; a refused link or script keeps its page.
     if (!keepErrorPage && uri == requestedAddress_) ShowLoadError(FileAddressOf(uri), "");
@@ -397,10 +521,23 @@ gboolean WebKitBrowserPane::DecidePolicy(WebKitPolicyDecision* decision,
     std::string error;
     if (!LaunchUri(GTK_WIDGET(view_.get()), uri, &error)) {
       g_warning("cannot open %s: %s", uri.c_str(), error.c_str());
-      bool ignored = false;
-      if (listener_ != nullptr) listener_->OnNavigateError(uri, ignored);
+      if (listener_ != nullptr) listener_->OnNoProgramFor(uri);
     }
     return TRUE;
+  }
+  if (IsMailAddress(uri)) {
+    // Mail goes to the desktop's mail program, when the user asked.
+    webkit_policy_decision_ignore(decision);
+    if (start == NavigationStart::Page) return TRUE;
+    std::string error;
+    if (!LaunchUri(GTK_WIDGET(view_.get()), uri, &error) && listener_ != nullptr) {
+      listener_->OnNoProgramFor(uri);
+    }
+    return TRUE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    lastAddress_ = uri;
+    lastStart_ = start;
   }
 
   bool cancel = false;
@@ -431,7 +568,7 @@ gboolean WebKitBrowserPane::DecideResponse(WebKitResponsePolicyDecision* decisio
       webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
   bool cancel = false;
   deferral_.BeginDecision();
-  if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), cancel);
+  if (listener_ != nullptr) listener_->OnNavigateError(FileAddressOf(uri), StartOf(uri), cancel);
   std::optional<HeldLoad> load = deferral_.EndDecision();
   if (cancel) {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
@@ -464,7 +601,9 @@ gboolean WebKitBrowserPane::LoadFailed(const char* uri, GError* error) {
   }
   bool cancel = false;
   const std::string address = uri != nullptr ? FileAddressOf(uri) : "";
-  if (listener_ != nullptr) listener_->OnNavigateError(address, cancel);
+  if (listener_ != nullptr) {
+    listener_->OnNavigateError(address, StartOf(uri != nullptr ? uri : ""), cancel);
+  }
   if (!cancel) ShowLoadError(address, error->message);
   return TRUE;
 }

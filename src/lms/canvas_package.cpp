@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kFileBase = "$IMS-CC-FILEBASE$";
 constexpr std::string_view kWikiReference = "$WIKI_REFERENCE$";
+constexpr std::string_view kObjectReference = "$CANVAS_OBJECT_REFERENCE$";
 constexpr std::string_view kPagesFolder = "pages/";
 
 constexpr const char* kFullCopyFolder = "non_cc_assessments";
@@ -77,6 +78,15 @@ std::string CanvasPackageRule::ResolvePath(std::string_view relativePath) const 
     if (segment == kWikiReference && rest.starts_with(kPagesFolder) &&
         rest.size() > kPagesFolder.size()) {
       return "wiki_content/" + std::string(rest.substr(kPagesFolder.size())) + ".html";
+    }
+    if (segment == kObjectReference) {
+      // "KIND/ID": the identifier is the object's, in the manifest too.
+      const size_t slash = rest.find('/');
+      if (slash != std::string_view::npos && slash > 0) {
+        std::string_view identifier = rest.substr(slash + 1);
+        identifier = identifier.substr(0, identifier.find('/'));
+        if (!identifier.empty()) return std::string(identifier);
+      }
     }
     start = end + 1;
   }

@@ -7,9 +7,14 @@ namespace pellmark {
 
 // Canvas course exports (Common Cartridges).
 //
-// Canvas writes two placeholders into its texts and pages:
+// Canvas writes three placeholders into its texts and pages:
 //   ".../$IMS-CC-FILEBASE$/REST"       -> "web_resources/REST"
 //   ".../$WIKI_REFERENCE$/pages/SLUG"  -> "wiki_content/SLUG.html"
+//   ".../$CANVAS_OBJECT_REFERENCE$/KIND/ID" -> "ID"
+// The last names an assignment, quiz, discussion topic or module of the
+// course by the identifier its resource or item has in the manifest (its
+// folder, when it has one, is named so too): the viewer shows that
+// object's page.
 // (whatever stands before the placeholder, such as "../", is dropped; the
 // escaped form "%24IMS-CC-FILEBASE%24" arrives decoded as the placeholder).
 //

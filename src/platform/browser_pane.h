@@ -29,8 +29,13 @@ class BrowserPaneListener {
                                 NavigationStart start, bool& cancel) = 0;
 
   // Raised when a navigation to `url` fails (never for one that was merely
-  // cancelled). Setting `cancel` keeps the pane's own error page away.
-  virtual void OnNavigateError(const std::string& url, bool& cancel) = 0;
+  // cancelled); `start` says who started it. Setting `cancel` keeps the
+  // pane's own error page away.
+  virtual void OnNavigateError(const std::string& url, NavigationStart start, bool& cancel) = 0;
+
+  // Raised when an address meant for a program of the desktop (a web page
+  // aimed at a new window, a mail address) finds none. Nothing by default.
+  virtual void OnNoProgramFor(const std::string& url) { (void)url; }
 
   // Raised when a navigation of the pane itself (not of a frame inside its
   // page) has reached `url` and the new page starts to show; never for
@@ -40,7 +45,7 @@ class BrowserPaneListener {
 };
 
 // The clipboard commands the pane carries out on its own page.
-enum class EditCommand { Cut, Copy, Paste };
+enum class EditCommand { Cut, Copy, Paste, Undo, Redo };
 
 // The right-hand pane: an embedded web browser.
 class BrowserPane {

@@ -154,7 +154,7 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
   ServedFile served;
   const std::string host = ContentHostOf(address);
   const std::string path = ContentPathOf(address);
-  const std::string type = ContentTypeOf(path);
+  std::string type = ContentTypeOf(path);
   // Addresses without a host are the ones the viewer writes into its item
   // pages: they show pictures and nothing a page could run.
   const bool onOrigin = !scope.origin.empty() && host == scope.origin;
@@ -166,8 +166,12 @@ ServedFile OpenContentFile(const ContentScope& scope, std::string_view address) 
              PathBelowFolder(scope.folder, path, &relative)) {
     // An LMS's pages and items may name the package's files through
     // placeholders (Canvas does).
-    served.fd = OpenFileInFolder(scope.folder, ResolvePackagePath(relative));
+    const std::string resolved = ResolvePackagePath(relative);
+    served.fd = OpenFileInFolder(scope.folder, resolved);
     served.sandboxed = svg && !onOrigin;
+    // A placeholder's file may have another extension than the address
+    // ("$WIKI_REFERENCE$/pages/intro" is "wiki_content/intro.html").
+    if (onOrigin && resolved != relative) type = ContentTypeOf(resolved);
   } else if (ShowsAsPicture(type) && PathBelowFolder(scope.mediaFolder, path, &relative)) {
     served.fd = OpenFileInFolder(scope.mediaFolder, relative);
     served.sandboxed = svg;

@@ -54,6 +54,10 @@ struct ContentScope {
   std::string folder;
   std::string mediaFolder;
   std::string origin;
+  // The folder that relative addresses in the HTML texts the pane is given
+  // start from, on `origin` ("" for the program's own pages): a package's
+  // pages built from its files link to those files.
+  std::string htmlFolder;
 };
 
 struct ServedFile {

@@ -27,6 +27,9 @@ TreeNode CCPTreeView::InsertNode(TreeNode parent, const std::string& text,
 
 void CCPTreeView::BuildTree() {
   pane_.DeleteAll();
+  resourceNodes_.clear();
+  itemNodes_.clear();
+  shownNode_ = NoTreeNode;
   if (!document_.IsPackage()) return;
   const ContentPackage& package = document_.GetPackage();
 
@@ -42,6 +45,7 @@ void CCPTreeView::BuildTree() {
     const PackageItem* organization = package.OrganizationAt(static_cast<int>(i));
     TreeNode node = InsertNode(organizations, organization->Label(),
                                organization->Kind(), i, NodeOrganization);
+    itemNodes_.emplace(organization->identifier, node);
     AddChildItems(node, *organization);
   }
 
@@ -61,6 +65,7 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
     const PackageResource* resource = package.ResourceAt(static_cast<int>(i));
     TreeNode node = InsertNode(resourcesNode, resource->Label(),
                                resource->Kind(), i, NodeResource);
+    resourceNodes_.emplace(resource->Identifier(), node);
     for (uint32_t j = 0; j < ShownNodeCount(resource->FileCount()); ++j) {
       int file = static_cast<int>(j);
       TreeNode fileNode = InsertNode(node, resource->FileHref(file),
@@ -90,6 +95,7 @@ bool CCPTreeView::AddChildItems(TreeNode parentNode, const PackageItem& item) {
     TreeNodeType type =
         child->IdentifierRef().empty() ? NodeItem : NodeLinkedItem;
     TreeNode node = InsertNode(parentNode, child->Label(), child->Kind(), j, type);
+    itemNodes_.emplace(child->identifier, node);
     // The model stops reading items at PackageItem::kMaxDepth, which bounds
     // this recursion.
     AddChildItems(node, *child);
@@ -156,9 +162,31 @@ void CCPTreeView::ShowItemPage(std::string_view kindText,
   document_.ShowBodyHtml(this, html);
 }
 
+bool CCPTreeView::SelectObject(const std::string& identifier) {
+  if (identifier.empty()) return false;
+  for (const auto* nodes : {&resourceNodes_, &itemNodes_}) {
+    const auto found = nodes->find(identifier);
+    if (found == nodes->end()) continue;
+    pane_.Select(found->second);
+    // A pane that reports no change (the node was selected already) still
+    // shows the node's page.
+    if (shownNode_ != found->second) OnSelchanged(found->second);
+    return true;
+  }
+  return false;
+}
+
+void CCPTreeView::ShowSelection(TreeNode node) {
+  quiet_ = true;
+  pane_.Select(node);
+  quiet_ = false;
+  shownNode_ = node;
+}
+
 void CCPTreeView::OnSelchanged(TreeNode node) {
   // Some panes report a selection that vanished with its node.
-  if (node == NoTreeNode) return;
+  if (node == NoTreeNode || quiet_) return;
+  shownNode_ = node;
   uint32_t type = GetNodeType(node);
   uint32_t index = GetNodeIndex(node);
   switch (type) {

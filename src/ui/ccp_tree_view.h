@@ -2,6 +2,7 @@
 #define PELLMARK_UI_CCP_TREE_VIEW_H_
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,16 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   // does not exist, shows nothing new.
   void OnSelchanged(TreeNode node);
 
+  // Selects the node of the resource, else of the organization or item,
+  // with identifier `identifier`, which shows its page; false when the
+  // package has none.
+  bool SelectObject(const std::string& identifier);
+  // The node whose page was last asked for (NoTreeNode before any).
+  TreeNode shownNode() const { return shownNode_; }
+  // Selects `node` again without asking for its page: the page that the
+  // selection goes with is being shown another way (Back, Forward).
+  void ShowSelection(TreeNode node);
+
   // The organization or item that `node` stands for; null for other nodes
   // and when the model holds no such object.
   const PackageItem* GetItemForNode(TreeNode node) const;
@@ -85,6 +96,12 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
 
   CPellmarkDoc& document_;
   TreePane& pane_;
+  // Resource nodes, then organization and item nodes, by identifier; the
+  // first of each wins.
+  std::map<std::string, TreeNode> resourceNodes_;
+  std::map<std::string, TreeNode> itemNodes_;
+  TreeNode shownNode_ = NoTreeNode;
+  bool quiet_ = false;
 };
 
 }  // namespace pellmark

@@ -1,6 +1,7 @@
 #include "ui/frame_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 namespace pellmark {
@@ -33,6 +34,7 @@ constexpr CommandInfo kCommands[] = {
     {CommandZoomIn, "zoom-in", "Show the page larger\nZoom In"},
     {CommandZoomOut, "zoom-out", "Show the page smaller\nZoom Out"},
     {CommandZoomReset, "zoom-reset", "Show the page at its normal size\nNormal Size"},
+    {CommandClose, "close", "Close the open document\nClose"},
 };
 
 constexpr MenuRow kMenu[] = {
@@ -40,6 +42,7 @@ constexpr MenuRow kMenu[] = {
     {nullptr, "&Open...\tCtrl+O", CommandOpen},
     {nullptr, "&Save\tCtrl+S", CommandSave},
     {nullptr, "Save &As...", CommandSaveAs},
+    {nullptr, "&Close\tCtrl+W", CommandClose},
     {nullptr, nullptr, CommandNone},
     {nullptr, "Recent File", CommandRecentFirst},
     {nullptr, nullptr, CommandNone},
@@ -49,12 +52,23 @@ constexpr MenuRow kMenu[] = {
     {nullptr, "Cu&t\tCtrl+X", CommandCut},
     {nullptr, "&Copy\tCtrl+C", CommandCopy},
     {nullptr, "&Paste\tCtrl+V", CommandPaste},
-    {"&View", "&Toolbar", CommandToggleToolBar},
+    {"&View", "&Back\tAlt+Left", CommandBack},
+    {nullptr, "&Forward\tAlt+Right", CommandForward},
+    {nullptr, "&Reload\tF5", CommandReload},
+    {nullptr, nullptr, CommandNone},
+    {nullptr, "Zoom &In\tCtrl++", CommandZoomIn},
+    {nullptr, "Zoom &Out\tCtrl+-", CommandZoomOut},
+    {nullptr, "&Normal Size\tCtrl+0", CommandZoomReset},
+    {nullptr, nullptr, CommandNone},
+    {nullptr, "&Find...\tCtrl+F", CommandFind},
+    {nullptr, nullptr, CommandNone},
+    {nullptr, "&Toolbar", CommandToggleToolBar},
     {nullptr, "&Status Bar", CommandToggleStatusBar},
     {"&Help", "&About Pellmark...", CommandAbout},
 };
 
 constexpr ToolBarButton kToolBar[] = {
+    {CommandBack, -1, "go-previous"}, {CommandForward, -1, "go-next"}, {CommandNone, -1},
     {CommandNew, 0},   {CommandOpen, 1},  {CommandSave, 2},
     {CommandNone, -1}, {CommandCut, 3},   {CommandCopy, 4},
     {CommandPaste, 5}, {CommandNone, -1}, {CommandPrint, 6},
@@ -77,6 +91,7 @@ constexpr Accelerator kAccelerators[] = {
     {"<Shift>F6", CommandPreviousPane},
     // What desktop programs have taught users; none replaces a key above.
     {"<Control>q", CommandExit},
+    {"<Control>w", CommandClose},
     {"<Control>p", CommandPrint},
     {"<Alt>Left", CommandBack},
     {"<Alt>KP_Left", CommandBack},
@@ -146,6 +161,20 @@ std::string GtkMenuLabel(std::string_view label) {
     }
   }
   return out;
+}
+
+std::string OpenFilterPattern(std::string_view extension) {
+  std::string pattern = "*.";
+  for (char c : extension) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (lower == upper) {
+      pattern += c;
+    } else {
+      pattern += std::string("[") + lower + upper + "]";
+    }
+  }
+  return pattern;
 }
 
 bool IsCommandAlwaysDisabled(CommandId id) {

@@ -35,6 +35,7 @@ enum CommandId : int {
   CommandZoomIn = 59504,
   CommandZoomOut = 59505,
   CommandZoomReset = 59506,
+  CommandClose = 59507,
 };
 
 // One row of the command table: the action that carries out a command, and
@@ -66,7 +67,8 @@ std::span<const MenuRow> MainMenu();
 // button's place in the tool bar strip.
 struct ToolBarButton {
   CommandId id;
-  int picture;
+  int picture;  // -1: the desktop's icon `iconName` instead
+  const char* iconName = nullptr;
 };
 std::span<const ToolBarButton> MainToolBar();
 
@@ -86,21 +88,25 @@ std::string GtkMenuLabel(std::string_view label);
 inline constexpr std::string_view IdleStatusText = "Ready";
 inline constexpr std::string_view StatusIndicators[] = {"CAP", "NUM", "SCRL"};
 inline constexpr std::string_view ApplicationTitle = "Pellmark";
-inline constexpr std::string_view OpenFilterName =
-    "IMS Content packages and QTI files (*.xml *.zip)";
-inline constexpr std::string_view OpenFilterPatterns[] = {"*.xml", "*.zip"};
-// Further rows of the open dialog, after the first: the names LMS exports
-// carry, in any letter case (the dialog's patterns know bracket classes).
+// The open dialog's filters, in order: every kind of file the viewer
+// opens, then one row per kind, then every file. Extensions match in any
+// letter case (OpenFilterPattern).
 struct OpenFilterRow {
   std::string_view name;
-  std::string_view pattern;
+  std::string_view extensions;  // space-separated, without the dot
 };
-inline constexpr OpenFilterRow ExtraOpenFilterRows[] = {
-    {"Common Cartridges (*.imscc)", "*.[iI][mM][sS][cC][cC]"},
-    {"QTI exports (*.qti)", "*.[qQ][tT][iI]"},
-    {"Blackboard tests and pools (*.dat)", "*.[dD][aA][tT]"},
+inline constexpr OpenFilterRow OpenFilterRows[] = {
+    {"Content packages and QTI files (*.xml *.qti *.zip *.imscc *.dat)", "xml qti zip imscc dat"},
+    {"XML files: QTI and manifests (*.xml)", "xml"},
+    {"QTI exports (*.qti)", "qti"},
+    {"Packages in a ZIP file (*.zip)", "zip"},
+    {"Common Cartridges (*.imscc)", "imscc"},
+    {"QTI data files (*.dat)", "dat"},
 };
-inline constexpr std::string_view AllFilesFilterName = "All Files (*.*)";
+inline constexpr std::string_view AllFilesFilterName = "All files";
+// "xml" -> "*.[xX][mM][lL]": a file name pattern for the extension in any
+// letter case.
+std::string OpenFilterPattern(std::string_view extension);
 
 // Commands that are never available in this viewer (it writes nothing).
 bool IsCommandAlwaysDisabled(CommandId id);

@@ -11,18 +11,18 @@ namespace pellmark {
 class CMainFrame {
  public:
   static constexpr int TreeColumn = 0;
-  static constexpr int FirstTreeWidth = 150;
+  static constexpr int FirstTreeWidth = 220;
   static constexpr int MinimumTreeWidth = 100;
 
   // `splitter` must outlive the frame. The tree column starts hidden.
   explicit CMainFrame(SplitterPane& splitter);
 
   // Shows or hides the tree column. Returns whether anything changed. The
-  // first showing gives it 150 pixels; later ones the width it was left at.
+  // first showing gives it 220 pixels; later ones the width it was left at.
   bool ShowTreePane(bool show);
 
   // The width the tree column had in an earlier run; it replaces the
-  // first showing's 150 pixels. Widths below the minimum are ignored.
+  // first showing's 220 pixels. Widths below the minimum are ignored.
   void RestoreTreeWidth(int width);
   // The tree column's width now when it shows and is laid out, else the
   // width it will come back with; 0 while neither is known.

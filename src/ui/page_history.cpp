@@ -35,6 +35,10 @@ void PageHistory::DropFailedAddress(const std::string& address) {
   if (current_ > 0) --current_;
 }
 
+void PageHistory::KeepAnswers(std::vector<unsigned char> answers) {
+  if (!pages_.empty()) pages_[current_].answers = std::move(answers);
+}
+
 const HistoryPage* PageHistory::Back() {
   if (pages_.empty() || current_ == 0) return nullptr;
   return &pages_[--current_];

@@ -2,6 +2,7 @@
 #define PELLMARK_UI_PAGE_HISTORY_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct HistoryPage {
   std::string itemIdent;
   // Which QTI text the item pages were built from (the view counts them).
   int qtiText = 0;
+  // The tree node selected when the page showed (0 for none).
+  uint64_t treeNode = 0;
+  // For an item's form: the answers posted from it, which it shows again
+  // when it comes back.
+  std::vector<unsigned char> answers;
 
   bool operator==(const HistoryPage&) const = default;
 };
@@ -45,6 +51,9 @@ class PageHistory {
   // Drops the current page when it is the address `address` (a navigation
   // that failed); the page before it becomes current.
   void DropFailedAddress(const std::string& address);
+
+  // Keeps the answers posted from the current page with it.
+  void KeepAnswers(std::vector<unsigned char> answers);
 
   // Moves one step and returns the page to show; null, moving nowhere, at
   // either end.

@@ -1,6 +1,7 @@
 #include "ui/pellmark_app.h"
 
 #include "ui/frame_commands.h"
+#include "ui/package_title.h"
 #include "ui/window_settings.h"
 
 namespace pellmark {
@@ -28,6 +29,10 @@ bool CPellmarkApp::InitInstance(const CommandLine& commandLine) {
   view_ = std::make_unique<CPellmarkView>(*document_, platform_.browser, *frame_,
                                           platform_.host, platform_.modulePath,
                                           splashUrl);
+  view_->SetObjectSelector(
+      [this](const std::string& identifier) { return treeView_->SelectObject(identifier); });
+  view_->SetTreeFollower([this] { return static_cast<uint64_t>(treeView_->shownNode()); },
+                         [this](uint64_t node) { treeView_->ShowSelection(node); });
   if (commandLine.file.empty()) {
     document_->OnNewDocument();
     document_->SendInitialUpdate();
@@ -45,6 +50,13 @@ bool CPellmarkApp::OpenDocumentFile(const std::string& path) {
   SaveSettings();
   document_->SendInitialUpdate();
   return true;
+}
+
+void CPellmarkApp::CloseDocumentFile() {
+  if (document_ == nullptr) return;
+  document_->OnCloseDocument();
+  document_->OnNewDocument();
+  document_->SendInitialUpdate();
 }
 
 bool CPellmarkApp::OpenRecentFile(size_t index) {
@@ -82,6 +94,12 @@ void CPellmarkApp::SaveSettings() {
 std::string CPellmarkApp::WindowTitle() const {
   std::string name = document_ != nullptr ? document_->GetTitle() : "";
   if (name.empty()) name = "Untitled";
+  // A package's file is most often "imsmanifest.xml": the course it
+  // holds names the window, the file after it.
+  if (document_ != nullptr && document_->IsPackage()) {
+    const std::string course = PackageTitle(document_->GetPackage());
+    if (!course.empty()) name = course + " (" + name + ")";
+  }
   return name + " - " + std::string(ApplicationTitle);
 }
 

@@ -44,6 +44,9 @@ class CPellmarkApp {
   // File, Open and the command line: opens `path` into the one document
   // and shows its first page. A failed open leaves the document as it was.
   bool OpenDocumentFile(const std::string& path);
+  // Closes the open file (an extracted package is removed) and shows the
+  // start page, as when the program starts without one.
+  void CloseDocumentFile();
   // A recent file; one that no longer opens leaves the list.
   bool OpenRecentFile(size_t index);
 
@@ -64,6 +67,7 @@ class CPellmarkApp {
   CPellmarkDoc& document() { return *document_; }
   CMainFrame& frame() { return *frame_; }
   CPellmarkView& view() { return *view_; }
+  bool hasView() const { return view_ != nullptr; }
   const RecentFileList& recentFiles() const { return recentFiles_; }
 
  private:

@@ -1,9 +1,14 @@
 #include "ui/pellmark_view.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
+#include "common/percent_decoding.h"
 #include "common/resource_names.h"
+#include "form/form_text.h"
+#include "lms/lms_registry.h"
+#include "platform/resources.h"
 #include "document/page_builders.h"
 #include "common/text_encoding.h"
 #include "pages/page_head.h"
@@ -29,6 +34,41 @@ std::string SharedMediaFolder(const std::string& folder) {
     if (homeFolder == parent || homeFolder.starts_with(parent + "/")) return folder;
   }
   return parent;
+}
+
+// A script that ticks and fills an item's form with the answers once posted
+// from it ("name=value&..." followed by one zero byte); "" for none.
+std::string AnswersScript(const std::vector<unsigned char>& posted) {
+  std::string body(posted.begin(), posted.end());
+  while (!body.empty() && body.back() == '\0') body.pop_back();
+  if (body.empty()) return "";
+  std::string literal;
+  for (unsigned char c : body) {
+    if (std::isalnum(c) || c == '%' || c == '+' || c == '=' || c == '&' || c == '.' || c == '_' ||
+        c == '-' || c == '*') {
+      literal += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      literal += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    }
+  }
+  return "<script>(function () {\n"
+         "var form = document.forms[0]; if (!form) return;\n"
+         "new URLSearchParams('" + literal + "').forEach(function (value, name) {\n"
+         "  Array.prototype.forEach.call(form.elements, function (field) {\n"
+         "    if (field.name !== name) return;\n"
+         "    if (field.type === 'radio' || field.type === 'checkbox') {\n"
+         "      if (field.value === value) field.checked = true;\n"
+         "    } else if (field.tagName === 'SELECT') {\n"
+         "      Array.prototype.forEach.call(field.options, function (option) {\n"
+         "        if (option.value === value) option.selected = true;\n"
+         "      });\n"
+         "    } else if (field.type !== 'submit' && field.type !== 'hidden') {\n"
+         "      field.value = value;\n"
+         "    }\n"
+         "  });\n"
+         "});\n"
+         "})();</script>";
 }
 
 }  // namespace
@@ -136,6 +176,7 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       // script, does not.
       if (postedData.empty() && start == NavigationStart::Page) break;
       cancel = true;
+      history_.KeepAnswers(postedData);
       ShowItemResultPage(postedData);
       break;
     case BodyHtml:
@@ -143,9 +184,9 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       // system's browser when the user follows them; the pane stays on the
       // package. A page's own script hands nothing to the desktop.
       if (start == NavigationStart::User &&
-          (url.starts_with("http://") || url.starts_with("https://")) &&
-          host_.OpenInSystemBrowser(url)) {
+          (url.starts_with("http://") || url.starts_with("https://"))) {
         cancel = true;
+        if (!host_.OpenInSystemBrowser(url)) OnNoProgramFor(url);
       }
       break;
     default:
@@ -154,18 +195,63 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
   }
 }
 
-void CPellmarkView::OnNavigateError(const std::string& url, bool& cancel) {
+void CPellmarkView::OnNavigateError(const std::string& url, NavigationStart start,
+                                    bool& cancel) {
   history_.DropFailedAddress(url);
+  cancel = true;
   if (url == splashUrl_) {
-    cancel = true;
     pane_.Navigate(ResourceAddress(ResourceStartPage));
     return;
   }
-  host_.ShowMessage(std::string(NavigateErrorText) + url, MessageButtons::Ok);
+  if (start == NavigationStart::Page) {
+    host_.ShowMessage(std::string(NavigateErrorText) + ShownAddress(url), MessageButtons::Ok);
+    return;
+  }
+  if (ShowPackageObject(url)) return;
+  ShowErrorPage(url);
+}
+
+void CPellmarkView::OnNoProgramFor(const std::string& url) {
+  host_.ShowMessage(std::string(NoProgramText) + url, MessageButtons::Ok);
+}
+
+std::string CPellmarkView::ShownAddress(const std::string& url) const {
+  // A file's address reads as its path does.
+  if (url.starts_with("file://")) return "file://" + PercentDecoded(url.substr(7));
+  if (!url.starts_with("res:")) return url;
+  // A built-in page's address holds the program's path; a relative link
+  // on it is shown as written.
+  const std::string program = ResourceUrl(modulePath_, "");
+  if (url.starts_with(program)) return PercentDecoded(url.substr(program.size()));
+  return ResourceNameFromUrl(url);
+}
+
+void CPellmarkView::ShowErrorPage(const std::string& url) {
+  ShowHtmlText("<html><body><p>Cannot show " + EscapeHtml(ShownAddress(url)) +
+               "</p></body></html>");
+}
+
+bool CPellmarkView::ShowPackageObject(const std::string& url) {
+  if (!document_.IsPackage() || !url.starts_with("file://")) return false;
+  const std::string folder = document_.GetContentDirectory() + "/";
+  std::string path = PercentDecoded(url.substr(std::string_view("file://").size()));
+  path = path.substr(0, path.find_first_of("?#"));
+  if (!path.starts_with(folder)) return false;
+  const std::string relative = path.substr(folder.size());
+  const std::string resolved = ResolvePackagePath(relative);
+  // Only a placeholder names an object; a missing file is a failure.
+  if (resolved == relative) return false;
+  if (resolved.find('/') == std::string::npos && selectObject_ && selectObject_(resolved)) {
+    return true;
+  }
+  ShowHtmlText("<html><body><p>This link leads to " + EscapeHtml(relative) +
+               ", which is not in this package.</p></body></html>");
+  return true;
 }
 
 bool CPellmarkView::ShowHtmlText(const std::string& html) {
   pane_.Stop();
+  pane_.ConfineFileAccess(PageFileScope());
   const std::string charset = PageCharset();
   if (!pane_.LoadHtml(html, charset)) return false;
   if (restoring_) return true;
@@ -182,8 +268,14 @@ bool CPellmarkView::ShowHtmlText(const std::string& html) {
 
 HistoryPage CPellmarkView::PageNow(HistoryPage::Kind kind, std::string content,
                                    std::string charset) const {
-  return HistoryPage{kind,      std::move(content), std::move(charset), document_.GetPageMode(),
-                     currentItemIdent_, qtiText_};
+  return HistoryPage{kind,
+                     std::move(content),
+                     std::move(charset),
+                     document_.GetPageMode(),
+                     currentItemIdent_,
+                     qtiText_,
+                     currentNode_ ? currentNode_() : 0,
+                     {}};
 }
 
 void CPellmarkView::GoBack() {
@@ -200,6 +292,8 @@ void CPellmarkView::ShowHistoryPage(const HistoryPage& page) {
   // The steering by page mode applies to the QTI text it was made for.
   document_.SetPageMode(itemPage && !sameText ? ItemResult : page.mode);
   currentItemIdent_ = page.itemIdent;
+  if (showNode_ && page.treeNode != 0) showNode_(page.treeNode);
+  pane_.ConfineFileAccess(PageFileScope());
   if (page.kind == HistoryPage::Address) {
     restoredAddress_ = page.content;
     pane_.Navigate(page.content);
@@ -215,7 +309,9 @@ void CPellmarkView::ShowHistoryPage(const HistoryPage& page) {
     }
   } else {
     pane_.Stop();
-    pane_.LoadHtml(page.content, page.charset);
+    std::string html = page.content;
+    if (page.mode == ItemPreview && sameText) html += AnswersScript(page.answers);
+    pane_.LoadHtml(html, page.charset);
   }
   restoring_ = false;
 }
@@ -269,6 +365,9 @@ ContentScope CPellmarkView::PageFileScope() const {
     scope.mediaFolder = SharedMediaFolder(document_.GetContentDirectory());
   } else if (document_.IsPackage()) {
     scope.folder = document_.GetContentDirectory();
+    // A page built from a package file's fields (a topic, an assignment)
+    // links to the package's files, often through an LMS's placeholders.
+    if (document_.GetPageMode() == BodyHtml) scope.htmlFolder = scope.folder;
   }
   return scope;
 }

@@ -1,8 +1,11 @@
 #ifndef PELLMARK_UI_PELLMARK_VIEW_H_
 #define PELLMARK_UI_PELLMARK_VIEW_H_
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/host.h"
@@ -46,7 +49,12 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   }
   // A page the pane went to is a new step in the history.
   void OnNavigateComplete(const std::string& url) override;
-  void OnNavigateError(const std::string& url, bool& cancel) override;
+  // A failure the user caused (a link, a tree node's page) takes the
+  // page's place as a step of its own, so Back returns to the page it left;
+  // one a page caused alone (a script, a frame) leaves the page as it was
+  // and is told in a message.
+  void OnNavigateError(const std::string& url, NavigationStart start, bool& cancel) override;
+  void OnNoProgramFor(const std::string& url) override;
 
   void OnBeforeNavigate2(const std::string& url,
                          const std::vector<unsigned char>& postedData,
@@ -96,6 +104,30 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   static constexpr std::string_view MissingPageText =
       "<html><body>Something's missing in the code...</body></html>";
   static constexpr std::string_view NavigateErrorText = "Error navigating to \r\n";
+  static constexpr std::string_view NoProgramText =
+      "No program on this computer opens this address (a web browser or a mail "
+      "program needs to be installed):\r\n";
+
+  // Goes to what a link to `url` names in the open package when it names
+  // no file: an object of an LMS's course (a Canvas assignment, quiz,
+  // topic or module) is shown as its resource or item node is. True when
+  // the link was taken care of so: the object's page, or a page saying it
+  // is not in this package.
+  bool ShowPackageObject(const std::string& url);
+  // Selects the tree node of the resource or item `identifier` (which
+  // shows its page); false when there is none. Set by the application.
+  void SetObjectSelector(std::function<bool(const std::string&)> select) {
+    selectObject_ = std::move(select);
+  }
+  // How the tree follows Back and Forward: `current` names the node shown
+  // now, `show` selects one again without showing its page afresh.
+  void SetTreeFollower(std::function<uint64_t()> current, std::function<void(uint64_t)> show) {
+    currentNode_ = std::move(current);
+    showNode_ = std::move(show);
+  }
+  // The address as a page may show it: a built-in page's by its name, never
+  // by the program's own path.
+  std::string ShownAddress(const std::string& url) const;
 
  private:
   CPellmarkDoc& document_;
@@ -122,6 +154,10 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   // The address a history step went to; its before-navigate event is no
   // new step either.
   std::string restoredAddress_;
+  std::function<bool(const std::string&)> selectObject_;
+  std::function<uint64_t()> currentNode_;
+  std::function<void(uint64_t)> showNode_;
+  void ShowErrorPage(const std::string& url);
 };
 
 }  // namespace pellmark

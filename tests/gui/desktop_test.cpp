@@ -23,16 +23,6 @@ class DesktopTest : public GuiTest {
     text << in.rdbuf();
     return text.str();
   }
-
-  // Every "PREFIX..." line of `out`, one after the other.
-  static std::string Lines(const std::string& out, const std::string& prefix) {
-    std::string lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind(prefix, 0) == 0) lines += line + "\n";
-    }
-    return lines;
-  }
 };
 
 // Alt+Left/Right and the mouse's thumb buttons step through the pages;

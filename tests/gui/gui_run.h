@@ -38,6 +38,21 @@ inline std::string ValueAfter(const std::string& text, const std::string& prefix
   return text.substr(start, text.find('\n', start) - start);
 }
 
+// Every line of `out` that starts with `prefix`, one after the other.
+inline std::string Lines(const std::string& out, const std::string& prefix) {
+  std::string lines;
+  size_t start = 0;
+  while (start < out.size()) {
+    size_t end = out.find('\n', start);
+    if (end == std::string::npos) end = out.size();
+    if (out.compare(start, prefix.size(), prefix) == 0) {
+      lines += out.substr(start, end - start) + "\n";
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
 class GuiTest : public ::testing::Test {
  protected:
 

@@ -193,7 +193,7 @@ print-state
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(Contains(run.out, "title: sample-package.zip - Pellmark\ntree: shown\ntree-width: 150\n"))
+  EXPECT_TRUE(Contains(run.out, "title: Standing stones (sample-package.zip) - Pellmark\ntree: shown\ntree-width: 220\n"))
       << run.out;
   EXPECT_TRUE(Contains(run.out, "Contains 1 organization(s), 4 resources and 9 files.")) << run.out;
   EXPECT_TRUE(Contains(run.out, "title: sample-qti.xml - Pellmark\ntree: hidden")) << run.out;
@@ -251,13 +251,11 @@ quit
   EXPECT_TRUE(Contains(run.out, "js: circle 160")) << run.out;
   EXPECT_TRUE(Contains(run.out, "url: file://" + kExamples + "/sample-package/pages/welcome.html"))
       << run.out;
-  EXPECT_TRUE(Contains(run.out, "title: imsmanifest.xml - Pellmark\ntree: shown")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "title: Standing stones (imsmanifest.xml) - Pellmark\ntree: shown")) << run.out;
   EXPECT_FALSE(Contains(run.out, "tree: hidden")) << run.out;
-  EXPECT_TRUE(Contains(run.out, "pellmark message: Error navigating to \nfile://" + folder_ +
-                                    "/package/missing.html"))
-      << run.out;
-  // Each failure stands in the pane, where the earlier page was (a line of
-  // the page, not of the message, starts with it).
+  // Each failure stands in the pane, where the earlier page was, and
+  // nowhere else: a page that cannot show raises no message box as well.
+  EXPECT_FALSE(Contains(run.out, "pellmark message: Error navigating to")) << run.out;
   EXPECT_TRUE(Contains(run.out, "text: Cannot show file://" + folder_ + "/package/missing.html\n"))
       << run.out;
   EXPECT_TRUE(Contains(run.out, "pellmark message: Cannot read the file.\ncannot read '" +
@@ -325,7 +323,7 @@ TEST_F(GuiTest, DroppingAFileOnEitherPaneOpensIt) {
   const Case cases[] = {
       {"package on the browser", "", "Public Preview Build 2",
        kExamples + "/sample-package.zip", 500, 300, "IMS Content Package in a ZIP file.",
-       "title: sample-package.zip - Pellmark\ntree: shown"},
+       "title: Standing stones (sample-package.zip) - Pellmark\ntree: shown"},
       {"QTI file on the tree", kExamples + "/sample-package.zip",
        "IMS Content Package in a ZIP file.", kExamples + "/sample-qti.xml", 60, 300,
        "QTI Items in current XML file", "title: sample-qti.xml - Pellmark\ntree: hidden"},

@@ -99,7 +99,7 @@ wait-status Extracting
     EXPECT_FALSE(Contains(run.out, "pellmark message:")) << run.out;
     if (way.stop.rfind("cancel", 0) == 0) {
       // The earlier package is still the one shown.
-      EXPECT_TRUE(Contains(run.out, "title: sample-package.zip")) << run.out;
+      EXPECT_TRUE(Contains(run.out, "(sample-package.zip) - Pellmark")) << run.out;
     }
     EXPECT_TRUE(TmpIsEmpty());
   }

@@ -198,10 +198,10 @@ class LinkedPackageTest : public GuiTest {
 TEST_F(LinkedPackageTest, LinksLeadingOutShowNothingAndLinksInsideWork) {
   ProgramRun run = RunPellmark(folder_ + "/pkg/imsmanifest.xml", R"(wait IMS Content Package
 select LINKED_FILE
-wait-message Error navigating to
+wait Cannot show
 print
 select LINKED_FOLDER
-wait-message Error navigating to
+wait Cannot show file://)" + folder_ + R"(/pkg/sd/
 print
 select JUMP
 wait-message Error navigating to
@@ -213,19 +213,22 @@ quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_FALSE(Contains(run.out, "canary-words")) << run.out;
-  // The linked file twice: chosen in the tree, then by the jumping script.
+  // Chosen in the tree, each stands in the pane as the failure; the
+  // jumping script's try is told in a message, its page staying.
   const struct {
-    std::string page;
+    std::string failure;
     size_t times;
-  } failures[] = {{"/pkg/pages/link.html", 2}, {"/pkg/sd/secret.txt", 1}};
+  } failures[] = {{"text: Cannot show file://" + folder_ + "/pkg/pages/link.html\n", 1},
+                  {"text: Cannot show file://" + folder_ + "/pkg/sd/secret.txt\n", 1},
+                  {"Error navigating to \nfile://" + folder_ + "/pkg/pages/link.html\n", 1},
+                  {"Error navigating to \nfile://" + folder_ + "/pkg/sd/secret.txt\n", 0}};
   for (const auto& failure : failures) {
-    const std::string message = "Error navigating to \nfile://" + folder_ + failure.page + "\n";
     size_t times = 0;
-    for (size_t at = run.out.find(message); at != std::string::npos;
-         at = run.out.find(message, at + 1)) {
+    for (size_t at = run.out.find(failure.failure); at != std::string::npos;
+         at = run.out.find(failure.failure, at + 1)) {
       ++times;
     }
-    EXPECT_EQ(times, failure.times) << failure.page << "\n" << run.out;
+    EXPECT_EQ(times, failure.times) << failure.failure << "\n" << run.out;
   }
   EXPECT_TRUE(Contains(run.out, "js: pictures 1 0\n")) << run.out;
 }

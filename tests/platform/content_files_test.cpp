@@ -80,7 +80,9 @@ class ContentFilesTest : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/course/images");
     std::filesystem::create_directories(dir_ + "/other");
     std::filesystem::create_directories(dir_ + "/course/items/web_resources");
+    std::filesystem::create_directories(dir_ + "/course/items/wiki_content");
     for (const char* name : {"/course/items/page.html", "/course/items/pic.gif",
+                             "/course/items/wiki_content/intro.html",
                              "/course/items/vector.svg",
                              "/course/items/web_resources/canvas.png",
                              "/course/images/shared.gif", "/course/images/notes.txt",
@@ -106,7 +108,7 @@ class ContentFilesTest : public ::testing::Test {
 // A package: every file of its folder on the document's origin; on the
 // host-less addresses of item pages only its pictures.
 TEST_F(ContentFilesTest, ServesThePackageOnItsOriginAndPicturesWithoutOne) {
-  const ContentScope scope{dir_ + "/course/items", dir_ + "/course", "k1"};
+  const ContentScope scope{dir_ + "/course/items", dir_ + "/course", "k1", ""};
   const std::string missing = std::strerror(ENOENT);
   struct Case {
     std::string path;
@@ -118,6 +120,8 @@ TEST_F(ContentFilesTest, ServesThePackageOnItsOriginAndPicturesWithoutOne) {
       {"/course/items/pic.gif?v=1", "served image/gif", "served image/gif"},
       {"/course/items/sub/%24IMS-CC-FILEBASE%24/canvas.png", "served image/png",
        "served image/png"},
+      // A page named without its extension is served as the page it is.
+      {"/course/items/%24WIKI_REFERENCE%24/pages/intro", "served text/html", missing},
       {"/course/images/shared.gif", "served image/gif", "served image/gif"},
       {"/course/images/notes.txt", missing, missing},   // not a picture: stays unread
       {"/course/items/vector.svg", "served image/svg+xml", "served image/svg+xml sandboxed"},
@@ -144,7 +148,7 @@ TEST_F(ContentFilesTest, ALooseFilesFolderServesOnlyMedia) {
   std::ofstream(dir_ + "/course/items/quiz.xml") << "<questestinterop/>";
   std::ofstream(dir_ + "/course/items/id_rsa") << "secret";
   std::ofstream(dir_ + "/course/items/style.css") << "p{}";
-  const ContentScope scope{"", dir_ + "/course", "k1"};
+  const ContentScope scope{"", dir_ + "/course", "k1", ""};
   const std::string missing = std::strerror(ENOENT);
   for (const std::string host : {"", "k1"}) {
     SCOPED_TRACE(host);

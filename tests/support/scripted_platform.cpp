@@ -21,7 +21,7 @@ bool ScriptedBrowserPane::LoadHtml(const std::string& html,
 }
 
 void ScriptedBrowserPane::ExecuteEditCommand(EditCommand command) {
-  static constexpr const char* kNames[] = {"Cut", "Copy", "Paste"};
+  static constexpr const char* kNames[] = {"Cut", "Copy", "Paste", "Undo", "Redo"};
   calls.push_back(kNames[static_cast<int>(command)]);
 }
 
@@ -34,10 +34,10 @@ bool ScriptedBrowserPane::RaiseBeforeNavigate(
   return cancel;
 }
 
-bool ScriptedBrowserPane::RaiseNavigateError(const std::string& url,
-                                             bool initialCancel) {
+bool ScriptedBrowserPane::RaiseNavigateError(const std::string& url, bool initialCancel,
+                                             NavigationStart start) {
   bool cancel = initialCancel;
-  if (listener_ != nullptr) listener_->OnNavigateError(url, cancel);
+  if (listener_ != nullptr) listener_->OnNavigateError(url, start, cancel);
   return cancel;
 }
 

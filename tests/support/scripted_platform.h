@@ -49,7 +49,8 @@ class ScriptedBrowserPane final : public BrowserPane {
                            const std::vector<unsigned char>& postedData = {},
                            bool initialCancel = false,
                            NavigationStart start = NavigationStart::User);
-  bool RaiseNavigateError(const std::string& url, bool initialCancel = false);
+  bool RaiseNavigateError(const std::string& url, bool initialCancel = false,
+                          NavigationStart start = NavigationStart::User);
 
   std::vector<std::string> calls;
   std::string shownHtml;

@@ -22,10 +22,10 @@ TEST_F(MainFrameTest, StartsWithTheTreeColumnHidden) {
   EXPECT_FALSE(frame_.ShowTreePane(false));
 }
 
-TEST_F(MainFrameTest, FirstShowingIs150ThenTheWidthTheUserLeft) {
+TEST_F(MainFrameTest, FirstShowingIs220ThenTheWidthTheUserLeft) {
   ASSERT_TRUE(frame_.ShowTreePane(true));
   EXPECT_TRUE(splitter_.IsColumnVisible(0));
-  EXPECT_EQ(splitter_.ColumnWidth(0), 150);
+  EXPECT_EQ(splitter_.ColumnWidth(0), 220);
   EXPECT_EQ(splitter_.minimumWidths[0], CMainFrame::MinimumTreeWidth);
   EXPECT_EQ(frame_.splitter().hiddenColumn(), -1);
   EXPECT_FALSE(frame_.ShowTreePane(true));

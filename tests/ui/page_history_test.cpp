@@ -14,8 +14,8 @@
 namespace pellmark {
 namespace {
 
-HistoryPage Html(const std::string& text) { return {HistoryPage::Html, text, "UTF-8", NoPage, "", 0}; }
-HistoryPage Address(const std::string& url) { return {HistoryPage::Address, url, "", NoPage, "", 0}; }
+HistoryPage Html(const std::string& text) { return {HistoryPage::Html, text, "UTF-8", NoPage, "", 0, 0, {}}; }
+HistoryPage Address(const std::string& url) { return {HistoryPage::Address, url, "", NoPage, "", 0, 0, {}}; }
 
 // The contents from oldest to newest, the current one in brackets; the
 // position is left as it was.
@@ -114,7 +114,14 @@ class ViewHistoryTest : public ::testing::Test {
 TEST_F(ViewHistoryTest, BackAndForwardShowItemPagesAsTheyWereAndSteerThemAgain) {
   ListPreviewResult();
   view_.GoBack();
-  EXPECT_EQ(pane_.shownHtml, preview_);
+  // The form as it was built, then what ticks and fills in the answers
+  // sent from it.
+  ASSERT_TRUE(pane_.shownHtml.starts_with(preview_)) << pane_.shownHtml;
+  EXPECT_TRUE(Contains(pane_.shownHtml.substr(preview_.size()),
+                       "<script>(function () {\nvar form = document.forms[0]"))
+      << pane_.shownHtml;
+  EXPECT_TRUE(Contains(pane_.shownHtml.substr(preview_.size()), "URLSearchParams('itemident=colour"))
+      << pane_.shownHtml;
   EXPECT_EQ(document_.GetPageMode(), ItemPreview);
   view_.GoBack();
   EXPECT_EQ(pane_.shownHtml, list_);
@@ -139,7 +146,7 @@ TEST_F(ViewHistoryTest, BackAndForwardShowItemPagesAsTheyWereAndSteerThemAgain) 
   view_.GoForward();  // the new result was the last step
   EXPECT_EQ(document_.GetPageMode(), ItemResult);
   view_.GoBack();
-  EXPECT_EQ(pane_.shownHtml, preview_);
+  EXPECT_TRUE(pane_.shownHtml.starts_with(preview_)) << pane_.shownHtml;
 }
 
 TEST_F(ViewHistoryTest, ReloadOfAResultShowsTheFormAgain) {
@@ -150,7 +157,7 @@ TEST_F(ViewHistoryTest, ReloadOfAResultShowsTheFormAgain) {
   EXPECT_FALSE(Contains(pane_.shownHtml, "SCORE")) << pane_.shownHtml;
   // The form took the result's place: back leads to the first form.
   view_.GoBack();
-  EXPECT_EQ(pane_.shownHtml, preview_);
+  EXPECT_TRUE(pane_.shownHtml.starts_with(preview_)) << pane_.shownHtml;
   view_.GoBack();
   view_.Reload();
   EXPECT_EQ(pane_.shownHtml, list_);
@@ -163,7 +170,14 @@ TEST_F(ViewHistoryTest, PagesThePaneWentToComeBackByNavigation) {
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/a.html"));
   view_.OnNavigateComplete("http://example.test/a.html");
   EXPECT_FALSE(pane_.RaiseBeforeNavigate("http://example.test/b.html"));
-  EXPECT_FALSE(pane_.RaiseNavigateError("http://example.test/b.html"));  // with a message
+  // The failed link's error page is a step: Back returns to the page the
+  // link was on, then to the one before.
+  EXPECT_TRUE(pane_.RaiseNavigateError("http://example.test/b.html"));
+  EXPECT_TRUE(Contains(pane_.shownHtml, "Cannot show http://example.test/b.html"));
+  pane_.calls.clear();
+  view_.GoBack();
+  EXPECT_EQ(pane_.calls, std::vector<std::string>{"Navigate http://example.test/a.html"});
+  view_.OnNavigateComplete("http://example.test/a.html");
   view_.GoBack();
   EXPECT_EQ(pane_.shownHtml, result_);
   EXPECT_EQ(document_.GetPageMode(), ItemResult);

@@ -59,7 +59,7 @@ TEST_F(PellmarkAppTest, TreeComesBackAtTheWidthItWasLeft) {
   CPellmarkApp app(Platform());
   app.InitInstance(CommandLine{});
   ASSERT_TRUE(app.OpenDocumentFile(kFixtures + "/package/imsmanifest.xml"));
-  EXPECT_EQ(splitter_.ColumnWidth(0), 150);
+  EXPECT_EQ(splitter_.ColumnWidth(0), 220);
   splitter_.widths[0] = 180;
   ASSERT_TRUE(app.OpenDocumentFile(kFixtures + "/quiz.xml"));
   EXPECT_FALSE(app.frame().treeShown());

@@ -251,18 +251,47 @@ TEST_F(PellmarkViewTest, NavigateErrors) {
   EXPECT_EQ(pane_.calls, std::vector<std::string>{"Navigate " + kStartPage});
   EXPECT_TRUE(host_.messages.empty());
 
-  // Anything else is reported, and the browser shows its own error page.
-  pane_.calls.clear();
+  // A failure the user caused takes the page's place, with no message as
+  // well; one a page caused alone is told in a message and the page stays.
+  // No error shows the program's own path.
   const std::string missing = "file:///tmp/package/missing.html";
-  EXPECT_FALSE(pane_.RaiseNavigateError(missing));
-  EXPECT_TRUE(pane_.calls.empty());
-  ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, "Error navigating to \r\n" + missing);
-  EXPECT_EQ(host_.messages[0].buttons, MessageButtons::Ok);
-
-  // Only the exact splash address counts.
-  EXPECT_FALSE(pane_.RaiseNavigateError(kSplash + "?x"));
-  EXPECT_EQ(host_.messages.size(), 2u);
+  struct Case {
+    const char* name;
+    std::string url;
+    NavigationStart start;
+    std::string page;     // the error page's text, "" for none
+    std::string message;  // "" for none
+  };
+  const Case cases[] = {
+      {"a link or a tree node's page", missing, NavigationStart::User,
+       "<p>Cannot show " + missing + "</p>", ""},
+      {"a script", missing, NavigationStart::Page, "", "Error navigating to \r\n" + missing},
+      {"only the exact splash address counts", kSplash + "?x", NavigationStart::User,
+       "<p>Cannot show " + kSplash + "?x</p>", ""},
+      {"a link relative to a built-in page", "res://" + kModule + "/%24IMS-CC-FILEBASE%24/a.jpg",
+       NavigationStart::User, "<p>Cannot show $IMS-CC-FILEBASE$/a.jpg</p>", ""},
+      {"a built-in page's link, by a script", "res://" + kModule + "/x/b.html",
+       NavigationStart::Page, "", "Error navigating to \r\nx/b.html"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.messages.clear();
+    pane_.shownHtml.clear();
+    EXPECT_TRUE(pane_.RaiseNavigateError(c.url, false, c.start));
+    if (c.page.empty()) {
+      EXPECT_EQ(pane_.shownHtml, "");
+    } else {
+      EXPECT_TRUE(Contains(pane_.shownHtml, c.page)) << pane_.shownHtml;
+    }
+    EXPECT_FALSE(Contains(pane_.shownHtml, kModule)) << pane_.shownHtml;
+    if (c.message.empty()) {
+      EXPECT_TRUE(host_.messages.empty());
+    } else {
+      ASSERT_EQ(host_.messages.size(), 1u);
+      EXPECT_EQ(host_.messages[0].text, c.message);
+      EXPECT_EQ(host_.messages[0].buttons, MessageButtons::Ok);
+    }
+  }
 }
 
 TEST_F(PellmarkViewTest, ShowHtmlTextStopsFirstAndReportsRefusal) {
@@ -275,8 +304,9 @@ TEST_F(PellmarkViewTest, ShowHtmlTextStopsFirstAndReportsRefusal) {
 }
 
 // A cartridge's web link, shown on a package page, opens in the system's
-// browser; the pane stays on the package. Without a system browser the
-// link works as a link; a page's own script hands nothing to the desktop.
+// browser; the pane stays on the package. Without a system browser a
+// message says so and the pane stays; a page's own script hands nothing to
+// the desktop.
 TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
   document_.ShowBodyHtml(nullptr, "<a href='https://example.org/'>x</a>");
   struct Case {
@@ -290,7 +320,7 @@ TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
   const Case cases[] = {
       {"web address", "https://example.org/", true, true, 1},
       {"plain http", "http://example.org/a", true, true, 1},
-      {"no system browser", "https://example.org/", false, false, 1},
+      {"no system browser", "https://example.org/", false, true, 1},
       {"file of the package", "file:///pkg/a.html", true, false, 0},
       {"a script's location", "http://example.org/a", true, false, 0, NavigationStart::Page},
   };
@@ -298,8 +328,10 @@ TEST_F(PellmarkViewTest, WebLinksOfPackagePagesGoToTheSystemBrowser) {
     SCOPED_TRACE(c.name);
     host_.browserAddresses.clear();
     host_.hasBrowser = c.hasBrowser;
+    host_.messages.clear();
     EXPECT_EQ(pane_.RaiseBeforeNavigate(c.url, {}, false, c.start), c.cancelled);
     EXPECT_EQ(host_.browserAddresses.size(), c.handedOver);
+    EXPECT_EQ(host_.messages.size(), c.hasBrowser ? 0u : 1u);
   }
   // Elsewhere links work as links.
   OpenQuiz();

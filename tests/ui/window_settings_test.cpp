@@ -41,7 +41,7 @@ TEST(WindowSettingsTest, PlacementComesBackWholeOrAsTheDefault) {
 }
 
 // The tree column comes back at the width the user left it at in the run
-// before, instead of the first showing's 150 pixels.
+// before, instead of the first showing's 220 pixels.
 TEST(WindowSettingsTest, TreeWidthOutlivesTheRun) {
   const std::string package = std::string(PELLMARK_FIXTURES) + "/ui/package.zip";
   RecordingHost host;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -96,6 +97,13 @@ class TestScript {
         {"resize", &TestScript::Resize},
         {"tree-width", &TestScript::TreeWidth},
         {"answer-dialog", &TestScript::AnswerDialog},
+        {"print-toolbar", &TestScript::PrintToolBar},
+        {"print-tip", &TestScript::PrintTip},
+        {"click-at", &TestScript::ClickAt},
+        {"point-at", &TestScript::PointAtPage},
+        {"focus-page", &TestScript::FocusPage},
+        {"clipboard", &TestScript::SetClipboard},
+        {"zoom-scroll", &TestScript::ZoomScroll},
     };
     return verbs;
   }
@@ -202,6 +210,7 @@ class TestScript {
     Print("size: ", std::to_string(width) + "x" + std::to_string(height) +
                         (gtk_window_is_maximized(window_.window()) ? " maximized" : ""));
     Print("mode: ", std::to_string(window_.app().document().GetPageMode()));
+    if (frame.treeShown()) Print("node: ", window_.tree().SelectedText());
     Next();
   }
 
@@ -247,12 +256,13 @@ class TestScript {
     Next();
   }
 
-  // Presses and releases a mouse button over the page.
-  void MouseButton(const std::string& argument) {
+  // Presses and releases mouse button `button` at (x, y) of the page, as
+  // the mouse would.
+  void ClickPage(guint button, double x, double y) {
     GtkWidget* widget = window_.browser().widget();
     GdkWindow* target = gtk_widget_get_window(widget);
     if (target == nullptr) {
-      Print("cannot click: ", argument);
+      Print("cannot click: ", std::to_string(button));
       std::exit(3);
     }
     GdkDevice* pointer =
@@ -262,13 +272,97 @@ class TestScript {
       event->button.window = GDK_WINDOW(g_object_ref(target));
       event->button.send_event = TRUE;
       event->button.time = GDK_CURRENT_TIME;
-      event->button.button = static_cast<guint>(std::atoi(argument.c_str()));
-      event->button.x = gtk_widget_get_allocated_width(widget) / 2.0;
-      event->button.y = gtk_widget_get_allocated_height(widget) / 2.0;
+      event->button.button = button;
+      event->button.x = x;
+      event->button.y = y;
       gdk_event_set_device(event, pointer);
       gtk_main_do_event(event);
       gdk_event_free(event);
     }
+  }
+
+  // Presses and releases a mouse button over the middle of the page.
+  void MouseButton(const std::string& argument) {
+    GtkWidget* widget = window_.browser().widget();
+    ClickPage(static_cast<guint>(std::atoi(argument.c_str())),
+              gtk_widget_get_allocated_width(widget) / 2.0,
+              gtk_widget_get_allocated_height(widget) / 2.0);
+    Next();
+  }
+
+  void PrintToolBar(const std::string&) {
+    Print("toolbar: ", window_.ToolBarState());
+    Next();
+  }
+
+  void PrintTip(const std::string& argument) {
+    TreeNode node = window_.tree().FindNodeByText(argument);
+    if (node == NoTreeNode) Print("no tree node: ", argument);
+    Print("tip: ", window_.tree().ToolTipFor(node));
+    Next();
+  }
+
+  // Runs CODE in the page; its result "X Y" is a point of the page (in CSS
+  // pixels of the viewport), which `then` gets in the pane's pixels.
+  void PagePoint(const std::string& code, std::function<void(int, int)> then) {
+    window_.browser().RunScript(code, [this, code, then](std::string result) {
+      double x = 0, y = 0;
+      if (std::sscanf(result.c_str(), "%lf %lf", &x, &y) != 2) {
+        Print("no point: ", result);
+        std::exit(3);
+      }
+      const double zoom = window_.browser().Zoom();
+      then(static_cast<int>(x * zoom), static_cast<int>(y * zoom));
+    });
+  }
+
+  // Clicks the first mouse button at the point CODE gives, as the mouse
+  // would.
+  void ClickAt(const std::string& argument) {
+    PagePoint(argument, [this](int x, int y) {
+      ClickPage(1, x, y);
+      Next();
+    });
+  }
+
+  // Moves the pointer to the point CODE gives.
+  void PointAtPage(const std::string& argument) {
+    PagePoint(argument, [this](int x, int y) {
+      GtkWidget* widget = window_.browser().widget();
+      int rootX = 0, rootY = 0;
+      gdk_window_get_root_coords(gtk_widget_get_window(widget), x, y, &rootX, &rootY);
+      GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+      gdk_device_warp(gdk_seat_get_pointer(seat), gtk_widget_get_screen(widget), rootX, rootY);
+      Next();
+    });
+  }
+
+  void FocusPage(const std::string&) {
+    gtk_widget_grab_focus(window_.browser().widget());
+    Next();
+  }
+
+  void SetClipboard(const std::string& argument) {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), argument.c_str(), -1);
+    Next();
+  }
+
+  // Turns the mouse wheel over the page with Ctrl held: "up" or "down".
+  void ZoomScroll(const std::string& argument) {
+    GtkWidget* widget = window_.browser().widget();
+    GdkWindow* target = gtk_widget_get_window(widget);
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(target));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.direction = argument == "up" ? GDK_SCROLL_UP : GDK_SCROLL_DOWN;
+    event->scroll.state = GDK_CONTROL_MASK;
+    event->scroll.x = gtk_widget_get_allocated_width(widget) / 2.0;
+    event->scroll.y = gtk_widget_get_allocated_height(widget) / 2.0;
+    gdk_event_set_device(
+        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(target))));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
     Next();
   }
 
@@ -335,6 +429,7 @@ class TestScript {
           return G_SOURCE_CONTINUE;
         }
         description += std::string(" | folder: ") + (folder ? folder.get() : "(none)");
+        if (!script->answerAsked_) script->DescribeFilters(chooser, folder.get());
         if (!script->answer_.empty()) {
           // The dialog takes the choice only once it has read the folder;
           // until then it swallows the answer, so ask again until then.
@@ -356,6 +451,35 @@ class TestScript {
     g_list_free(windows);
     // The dialog may not be up yet.
     return answered ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+  }
+
+  // The file dialog's filters ("filters: " their names in order) and the
+  // files of `folder` that the chosen one lets through ("filtered: ").
+  void DescribeFilters(GtkFileChooser* chooser, const char* folder) {
+    std::string names;
+    GSList* filters = gtk_file_chooser_list_filters(chooser);
+    for (GSList* f = filters; f != nullptr; f = f->next) {
+      names += std::string(names.empty() ? "" : "; ") + gtk_file_filter_get_name(GTK_FILE_FILTER(f->data));
+    }
+    g_slist_free(filters);
+    Print("filters: ", names);
+    std::vector<std::string> shown;
+    GtkFileFilter* chosen = gtk_file_chooser_get_filter(chooser);
+    if (GDir* dir = g_dir_open(folder, 0, nullptr)) {
+      while (const char* name = g_dir_read_name(dir)) {
+        GCharPtr path(g_build_filename(folder, name, nullptr));
+        GtkFileFilterInfo info = {};
+        info.contains = GtkFileFilterFlags(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME);
+        info.filename = path.get();
+        info.display_name = name;
+        if (chosen == nullptr || gtk_file_filter_filter(chosen, &info)) shown.push_back(name);
+      }
+      g_dir_close(dir);
+    }
+    std::sort(shown.begin(), shown.end());
+    std::string list;
+    for (const std::string& name : shown) list += (list.empty() ? "" : " ") + name;
+    Print("filtered: ", list);
   }
 
   void PrintCommands(const std::string&) {
@@ -456,9 +580,28 @@ class TestScript {
     Next();
   }
 
+  // Waits until the page has loaded and painted (two animation frames
+  // after), so that the picture shows it.
   void ScreenshotStep(const std::string& argument) {
-    Screenshot(argument);
-    Next();
+    static constexpr const char* kPainted = R"((function () {
+  if (window.pellmarkPainted === undefined) {
+    window.pellmarkPainted = false;
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { window.pellmarkPainted = true; });
+    });
+  }
+  return document.readyState === 'complete' && window.pellmarkPainted === true;
+})())";
+    window_.browser().RunScript(kPainted, [this, argument](std::string painted) {
+      if (painted != "true") {
+        if (!TimedOut()) Schedule(kPollMilliseconds);
+        return;
+      }
+      gdk_display_sync(gdk_display_get_default());
+      while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+      Screenshot(argument);
+      Next();
+    });
   }
 
   void CancelOpen(const std::string&) {

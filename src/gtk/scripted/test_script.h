@@ -21,7 +21,8 @@ namespace pellmark {
 //                     focused column, the status text, the bars shown,
 //                     the package folder, the page zoom, the window's size
 //                     ("size: 900x650", " maximized" after it when so)
-//                     and the page mode
+//                     and the page mode; with the tree shown, its
+//                     selected node's label ("node: ")
 //   command NAME      carries out a command of the command table
 //   highlight NAME    highlights the command's menu item ("-NAME" leaves it;
 //                     "recent-file" is the first recent file's)
@@ -41,7 +42,8 @@ namespace pellmark {
 //   select TEXT       selects the first tree node labelled TEXT
 //   about             opens the About box, prints "about: ", its caption and
 //                     texts, and closes it with its default button
-//   screenshot FILE   saves the window as a PNG picture
+//   screenshot FILE   saves the window as a PNG picture, once the page has
+//                     loaded and painted
 //   cancel-open       cancels the extraction under way, as its Cancel
 //                     button does
 //   sleep MS
@@ -69,6 +71,21 @@ namespace pellmark {
 //                     file dialog, "| folder: " the folder it shows) and
 //                     answered: PATH is chosen, or without one it is
 //                     cancelled; put it before the step opening the dialog
+//                     (the dialog's filters are printed too: "filters: "
+//                     their names, "filtered: " the files of its folder
+//                     that the chosen filter shows)
+//   print-toolbar     prints "toolbar: " and the tool bar's buttons in
+//                     order ("|" a separator), a disabled one with "-"
+//                     after its name, "-dimmed" when its picture shows so
+//   print-tip TEXT    prints "tip: " and the tool tip of the tree node
+//                     labelled TEXT ("" when its label shows whole)
+//   click-at CODE     clicks mouse button 1 at the point of the page that
+//                     CODE gives as "X Y" (viewport pixels)
+//   point-at CODE     moves the pointer to that point
+//   focus-page        gives the page the keyboard focus
+//   clipboard TEXT    puts TEXT on the clipboard
+//   zoom-scroll DIR   turns the mouse wheel "up" or "down" over the page
+//                     with Ctrl held
 // Blank lines and lines starting with "#" are skipped. A step that times
 // out prints "timeout: " and the step and ends the program with status 3.
 // `window` must outlive the script; the script runs from the main loop.
