@@ -35,12 +35,10 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   ItemCheck a;
   a.ident = "A";
   a.title = "Everything at once";
-  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", false}};
+  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", true}};
   // In page order: the text-type warning goes ahead of its material.
   a.notices = {"Warning - unrecognised text MIME type TEXT/X-FANCY",
-               "Support for matapplet still to be added.",
-               "rtf encoded text can not be rendered by this system yet...",
-               "This response type (code xysss) can not be rendered (yet)."};
+               "Applet not run: a.class"};
   a.evaluable = true;
   a.processingMessages = {"Can't process durlt yet...",
                           "Action Add failed on NOTE"};
