@@ -32,6 +32,9 @@ void ItemRenderer::RenderRenderExtension(int response) {
 }
 
 void ItemRenderer::RenderResponseExtension(int response) {
+  // Without material it holds settings for the responses beside it (an
+  // LMS's display style): nothing to show.
+  if (document.FindDescendant(response, response, "material") == -1) return;
   for (int material = document.FindDescendant(response, response, "material"); material != -1;
        material = document.FindDescendant(response, material, "material")) {
     output += RenderMaterial(material);

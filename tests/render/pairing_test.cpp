@@ -352,14 +352,16 @@ TEST(PairingTest, PointsAreMarkedOnThePicture) {
   EXPECT_EQ(result.find("onclick"), std::string::npos) << result;
 }
 
-// Extensions show their material and say that they are not answered; the
-// item still renders and scores its other responses.
+// Extensions show their material and say that they are not answered; an
+// extension without material (settings) shows nothing; the item still
+// renders and scores its other responses.
 TEST(PairingTest, ExtensionsAreShownNotAnswered) {
   const std::string item = ScoredItem(
       "<response_lid ident='x'><material><mattext>Pick on the map</mattext></material>"
       "<render_extension><ims_render_object><material><mattext>The map</mattext></material>"
       "<response_label ident='a'/></ims_render_object></render_extension></response_lid>"
       "<response_extension><material><mattext>Draw here</mattext></material></response_extension>"
+      "<response_extension><lms:style>2</lms:style></response_extension>"
       "<response_str ident='s'><render_fib><response_label ident='1'/></render_fib></response_str>",
       {"<varequal respident='s'>yes</varequal>"});
   const std::string preview = PreviewItem(item, "", 0, nullptr, true, kSeed);
@@ -369,6 +371,8 @@ TEST(PairingTest, ExtensionsAreShownNotAnswered) {
                             "extension (<b>response_extension</b>) and is not answered here"}) {
     EXPECT_NE(preview.find(shown), std::string::npos) << shown << "\n" << preview;
   }
+  // Settings without material say nothing.
+  EXPECT_EQ(preview.find("response_extension"), preview.rfind("response_extension")) << preview;
   const std::string result =
       EvaluateItem(PostedFormBody(preview, {{"itm0_s", "yes"}}), item, "", 0, nullptr, true, kSeed);
   EXPECT_NE(result.find("SCORE = 1<br>"), std::string::npos) << result;

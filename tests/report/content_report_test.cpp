@@ -225,8 +225,8 @@ TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   expected.documents = 2;
   expected.items = 3;
   expected.responses = 2;
-  expected.notRendered = 1;
-  expected.notices = 4;
+  expected.notRendered = 0;
+  expected.notices = 2;
   expected.processingMessages = 2;
   expected.unevaluable = 2;
   expected.unmatchedFeedback = 1;
