@@ -1,8 +1,6 @@
 #include "form/form_text.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 #include "common/ascii.h"
 
@@ -24,8 +22,12 @@ void AppendEscapedByte(std::string& out, char c) {
 }  // namespace
 
 bool IsSupportedResponseCode(int32_t code) {
-  return std::find(std::begin(kSupportedResponseCodes), std::end(kSupportedResponseCodes), code) !=
-         std::end(kSupportedResponseCodes);
+  const int32_t kind = (code & ResponseKindMask) >> 12;
+  const int32_t cardinality = (code & ResponseCardinalityMask) >> 8;
+  const int32_t render = (code & ResponseRenderMask) >> 4;
+  const int32_t labels = code & ResponseLabelCountMask;
+  return code >= 0 && code <= 0xFFFF && kind >= 1 && kind <= 5 && cardinality >= 1 &&
+         cardinality <= 3 && render >= 1 && render <= 4 && labels >= 1 && labels <= 3;
 }
 
 std::string EncodeIdentifier(std::string_view identifier) {

@@ -34,9 +34,11 @@ inline constexpr int32_t ResponseCodeLidMultipleOneLabel = 0x1212;  // lidmcs
 inline constexpr int32_t ResponseCodeLidSliderStops = 0x1133;     // lidssm
 inline constexpr int32_t ResponseCodeStrOrderedFib = 0x3342;      // strofs
 
-// Every code above, once, in this order: the form decoder reads the codes
-// of this list, and the renderer's table of shapes (response.cpp) must
-// hold the same codes in the same order, which it checks when compiled.
+// Every code above, once, in this order: the codes with a shape of their
+// own. The renderer's table of shapes (response.cpp) must hold the same
+// codes in the same order, which it checks when compiled. Every other whole
+// code (IsSupportedResponseCode) is drawn by the shape of its pairing of
+// response kind and render.
 inline constexpr int32_t kSupportedResponseCodes[] = {
     ResponseCodeLidSingleChoice,     ResponseCodeLidMultipleChoice,
     ResponseCodeStrSingleFib,        ResponseCodeNumSingleFib,
@@ -54,8 +56,29 @@ inline constexpr int32_t kSupportedResponseCodes[] = {
 // Masks over a response type code.
 inline constexpr int32_t ResponseCardinalityMask = 0xF00;
 inline constexpr int32_t ResponseKindMask = 0xF000;
+inline constexpr int32_t ResponseRenderMask = 0xF0;
+inline constexpr int32_t ResponseLabelCountMask = 0xF;
 
-// Whether `code` is one of kSupportedResponseCodes.
+// The values of each part of a code.
+inline constexpr int32_t ResponseKindLid = 0x1000;
+inline constexpr int32_t ResponseKindXy = 0x2000;
+inline constexpr int32_t ResponseKindStr = 0x3000;
+inline constexpr int32_t ResponseKindNum = 0x4000;
+inline constexpr int32_t ResponseKindGrp = 0x5000;
+inline constexpr int32_t ResponseSingle = 0x100;
+inline constexpr int32_t ResponseMultiple = 0x200;
+inline constexpr int32_t ResponseOrdered = 0x300;
+inline constexpr int32_t ResponseRenderChoice = 0x10;
+inline constexpr int32_t ResponseRenderHotspot = 0x20;
+inline constexpr int32_t ResponseRenderSlider = 0x30;
+inline constexpr int32_t ResponseRenderFib = 0x40;
+inline constexpr int32_t ResponseNoLabel = 1;
+inline constexpr int32_t ResponseOneLabel = 2;
+inline constexpr int32_t ResponseManyLabels = 3;
+
+// Whether `code` is whole: a kind, a cardinality, a render and a label
+// count, each one of those above. Every whole code renders and its form
+// is decoded; the codes of kSupportedResponseCodes are all whole.
 bool IsSupportedResponseCode(int32_t code);
 
 // Makes an identifier safe to use in a field name: every byte that is not

@@ -1,6 +1,7 @@
 #include "form/submitted_form.h"
 
 #include "common/ascii.h"
+#include "form/typed_answers.h"
 
 namespace pellmark {
 
@@ -105,6 +106,18 @@ void SubmittedForm::DecodeResponse(const std::string& name, int32_t typeCode) {
   ForEachSpaceSeparated(inputs, [&](std::string_view input) {
     response.values.push_back(Lookup(input));
   });
+  const int32_t kind = typeCode & ResponseKindMask;
+  const bool typed = (typeCode & ResponseRenderMask) == ResponseRenderFib;
+  if (typed && (kind == ResponseKindLid || kind == ResponseKindGrp)) {
+    // Labels typed instead of chosen: each text stands for the label it names.
+    const std::vector<TypedLabel> labels = DecodeTypedLabels(Lookup(name + "_rlabels"));
+    for (std::string& value : response.values) value = LabelNamedBy(value, labels);
+  } else if (typed && (kind == ResponseKindStr || kind == ResponseKindNum) &&
+             response.Cardinality() != ResponseSingle &&
+             (typeCode & ResponseLabelCountMask) == ResponseNoLabel && response.values.size() == 1) {
+    // Several answers in one box, a line each.
+    response.values = LinesOfBox(response.values.front());
+  }
   responses.push_back(std::move(response));
 }
 

@@ -13,6 +13,7 @@ constexpr int32_t kCardinalitySingle = 0x100;
 constexpr int32_t kCardinalityMultiple = 0x200;
 constexpr int32_t kCardinalityOrdered = 0x300;
 constexpr int32_t kKindLid = 0x1000;
+constexpr int32_t kKindXy = 0x2000;
 constexpr int32_t kKindStr = 0x3000;
 constexpr int32_t kKindNum = 0x4000;
 constexpr int32_t kKindGrp = 0x5000;
@@ -89,6 +90,7 @@ bool SubmittedResponse::MatchesValue(ComparisonOperator op,
   const std::string& v = values[index];
   switch (ResponseKind()) {
     case kKindLid:
+    case kKindXy:   // a label chosen for a point
     case kKindGrp:  // a pair "source target" as the form posts it
       // An identifier holds no white space: around it, it is layout.
       return op == ComparisonOperator::Equal && v == TrimWhiteSpace(text);

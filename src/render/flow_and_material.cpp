@@ -21,6 +21,9 @@ void ItemRenderer::RenderFlowChild(int kind, int child) {
     case ElementMaterial:
       output += RenderMaterial(child);
       break;
+    case ElementMatExtension:
+      if (document.ElementName(child) == "material_ref") output += RenderReferencedMaterial(child);
+      break;
     case ElementResponseGrp:
     case ElementResponseLid:
     case ElementResponseNum:
@@ -29,6 +32,8 @@ void ItemRenderer::RenderFlowChild(int kind, int child) {
       RenderResponse(child);
       break;
     default:
+      // Not in the kind table, so that the table's numbering stays.
+      if (document.ElementName(child) == "response_extension") RenderResponseExtension(child);
       break;
   }
 }
@@ -52,6 +57,8 @@ std::string ItemRenderer::RenderFlowMat(int flowMat) {
       s += RenderFlowMat(child);
     } else if (kind == ElementMaterial) {
       s += RenderMaterial(child);
+    } else if (document.ElementName(child) == "material_ref") {
+      s += RenderReferencedMaterial(child);
     }
   });
   s += "</div>\n";
@@ -61,50 +68,73 @@ std::string ItemRenderer::RenderFlowMat(int flowMat) {
 }
 
 std::string ItemRenderer::RenderMaterial(int material) {
-  std::string s;
-  ForEachChild(material, [&](int kind, int child) {
-    switch (kind) {
-      case ElementMattext:
-        s += RenderMatText(child);
-        break;
-      case ElementMatemtext:
-        s += "<strong>";
-        s += RenderMatText(child);
-        s += "</strong>";
-        break;
-      case ElementMatimage: {
-        std::string address = document.Attribute(child, "uri");
-        if (!address.starts_with("/") && !address.starts_with("http:")) {
-          address = baseLocation + address;
-        }
-        const std::string width = document.Attribute(child, "width");
-        const std::string height = document.Attribute(child, "height");
-        s += "<img src='" + EscapeApostrophes(address) + "'";
-        if (!width.empty()) s += " width='" + EscapeApostrophes(width) + "'";
-        if (!height.empty()) s += " height='" + EscapeApostrophes(height) + "'";
-        s += ">";
-        break;
-      }
-      case ElementMatbreak:
-        s += "<br>\n";
-        break;
-      case ElementMatExtension:
-        s += RenderMatExtension(child);
-        break;
-      case ElementMataudio:
-      case ElementMatvideo:
-        s += RenderMedia(child);
-        break;
-      case ElementAltmaterial:
-      case ElementMatapplet:
-      case ElementMatapplication:
-        s += " <i>Support for <b>" + document.ElementName(child) +
-             "</b> still to be added.</i> ";
-        break;
-      default:
-        break;
-    }
+  // An altmaterial stands in for what a page cannot show.
+  bool shownAlone = true;
+  ForEachChild(material, [&](int kind, int) {
+    if (kind == ElementMatapplet || kind == ElementMatapplication) shownAlone = false;
   });
+  std::string s;
+  ForEachChild(material, [&](int, int child) { s += RenderMaterialPart(child, shownAlone); });
+  return s;
+}
+
+std::string ItemRenderer::RenderMaterialPart(int part, bool shownAlone) {
+  std::string s;
+  switch (ElementKindOf(document.ElementName(part))) {
+    case ElementMattext:
+      s += RenderMatText(part);
+      break;
+    case ElementMatemtext:
+      s += "<strong>";
+      s += RenderMatText(part);
+      s += "</strong>";
+      break;
+    case ElementMatimage: {
+      const std::string width = document.Attribute(part, "width");
+      const std::string height = document.Attribute(part, "height");
+      s += "<img src='" + EscapeApostrophes(PictureAddress(part)) + "'";
+      if (!width.empty()) s += " width='" + EscapeApostrophes(width) + "'";
+      if (!height.empty()) s += " height='" + EscapeApostrophes(height) + "'";
+      s += ">";
+      break;
+    }
+    case ElementMatbreak:
+      s += "<br>\n";
+      break;
+    case ElementMatExtension:
+      if (document.ElementName(part) == "material_ref") {
+        s += RenderReferencedMaterial(part);
+      } else {
+        s += RenderMatExtension(part);
+      }
+      break;
+    case ElementMatref:
+      if (document.ElementName(part) == "matref") s += RenderReferencedMaterial(part);
+      break;
+    case ElementMataudio:
+    case ElementMatvideo:
+      s += RenderMedia(part);
+      break;
+    case ElementAltmaterial:
+      if (document.ElementName(part) != "altmaterial") {
+        s += " <i>Support for <b>" + document.ElementName(part) + "</b> still to be added.</i> ";
+      } else if (!shownAlone) {
+        ForEachChild(part, [&](int, int child) { s += RenderMaterialPart(child); });
+      }
+      break;
+    case ElementMatapplet:
+    case ElementMatapplication: {
+      const std::string name = document.ElementName(part);
+      if (name == "matapplet" || name == "matapplication") {
+        s += RenderProgramMaterial(part);
+      } else {
+        s += " <i>Support for <b>" + name + "</b> still to be added.</i> ";
+      }
+      break;
+    }
+    default:
+      break;
+  }
   return s;
 }
 

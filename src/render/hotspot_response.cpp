@@ -30,8 +30,7 @@ void ItemRenderer::RenderXyHotspot(int response, int32_t) {
       if (part != picture && document.ElementName(part) == "mattext")
         caption += RenderMatText(part);
   });
-  std::string address = picture == -1 ? std::string() : document.Attribute(picture, "uri");
-  if (!address.starts_with("/") && !address.starts_with("http:")) address = baseLocation + address;
+  const std::string address = picture == -1 ? baseLocation : PictureAddress(picture);
   std::string size;
   if (picture != -1) {
     const std::string width = document.Attribute(picture, "width");
@@ -76,7 +75,7 @@ void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {
   const std::string name = FieldName(document.Attribute(response, "ident"));
   // The picture with its areas, then one button per area, named by the
   // area's own material or else by its ident.
-  const bool multiple = code == ResponseCodeLidMultipleHotspot;
+  const bool multiple = (code & ResponseCardinalityMask) == ResponseMultiple;
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
     // A slider over labels reads the same way: each label is a stop.

@@ -56,6 +56,10 @@ void ItemRenderer::LoadItem(std::string_view itemXml) {
   placeholdersFilledUpTo_ = 0;
   feedbackBlocks_.clear();
   feedbackIndexed_ = false;
+  labelledMaterials_.clear();
+  labelledParts_.clear();
+  labelsIndexed_ = false;
+  referencesShown_ = 0;
 }
 
 std::string ItemRenderer::Render(unsigned itemNumber) {

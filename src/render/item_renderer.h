@@ -92,6 +92,18 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::string RenderFlowMat(int flowMat);
   std::string RenderMaterial(int material);
   std::string RenderMatText(int element);
+  // One child of a material (mattext, matimage, ...), as RenderMaterial
+  // shows it; `shownAlone` is false when the material holds something
+  // that a page does not show, so that its altmaterial is shown instead.
+  std::string RenderMaterialPart(int part, bool shownAlone = true);
+  // What a matref or material_ref names, shown in its place
+  // (referenced_material.cpp).
+  std::string RenderReferencedMaterial(int reference);
+  // The address of a matimage: uri, else its entityref's declared file,
+  // or its embedded picture as a data address (referenced_material.cpp).
+  std::string PictureAddress(int image);
+  // The line that stands for a matapplet or matapplication.
+  std::string RenderProgramMaterial(int element);
   // The HTML of a mat_extension: each mat_formattedtext child as HTML text.
   std::string RenderMatExtension(int extension);
   std::string IndentOpen() const;
@@ -140,6 +152,36 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   // mataudio and matvideo as HTML5 players of their file (media_material.cpp).
   std::string RenderMedia(int element);
 
+  // The pairings of a response kind and a render without a shape of their
+  // own, at every cardinality (pairing_response.cpp).
+  void RenderPairing(int response, int32_t code);
+  // The labels as choices, by cardinality: radio buttons, check boxes, or
+  // one drop-down per place (pairing_response.cpp).
+  void RenderLabelChoices(int response, int32_t code);
+  // The render element of a response (the render_ child), or -1.
+  int RenderElementOf(int response) const;
+  // How many answers a response of several takes: the render's maxnumber,
+  // else its label count, else kDefaultAnswerPlaces; one when Single.
+  int AnswerPlaces(int response, int32_t code) const;
+  static constexpr int kDefaultAnswerPlaces = 3;
+  static constexpr int kMostAnswerPlaces = 100;
+  // Text fields whose text names a label (typed_label_response.cpp).
+  void RenderTypedLabels(int response, int32_t code);
+  // Points in x and y fields that clicks on the picture fill
+  // (point_response.cpp).
+  void RenderPoints(int response, int32_t code);
+  // One range input per answer (slider_response.cpp).
+  void RenderSliders(int response, int32_t code);
+  std::string SliderInput(int response, int slider, const std::string& field);
+  // One text field per label, or without labels one box of a line per
+  // answer (entry_response.cpp).
+  void RenderEntryFields(int response, int32_t code);
+  // A render_extension in a response, and a response_extension: their
+  // material, and a line that they take no answer here
+  // (extension_response.cpp).
+  void RenderRenderExtension(int response);
+  void RenderResponseExtension(int response);
+
   // Text entry responses (entry_response.cpp).
   void RenderEntryResponse(int response, int32_t code);
   std::string RenderFib(int list, const std::string& name, int32_t code,
@@ -177,11 +219,21 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::string ruleType_;
   bool utf8Page_ = true;
   bool picturePostsShownSize_ = false;
+  // The number of the last entry field of a numbered render_fib, -1 when
+  // its fields share the response's name.
+  int entryPlace_ = -1;
   ShuffleSeedSource seedSource_;
   // Ident -> block of the itemfeedback ItemFeedback shows, built on its
   // first call after LoadItem.
   std::unordered_map<std::string, int> feedbackBlocks_;
   bool feedbackIndexed_ = false;
+  // Label -> block of the labelled materials and mat* elements that
+  // matref and material_ref name, built on the first reference.
+  std::unordered_map<std::string, int> labelledMaterials_;
+  std::unordered_map<std::string, int> labelledParts_;
+  bool labelsIndexed_ = false;
+  int referencesShown_ = 0;
+  static constexpr int kMostReferencesShown = 1000;
   // The HTML before this offset has had its placeholders filled.
   size_t placeholdersFilledUpTo_ = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace pellmark {
 
-void ItemRenderer::RenderOrdered(int response, int32_t) {
+void ItemRenderer::RenderOrdered(int response, int32_t code) {
   const std::string name = FieldName(document.Attribute(response, "ident"));
   // Each label may be put at any place: one drop-down of all labels per
   // place, the first place first.
@@ -15,6 +15,13 @@ void ItemRenderer::RenderOrdered(int response, int32_t) {
   ForEachChild(response, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
   });
+  // The render's own material (a hotspot's picture, a caption) is shown
+  // too, except by the two shapes that have always left it out.
+  if (code != ResponseCodeLidOrdered && code != ResponseCodeStrOrdered) {
+    ForEachChild(RenderElementOf(response), [&](int kind, int child) {
+      if (kind == ElementMaterial) output += RenderMaterial(child);
+    });
+  }
   for (int label = document.FindDescendant(response, response, "response_label"); label != -1;
        label = document.FindDescendant(response, label, "response_label")) {
     std::string shown;

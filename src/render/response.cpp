@@ -30,8 +30,8 @@ void ItemRenderer::RenderResponse(int response) {
 
 void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
   // The shapes the renderer draws, by type code. A new shape is one row
-  // here, its code in kSupportedResponseCodes (so the form decoder reads
-  // it) and its own Render function in a file of its own.
+  // here, its code in kSupportedResponseCodes, and its own Render function
+  // in a file of its own. Other whole codes go to their pairing's shape.
   static constexpr ResponseShape kShapes[] = {
       {ResponseCodeLidSingleChoice, &ItemRenderer::RenderResponseLid},
       {ResponseCodeLidMultipleChoice, &ItemRenderer::RenderResponseLid},
@@ -70,6 +70,10 @@ void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
   }
   if (shape != nullptr) {
     (this->*shape->render)(response, code);
+  } else if (IsSupportedResponseCode(code)) {
+    RenderPairing(response, code);
+  } else if (document.ElementName(RenderElementOf(response)) == "render_extension") {
+    RenderRenderExtension(response);
   } else {
     // The type string is made from the file's element names.
     output += "This response type (code " + EscapeHtml(type) +

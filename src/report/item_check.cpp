@@ -94,6 +94,11 @@ std::vector<std::string> Notices(const std::string& page) {
        " still to be added."},
       {"<b>Warning - unrecognised text MIME type ", "</b> ",
        "Warning - unrecognised text MIME type ", ""},
+      {" <i>This applet is not run here: <b>", "</b></i> ", "Applet not run: ", ""},
+      {" <i>This application is not run here: <b>", "</b></i> ", "Application not run: ", ""},
+      {"<i>This response is an extension (<b>", "</b>) and is not answered here.</i>",
+       "Not answered here: ", ""},
+      {" <i>The material <b>", "</b> is not in this item.</i> ", "Material not in this item: ", ""},
   };
   std::vector<std::string> notices;
   size_t at = 0;

@@ -51,7 +51,7 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "  QTI quiz.xml: 2 item(s)\n"
       "    item A \"Everything at once\"\n"
       "      response Q 1: lidscm, rendered\n"
-      "      response SPOT: xysss, NOT rendered\n";
+      "      response SPOT: xysss, rendered\n";
   EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
                          "      processing note: The response time is unknown (the page did "
@@ -62,7 +62,7 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
             std::string::npos);
   std::string totals =
       "Totals: 3 file(s), 2 QTI document(s), 3 item(s), 2 response(s) of "
-      "which 1 not rendered, 4 notice(s), 1 processing message(s), 2 item(s) "
+      "which 0 not rendered, 2 notice(s), 1 processing message(s), 2 item(s) "
       "without resprocessing, 1 unmatched feedback, 1 missing picture(s), 0 "
       "missing linked file(s), 2 missing resource file(s), 0 missing page "
       "reference(s), 2 unresolved item reference(s), 2 problem(s)\n";

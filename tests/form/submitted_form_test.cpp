@@ -112,11 +112,31 @@ TEST(SubmittedFormTest, DecodeResponses) {
        "itm0_N=3.5",
        {{"itm0_N", 0x4142, {"3.5"}}}},
       {"missing or unsupported codes and empty inputs give no record",
-       "itm0_respidents=itm0_A+itm0_B+itm0_C+&itm0_B_rcode=lidscz&"
+       "itm0_respidents=itm0_A+itm0_B+itm0_C+&itm0_B_rcode=lidsez&"
        "itm0_B_rinputs=itm0_B&itm0_C_rcode=lidscm&itm0_C_rinputs=&"
        "itm0_A_rinputs=itm0_A",
        {}},
       {"no respidents field", "itm0_A_rcode=lidscm&itm0_A_rinputs=itm0_A", {}},
+      {"labels typed: by text or ident, trimmed, in any letter case; others kept",
+       "itm0_respidents=itm0_L+&itm0_L_rcode=lidmfm&itm0_L_rinputs=itm0_L_1+itm0_L_2+"
+       "itm0_L_3+itm0_L_4+&itm0_L_rlabels=P+Paris+N+Nice%2520%2526%2520Co+Q+&"
+       "itm0_L_1=+nice+%26+co+&itm0_L_2=p&itm0_L_3=Lyon&itm0_L_4=",
+       {{"itm0_L", 0x1243, {"N", "P", "Lyon", ""}}}},
+      {"a group typed reads its labels too",
+       "itm0_respidents=itm0_G+&itm0_G_rcode=grpsfs&itm0_G_rinputs=itm0_G&"
+       "itm0_G_rlabels=A+alpha&itm0_G=ALPHA",
+       {{"itm0_G", 0x5142, {"A"}}}},
+      {"texts typed are not read against labels",
+       "itm0_respidents=itm0_S+&itm0_S_rcode=strsfs&itm0_S_rinputs=itm0_S&"
+       "itm0_S_rlabels=A+alpha&itm0_S=alpha",
+       {{"itm0_S", 0x3142, {"alpha"}}}},
+      {"a box of several answers gives a value per line that holds one",
+       "itm0_respidents=itm0_B+&itm0_B_rcode=strofz&itm0_B_rinputs=itm0_B&"
+       "itm0_B=red%0D%0A+%0D%0A%0Dblue%0Agreen+",
+       {{"itm0_B", 0x3341, {"red", "blue", "green "}}}},
+      {"a single answer's box is one value",
+       "itm0_respidents=itm0_B+&itm0_B_rcode=strsfz&itm0_B_rinputs=itm0_B&itm0_B=a%0D%0Ab",
+       {{"itm0_B", 0x3141, {"a\r\nb"}}}},
       {"another item's fields", 
        "itm1_respidents=itm1_A+&itm1_A_rcode=lidscm&itm1_A_rinputs=itm1_A",
        {}},

@@ -69,7 +69,9 @@ TEST(SubmittedResponseMatchTest, ComparesByKindAndCardinality) {
        "16777216", false, false},
       {"number less-or-equal", num, {" -2"}, Op::LessOrEqual, "-2", false,
        true},
-      {"unsupported kind", 0x2122, {"1"}, Op::Equal, "1", false, false},
+      {"a point's chosen label by its ident", 0x2113, {"A"}, Op::Equal, " A ", false, true},
+      {"a point's label in order only by equality", 0x2113, {"A"}, Op::Less, "B", false, false},
+      {"unsupported kind", 0x6113, {"1"}, Op::Equal, "1", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

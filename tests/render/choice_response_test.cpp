@@ -155,14 +155,13 @@ TEST(ChoiceResponseTest, TypeStrings) {
   }
 }
 
+// Only what the binding does not define gets the notice: no render, an
+// unknown render or cardinality, an element that is no response. (Every
+// pairing of a response type and a render renders: see PairingTest.)
 TEST(ChoiceResponseTest, UnrenderableResponsesGetTheNoticeAndEmptyInputs) {
   const char* responses[] = {
-      "<response_num ident='Q1'><render_choice><response_label/>"
-      "<response_label/></render_choice></response_num>",
-      "<response_str ident='Q1'><render_fib><response_label/>"
-      "<response_label/></render_fib></response_str>",
-      "<response_xy ident='Q1'><render_choice><response_label/>"
-      "<response_label/></render_choice></response_xy>",
+      "<response_lid ident='Q1' rcardinality='Sideways'><render_choice><response_label/>"
+      "<response_label/></render_choice></response_lid>",
       "<response_lid ident='Q1'/>",
       "<response_lid ident='Q1'><material/></response_lid>",
       "<response_lid ident='Q1'><render_><response_label/><response_label/>"
@@ -194,11 +193,10 @@ TEST(ChoiceResponseTest, InfoAddressIsASetting) {
   EXPECT_EQ(ResponseInfoAddress(), kDefaultResponseInfoAddress);
   SetResponseInfoAddress("https://example.org");
   const std::string page =
-      RenderItem(Item("<response_lid ident='Q'><render_choice/>"
-                      "</response_lid>"));
+      RenderItem(Item("<response_lid ident='Q'/>"));
   SetResponseInfoAddress(kDefaultResponseInfoAddress);
   EXPECT_NE(page.find("<a href='https://example.org/QTI/respview.php?name="
-                      "lidscz' target='_new'>"),
+                      "lidsz' target='_new'>"),
             std::string::npos)
       << page;
 }

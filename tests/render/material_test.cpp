@@ -42,13 +42,25 @@ TEST(MaterialTest, ChildrenByKind) {
       {"audio player", "<mataudio uri='a.wav'/>", "<audio controls src='a.wav'></audio>"},
       {"video player with its size", "<matvideo uri='http://h/v.mp4' width='16' height='9'/>",
        "<video controls src='http://h/v.mp4' width='16' height='9'></video>"},
-      {"applet notice", "<matapplet uri='a.class'/>",
-       " <i>Support for <b>matapplet</b> still to be added.</i> "},
+      {"an applet is named, not run", "<matapplet uri='a.class'/>",
+       " <i>This applet is not run here: <b>a.class</b></i> "},
+      {"an application is named, not run", "<matapplication apptype='exe' label='calc'/>",
+       " <i>This application is not run here: <b>calc</b></i> "},
+      {"altmaterial stands in for an applet",
+       "<matapplet/><altmaterial><mattext>instead</mattext><matbreak/></altmaterial>",
+       " <i>This applet is not run here: <b>matapplet</b></i> instead<br>\n"},
+      {"altmaterial is not shown beside what is shown",
+       "<mattext>x</mattext><altmaterial><mattext>alt</mattext></altmaterial>", "x"},
+      {"matref shows the labelled part it names",
+       "<mattext label='t'>hi &amp; bye</mattext><matref linkrefid='t'/>",
+       "hi &amp; byehi &amp; bye"},
+      {"matref naming nothing says so", "<matref linkrefid='x&lt;'/>",
+       " <i>The material <b>x&amp;lt;</b> is not in this item.</i> "},
       {"a short name takes the notice with its own name", "<mat/>",
        " <i>Support for <b>mat</b> still to be added.</i> "},
       {"a short name can be a break", "<matb/>", "<br>\n"},
-      {"matref, extension and nested material show nothing",
-       "<matref linkrefid='x'/><mat_extension>q</mat_extension>"
+      {"extension and nested material show nothing",
+       "<mat_extension>q</mat_extension>"
        "<material><mattext>inner</mattext></material>",
        ""},
       {"unknown elements show nothing", "<foo>x</foo><mattext>y</mattext>", "y"},
@@ -77,6 +89,11 @@ TEST(MaterialTest, PictureAddressesAndSizes) {
       {"other schemes get the base", "<matimage uri='https://h/a.gif'/>",
        "<img src='/base/https://h/a.gif'>"},
       {"no address is the base alone", "<matimage/>", "<img src='/base/'>"},
+      {"an embedded picture is a data address",
+       "<matimage imagtype='image/png' embedded='base64'>iVBO\n Rw==</matimage>",
+       "<img src='data:image/png;base64,iVBORw=='>"},
+      {"an embedded picture of no stated type is a JPEG",
+       "<matimage embedded='Base64'>/9j/</matimage>", "<img src='data:image/jpeg;base64,/9j/'>"},
       {"width only", "<matimage uri='/a' width='10'/>",
        "<img src='/a' width='10'>"},
       {"width and height", "<matimage uri='/a' height='5' width='10'/>",
@@ -116,6 +133,42 @@ TEST(MaterialTest, FlowsIndentByFiveForEachLevel) {
             "<p><div style=\"margin-left:5\"><div style=\"margin-left:10\">x"
             "</div>\n</div>\n</p>" +
                 std::string(kNoResponses));
+}
+
+}  // namespace
+}  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+// material_ref shows the labelled material where it stands, however often
+// it is named; a material that names itself, directly or by the same
+// reference twice over, ends. An entityref picture takes the file its
+// entity declares.
+TEST(MaterialTest, ReferencesAndDeclaredPictures) {
+  const std::string shared =
+      "<material label='m'><mattext>shared</mattext></material>"
+      "<flow><material_ref linkrefid='m'/></flow><material_ref linkrefid='m'/>";
+  const std::string page = RenderItem(Item(shared));
+  size_t count = 0;
+  for (size_t at = page.find("shared"); at != std::string::npos; at = page.find("shared", at + 1))
+    ++count;
+  EXPECT_EQ(count, 3u) << page;
+
+  const std::string loop =
+      "<material label='m'><mattext>x</mattext><material_ref linkrefid='m'/>"
+      "<material_ref linkrefid='m'/></material>";
+  const std::string looped = RenderItem(Item(loop));
+  EXPECT_LT(looped.size(), 20000u);
+  EXPECT_NE(looped.find("xx"), std::string::npos);
+
+  const std::string declared =
+      "<!DOCTYPE questestinterop [<!ENTITY pic SYSTEM \"pictures/p.gif\" NDATA gif>]>"
+      "<questestinterop><item ident='i'><presentation><material><matimage entityref='pic'/>"
+      "<matimage entityref='none'/></material></presentation></item></questestinterop>";
+  const std::string pictures = RenderItem(declared, RenderOptions().Base("/b/"));
+  EXPECT_NE(pictures.find("<img src='/b/pictures/p.gif'><img src='/b/'>"), std::string::npos)
+      << pictures;
 }
 
 }  // namespace

@@ -35,11 +35,10 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   ItemCheck a;
   a.ident = "A";
   a.title = "Everything at once";
-  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", false}};
+  a.responses = {{"Q 1", "lidscm", true}, {"SPOT", "xysss", true}};
   // In page order: the text-type warning goes ahead of its material.
   a.notices = {"Warning - unrecognised text MIME type TEXT/X-FANCY",
-               "Support for matapplet still to be added.",
-               "This response type (code xysss) can not be rendered (yet)."};
+               "Applet not run: a.class"};
   a.evaluable = true;
   a.processingMessages = {"Action Add failed on NOTE"};
   // Nothing was sent, so neither was a response time.
@@ -230,8 +229,8 @@ TEST_F(ContentReportTest, TotalsAddUpEveryFinding) {
   expected.documents = 2;
   expected.items = 3;
   expected.responses = 2;
-  expected.notRendered = 1;
-  expected.notices = 3;
+  expected.notRendered = 0;
+  expected.notices = 2;
   expected.processingMessages = 1;
   expected.unevaluable = 2;
   expected.unmatchedFeedback = 1;

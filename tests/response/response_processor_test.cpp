@@ -261,7 +261,7 @@ TEST(ResponseProcessorTest, ConditionsAndFlow) {
       {"respident is encoded like a field name",
        Cond(Eq("x", "a b"), kAdd1), {{"a_20b", "strsfs", {"x"}}}, "1", ""},
       {"unsupported response type is never decoded",
-       Cond(Eq("1"), kAdd1), {{"Q", "lidscz", {"1"}}}, "0", ""},
+       Cond(Eq("1"), kAdd1), {{"Q", "lidsez", {"1"}}}, "0", ""},
       {"multiple choice: ticked", Cond(Eq("C", "M"), kAdd1),
        {{"M", "lidmcm", {"A", "", "C"}}}, "1", ""},
       {"choice: white space around the ident is layout", Cond(Eq("\n  C ", "M"), kAdd1),
