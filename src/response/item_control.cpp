@@ -49,9 +49,12 @@ bool ItemControl::Shows(FeedbackKind kind) const {
 
 void ItemControl::ReadFrom(const XmlDocument& document, int element) {
   if (element < 0) return;
-  for (int control = document.FindChild(element, "itemcontrol"); control != -1;
-       control = document.FindSibling(control, "itemcontrol")) {
-    if (!ForCandidate(document, control)) continue;
+  for (int control = document.FindChild(element, ""); control != -1;
+       control = document.FindSibling(control, "")) {
+    const std::string name = document.ElementName(control);
+    if ((name != "itemcontrol" && name != "sectioncontrol" && name != "assessmentcontrol") ||
+        !ForCandidate(document, control))
+      continue;
     ReadSwitch(document, control, "feedbackswitch", &feedback);
     ReadSwitch(document, control, "hintswitch", &hints);
     ReadSwitch(document, control, "solutionswitch", &solutions);

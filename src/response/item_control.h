@@ -29,8 +29,8 @@ struct ItemControl {
 
   bool Shows(FeedbackKind kind) const;
 
-  // Applies the itemcontrol children of `element` (an item, section or
-  // assessment) meant for the candidate: no view, or Candidate or All in any
+  // Applies the itemcontrol, sectioncontrol and assessmentcontrol children
+  // of `element` (an item, section or assessment) meant for the candidate: no view, or Candidate or All in any
   // letter case. A later itemcontrol overrides the switches it names.
   void ReadFrom(const XmlDocument& document, int element);
 };
