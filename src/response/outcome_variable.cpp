@@ -133,7 +133,7 @@ bool OutcomeVariable::ApplyOperation(std::string_view action,
     case VariableType::Boo: {
       std::optional<bool> truth = ReadBoolean(operand);
       if (operation != OpSet || !truth) return false;
-      value = *truth ? "true" : "false";
+      value = *truth ? "True" : "False";
       undeclaredValue = false;
       return true;
     }

@@ -45,7 +45,8 @@ struct OutcomeVariable {
   // recognised as any piece of the padded action table, so "Sub" subtracts)
   // with `operand`. Int, Dec and Sci do arithmetic within the limits; the
   // other types take the actions that mean something for them:
-  //   Boo  Set: true/yes/1 or false/no/0, written "true" or "false";
+  //   Boo  Set: true/yes/1 or false/no/0 in any letter case, written "True"
+  //        or "False" as the standard's own examples write them;
   //   Str  Set replaces the text, Add appends to it (the operand trimmed);
   //   Enu  Set: one of the members (their spelling, any letter case);
   //   Set  Set replaces the chosen members, Add adds, Subtract removes; the

@@ -43,7 +43,7 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
                "This response type (code xysss) can not be rendered (yet)."};
   a.evaluable = true;
   a.processingMessages = {"Can't process durlt yet...",
-                          "Action Add failed on NOTE"};
+                          "Action Divide failed on NOTE"};
   a.unmatchedFeedback = {"FB_GONE"};
   a.missingPictures = {"gone.gif"};
   ItemCheck b;

@@ -150,11 +150,11 @@ TEST(OutcomeVariableTest, ActionsOfTheTypesBeyondNumbers) {
   };
   using T = VariableType;
   const Case cases[] = {
-      {"Boolean set true", T::Boo, "0", "", "Set", "true", "true"},
-      {"Boolean set in capitals, padded", T::Boo, "0", "", "set", " TRUE\n", "true"},
-      {"Boolean set No", T::Boo, "true", "", "Set", "No", "false"},
-      {"Boolean set 0", T::Boo, "true", "", "Set", "0", "false"},
-      {"Boolean set 1", T::Boo, "false", "", "Set", "1", "true"},
+      {"Boolean set true", T::Boo, "0", "", "Set", "true", "True"},
+      {"Boolean set in capitals, padded", T::Boo, "0", "", "set", " TRUE\n", "True"},
+      {"Boolean set No", T::Boo, "true", "", "Set", "No", "False"},
+      {"Boolean set 0", T::Boo, "true", "", "Set", "0", "False"},
+      {"Boolean set 1", T::Boo, "false", "", "Set", "1", "True"},
       {"Boolean set nonsense", T::Boo, "true", "", "Set", "maybe", std::nullopt},
       {"Boolean set empty", T::Boo, "true", "", "Set", "", std::nullopt},
       {"Boolean has no sums", T::Boo, "true", "", "Add", "true", std::nullopt},

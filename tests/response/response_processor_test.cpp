@@ -391,11 +391,11 @@ TEST(ResponseProcessorTest, EveryVariableTypeDeclaredAndSet) {
        "<decvar varname='Passed' vartype='Boolean'/>",
        "<setvar varname='Passed'>true</setvar><setvar varname='Passed' "
        "action='set'>No</setvar>",
-       "Passed=false;", ""},
+       "Passed=False;", ""},
       {"Boolean in lower case, default kept until set",
        "<decvar varname='P' vartype='boolean' defaultval='false'/><decvar "
        "varname='Q' vartype='BOOLEAN' defaultval='false'/>",
-       "<setvar varname='P'>1</setvar>", "P=true;Q=false;", ""},
+       "<setvar varname='P'>1</setvar>", "P=True;Q=false;", ""},
       {"Boolean refuses a word it does not know",
        "<decvar varname='P' vartype='Boolean'/>", "<setvar varname='P'>perhaps</setvar>",
        "P=0;", "Action Set failed on P<br>"},
