@@ -5,6 +5,7 @@
 #include "render/text_references.h"
 #include "form/form_text.h"
 #include "pages/item_address.h"
+#include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
 
 namespace pellmark {
@@ -48,7 +49,7 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
   html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
-                      ItemPagesAreUtf8());
+                      ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
   return html;
 }
 
@@ -71,7 +72,8 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
     return html;
   }
   html += EvaluateItem(formBody, qtiDocument.ElementXml(item), ItemBaseLocation(),
-                       0, &host_, ItemPagesAreUtf8());
+                       0, &host_, ItemPagesAreUtf8(), nullptr,
+                       ControlAroundItem(qtiDocument, item));
   return html;
 }
 

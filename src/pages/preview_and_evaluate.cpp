@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "lms/lms_registry.h"
+#include "pages/item_guidance.h"
 #include "render/item_renderer.h"
 #include "response/response_processor.h"
 
@@ -21,7 +22,7 @@ RuledItem RuleOfLoadedItem(const ItemRenderer& renderer) {
 
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
                         unsigned itemNumber, Host* host, bool utf8Page,
-                        ShuffleSeedSource seed) {
+                        ShuffleSeedSource seed, const ItemControl& around) {
   ItemRenderer renderer(host);
   if (seed) renderer.SetShuffleSeedSource(std::move(seed));
   renderer.LoadItem(itemXml);
@@ -29,12 +30,16 @@ std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
   renderer.SetFormRule(ruled.rule, ruled.type);
   renderer.SetBaseLocation(baseLocation);
   renderer.SetUtf8Page(utf8Page);
-  return renderer.Render(itemNumber);
+  std::string page = GuidanceAboveForm(renderer);
+  page += renderer.Render(itemNumber);
+  page += HelpBelowForm(renderer, around);
+  return page;
 }
 
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
-                         Host* host, bool utf8Page, ShuffleSeedSource seed) {
+                         Host* host, bool utf8Page, ShuffleSeedSource seed,
+                         const ItemControl& around) {
   ResponseProcessor processor(host);
   if (seed) processor.SetShuffleSeedSource(std::move(seed));
   processor.Decode(formBody, itemNumber);
@@ -43,6 +48,7 @@ std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
   processor.LoadItem(itemXml);
   processor.SetItemRule(RuleOfLoadedItem(processor));
   processor.SetReviewMode(true);
+  processor.inheritedControl = around;
   // Rendering sets the item prefix again; the comparisons below rely on it.
   std::string page = processor.Render(itemNumber);
   processor.ProcessResponses();

@@ -6,6 +6,7 @@
 
 #include "common/host.h"
 #include "render/item_renderer.h"
+#include "response/item_control.h"
 
 namespace pellmark {
 
@@ -17,17 +18,23 @@ namespace pellmark {
 // replaces the clock as the seed of shuffled choice lists, so that a page
 // can be reproduced.
 
-// The item's content with enabled, empty inputs.
+// `around` holds the feedback switches of the item's section and assessment
+// (ControlAroundItem); the item's own itemcontrol applies over them.
+
+// The item's objectives and time allowed, its content with enabled, empty
+// inputs, then the hints and solutions it offers, folded.
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
                         unsigned itemNumber, Host* host = nullptr,
-                        bool utf8Page = true, ShuffleSeedSource seed = nullptr);
+                        bool utf8Page = true, ShuffleSeedSource seed = nullptr,
+                        const ItemControl& around = ItemControl());
 
 // The item again, read-only with the posted answers preset, followed by its
 // feedback, outcome values and any processing errors.
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host = nullptr, bool utf8Page = true,
-                         ShuffleSeedSource seed = nullptr);
+                         ShuffleSeedSource seed = nullptr,
+                         const ItemControl& around = ItemControl());
 
 }  // namespace pellmark
 

@@ -115,6 +115,27 @@ std::string ItemRenderer::ItemFeedback(std::string_view ident) {
       s += RenderFlowMat(child);
     } else if (kind == ElementMaterial) {
       s += RenderMaterial(child);
+    } else {
+      // A hint's or solution's material, each of its pieces in turn.
+      const std::string name = document.ElementName(child);
+      const char* piece = name == "hint" ? "hintmaterial"
+                          : name == "solution" ? "solutionmaterial" : nullptr;
+      if (piece == nullptr) return;
+      for (int m = document.FindChild(child, piece); m != -1;
+           m = document.FindSibling(m, piece))
+        s += ContentHtml(m);
+    }
+  });
+  return s;
+}
+
+std::string ItemRenderer::ContentHtml(int element) {
+  std::string s;
+  ForEachChild(element, [&](int kind, int child) {
+    if (kind == ElementFlowMat) {
+      s += RenderFlowMat(child);
+    } else if (kind == ElementMaterial) {
+      s += RenderMaterial(child);
     }
   });
   return s;

@@ -58,9 +58,15 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::string Render(unsigned itemNumber);
 
   // The flow_mat and material content of the first itemfeedback (among the
-  // first one and its siblings) whose ident is exactly `ident`; "" if none.
-  // The first call indexes the feedback, so each later one costs a lookup.
+  // first one and its siblings) whose ident is exactly `ident`, and that of
+  // the hintmaterial and solutionmaterial of its hint and solution; "" if
+  // none. The first call indexes the feedback, so each later one costs a
+  // lookup.
   std::string ItemFeedback(std::string_view ident);
+
+  // The flow_mat and material children of `element` (an itemfeedback,
+  // hintmaterial, objectives, interpretvar...) as HTML, nothing else.
+  std::string ContentHtml(int element);
 
   // The rule of the item's question type, if any (an LMS's, see
   // src/lms), for the item loaded last; LoadItem clears it.

@@ -61,6 +61,8 @@ void ResponseProcessor::RunResprocessing() {
 void ResponseProcessor::RunResprocessing(const std::function<int(int conditionvar)>& readingOf) {
   variables.clear();
   feedbackIds.clear();
+  feedbackKinds.clear();
+  interpretations_.clear();
   errors.clear();
   notes.clear();
   conditionMatched = false;
@@ -71,8 +73,9 @@ void ResponseProcessor::RunResprocessing(const std::function<int(int conditionva
     if (kind == ProcessingOutcomes) {
       for (int d = document.FindChild(child, ""); d != -1;
            d = document.FindSibling(d, "")) {
-        if (ProcessingKindOf(document.ElementName(d)) == ProcessingDecvar)
-          DeclareVariable(d);
+        const int declaration = ProcessingKindOf(document.ElementName(d));
+        if (declaration == ProcessingDecvar) DeclareVariable(d);
+        if (declaration == ProcessingInterpretvar) NoteInterpretation(d);
       }
     } else if (kind == ProcessingRespcondition && goOn) {
       goOn = EvaluateRespcondition(
@@ -94,8 +97,7 @@ bool ResponseProcessor::EvaluateRespcondition(int respcondition, int conditionRe
     if (kind == ProcessingSetvar) {
       ExecuteSetvar(e);
     } else if (kind == ProcessingDisplayfeedback) {
-      feedbackIds += document.Attribute(e, "linkrefid");
-      feedbackIds += '\n';
+      RecordFeedback(e);
     }
   }
   return EqualsIgnoringAsciiCase(document.Attribute(respcondition, "continue"), "Yes");
@@ -178,8 +180,11 @@ void ResponseProcessor::DeclareVariable(int decvar) {
   v.value = (!defaultValue.empty() || v.type == VariableType::Str)
                 ? defaultValue
                 : "0";
+  v.undeclaredValue = defaultValue.empty() && v.type != VariableType::Str;
   v.minValue = document.Attribute(decvar, "minvalue");
   v.maxValue = document.Attribute(decvar, "maxvalue");
+  v.members = document.Attribute(decvar, "members");
+  v.cutValue = document.Attribute(decvar, "cutvalue");
   variables.push_back(std::move(v));
 }
 
@@ -201,34 +206,6 @@ void ResponseProcessor::ExecuteSetvar(int setvar) {
           action, document.ElementText(setvar))) {
     errors += "Action " + action + " failed on " + name + "<br>";
   }
-}
-
-std::string ResponseProcessor::ResultSection() {
-  std::string section;
-  std::size_t pos = 0;
-  while (pos < feedbackIds.size()) {
-    std::size_t end = feedbackIds.find('\n', pos);
-    if (end == std::string::npos) end = feedbackIds.size();
-    section += ItemFeedback(
-        std::string_view(feedbackIds).substr(pos, end - pos));
-    pos = end + 1;
-  }
-  section += "<p>";
-  for (const OutcomeVariable& v : variables) {
-    section += v.name;
-    section += " = ";
-    section += v.value;
-    section += "<br>\n";
-  }
-  section += "</p>\n";
-  if (!scoredAs.empty()) section += "<p><i>" + scoredAs + "</i></p>\n";
-  if (!notes.empty()) section += "<p><i>" + notes + "</i></p>\n";
-  if (!errors.empty()) {
-    section += "<p><font color='red'><b>Error(s)</b><br/>";
-    section += errors;
-    section += "</font></p>\n";
-  }
-  return section;
 }
 
 }  // namespace pellmark

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/host.h"
 #include "render/item_renderer.h"
+#include "response/item_control.h"
 #include "response/item_rule.h"
 #include "response/outcome_variable.h"
 #include "response/processing_kind.h"
@@ -100,7 +102,11 @@ class ResponseProcessor : public ItemRenderer {
   void ExecuteSetvar(int setvar);
 
   // The shown feedback, the variables with their values, and the error
-  // block when there were errors.
+  // block when there were errors. Feedback is shown as the item's
+  // itemcontrol (over `inheritedControl`) allows: response feedback bare,
+  // hints and solutions each under its heading, and the solutions no
+  // displayfeedback named after the rest. Beside each variable: whether it
+  // reaches its cut value, and its interpretvar material for the candidate.
   std::string ResultSection();
 
   // Condition groups nested deeper than this are not evaluated, so that a
@@ -110,6 +116,13 @@ class ResponseProcessor : public ItemRenderer {
   std::vector<OutcomeVariable> variables;
   // The linkrefid of each displayfeedback run, each followed by "\n".
   std::string feedbackIds;
+  // The kind of each feedback in feedbackIds, in the same order (its
+  // feedbacktype or what the itemfeedback holds); missing entries are
+  // Response.
+  std::vector<FeedbackKind> feedbackKinds;
+  // What the item's section and assessment let the candidate see; the item's
+  // own itemcontrol applies over it.
+  ItemControl inheritedControl;
   std::string errors;
   // What the evaluation could not judge and took as not met (a response time
   // the page did not send, an extension condition), each line ending in
@@ -124,6 +137,15 @@ class ResponseProcessor : public ItemRenderer {
 
   RuledItem ruled_;
   void ReportUnsupported(int element);
+
+  // result_section.cpp: the pieces of ResultSection and what processing
+  // keeps for them.
+  void RecordFeedback(int displayfeedback);
+  void NoteInterpretation(int interpretvar);
+  std::string FeedbackHtml(const ItemControl& control);
+  std::string VariableNotes(const OutcomeVariable& variable, std::size_t index);
+  // The interpretvar elements met, each with the variable it names.
+  std::vector<std::pair<std::string, int>> interpretations_;
 
   bool numericComparisons_ = false;
 };

@@ -53,7 +53,7 @@ TEST(CliReport, ListsFindingsPerItemAndGoesOnPastUnusableFiles) {
       "      response Q 1: lidscm, rendered\n"
       "      response SPOT: xysss, rendered\n";
   EXPECT_EQ(run.out.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(run.out.find("      processing: Action Add failed on NOTE\n"
+  EXPECT_NE(run.out.find("      processing: Action Divide failed on NOTE\n"
                          "      processing note: The response time is unknown (the page did "
                          "not send it), so durlt counts as not met.\n"
                          "      displayfeedback FB_GONE has no itemfeedback\n"

@@ -6,6 +6,7 @@
 
 #include "common/text_file.h"
 #include "pages/item_address.h"
+#include "pages/item_guidance.h"
 #include "support/recording_host.h"
 #include "support/response_items.h"
 #include "xml/xml_document.h"
@@ -95,6 +96,99 @@ TEST_F(PreviewAndEvaluateTest, PreviewIsAFreshEnabledRendering) {
   EXPECT_EQ(PreviewItem(xml, kBase, 0, &host_), expected);
   EXPECT_NE(PreviewItem(xml, kBase, 3, &host_).find("itm3_respidents"),
             std::string::npos);
+}
+
+// What a preview shows around the form: objectives and the time allowed
+// above it, hints and solutions folded below it, as the item and the
+// controls around it allow.
+TEST(PreviewGuidanceTest, ObjectivesDurationHintsAndSolutions) {
+  const std::string form = kNoResponses;
+  const std::string hint =
+      "<itemfeedback ident='H'><hint feedbackstyle='Incremental'><hintmaterial><material>"
+      "<mattext>first</mattext></material></hintmaterial><hintmaterial><material>"
+      "<mattext>second</mattext></material></hintmaterial></hint></itemfeedback>";
+  const std::string solution =
+      "<itemfeedback ident='S'><solution><solutionmaterial><material><mattext>worked"
+      "</mattext></material></solutionmaterial></solution></itemfeedback>";
+  const std::string hints =
+      "<details class='hint'><summary>Show hint 1</summary>first</details>\n"
+      "<details class='hint'><summary>Show hint 2</summary>second</details>\n";
+  const std::string shownSolution =
+      "<details class='solution'><summary>Show solution</summary>worked</details>\n";
+  ItemControl hintsOff;
+  hintsOff.hints = false;
+  ItemControl allOff;
+  allOff.feedback = false;
+  struct Case {
+    const char* name;
+    std::string inside;  // children of the item
+    ItemControl around;
+    std::string page;
+  };
+  const Case cases[] = {
+      {"nothing extra", "<itemfeedback ident='R'><material><mattext>r</mattext>"
+                        "</material></itemfeedback>",
+       {}, form},
+      {"objectives for the candidate, not the tutor",
+       "<objectives view='candidate'><material><mattext>Know A</mattext></material>"
+       "</objectives><objectives view='Tutor'><material><mattext>secret</mattext>"
+       "</material></objectives>",
+       {}, "<div class='objectives'><b>Objectives</b><br>\nKnow A</div>\n" + form},
+      {"duration as written", "<duration>\n PT10M </duration>", {},
+       "<p><i>Time allowed: PT10M</i></p>\n" + form},
+      {"hint pieces one control each, then the solution", hint + solution, {},
+       form + hints + shownSolution},
+      {"one hint unnumbered",
+       "<itemfeedback><hint><hintmaterial><flow_mat><material><mattext>only</mattext>"
+       "</material></flow_mat></hintmaterial></hint></itemfeedback>",
+       {},
+       form + "<details class='hint'><summary>Show hint</summary><div "
+              "style=\"margin-left:5\">only</div>\n</details>\n"},
+      {"item switches hints off", "<itemcontrol hintswitch='no'/>" + hint + solution, {},
+       form + shownSolution},
+      {"item switches solutions off", "<itemcontrol solutionswitch='NO'/>" + hint + solution,
+       {}, form + hints},
+      {"item switches feedback off", "<itemcontrol feedbackswitch='No'/>" + hint + solution,
+       {}, form},
+      {"section switches hints off", hint + solution, hintsOff, form + shownSolution},
+      {"section off, item on again", "<itemcontrol feedbackswitch='Yes'/>" + solution,
+       allOff, form + shownSolution},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHost host;
+    EXPECT_EQ(PreviewItem("<item ident='x'>" + c.inside + "</item>", kBase, 0, &host, true,
+                          nullptr, c.around),
+              c.page);
+  }
+}
+
+TEST(PreviewGuidanceTest, ControlsOfTheSectionsAroundAnItem) {
+  RecordingHost host;
+  XmlDocument qti(&host);
+  qti.Parse(
+      "<questestinterop><assessment><assessmentcontrol feedbackswitch='No' hintswitch='No'/>"
+      "<section><sectioncontrol view='Candidate' feedbackswitch='Yes'/>"
+      "<item ident='inner'/></section><item ident='outer'/>"
+      "<section><sectioncontrol view='Tutor' solutionswitch='No'/><item ident='tutor'/>"
+      "</section></assessment><item ident='alone'/></questestinterop>");
+  struct Case {
+    const char* ident;
+    bool feedback, hints, solutions;
+  };
+  const Case cases[] = {
+      {"inner", true, false, true},
+      {"outer", false, false, true},
+      {"tutor", false, false, true},
+      {"alone", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ident);
+    const ItemControl control = ControlAroundItem(qti, FindItemByAddress(qti, c.ident));
+    EXPECT_EQ(control.feedback, c.feedback);
+    EXPECT_EQ(control.hints, c.hints);
+    EXPECT_EQ(control.solutions, c.solutions);
+  }
 }
 
 }  // namespace

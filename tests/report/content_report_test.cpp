@@ -40,7 +40,7 @@ ContentReport ExpectedPackage(const std::string& path, const std::string& kind) 
   a.notices = {"Warning - unrecognised text MIME type TEXT/X-FANCY",
                "Applet not run: a.class"};
   a.evaluable = true;
-  a.processingMessages = {"Action Add failed on NOTE"};
+  a.processingMessages = {"Action Divide failed on NOTE"};
   // Nothing was sent, so neither was a response time.
   a.processingNotes = {
       "The response time is unknown (the page did not send it), so durlt counts as not met."};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "response/number_format.h"
 
@@ -122,8 +124,8 @@ TEST(OutcomeVariableTest, RefusedOperationsKeepTheValue) {
   };
   const Case cases[] = {
       {"unknown action", VariableType::Int, "Increment"},
-      {"Str variable", VariableType::Str, "Add"},
-      {"Boo variable", VariableType::Boo, "Set"},
+      {"Str variable", VariableType::Str, "Multiply"},
+      {"Boo variable", VariableType::Boo, "Add"},
       {"Unrecognised variable", VariableType::Unrecognised, "Set"},
   };
   for (const Case& c : cases) {
@@ -131,6 +133,108 @@ TEST(OutcomeVariableTest, RefusedOperationsKeepTheValue) {
     OutcomeVariable v{"SCORE", c.type, "7", "", ""};
     EXPECT_FALSE(v.ApplyOperation(c.action, "1"));
     EXPECT_EQ(v.value, "7");
+  }
+}
+
+// Boolean, String, Enumerated and Set variables take the actions that mean
+// something for their values; the rest are refused and the value stays.
+TEST(OutcomeVariableTest, ActionsOfTheTypesBeyondNumbers) {
+  struct Case {
+    const char* name;
+    VariableType type;
+    std::string value;
+    std::string members;
+    std::string action;
+    std::string operand;
+    std::optional<std::string> expected;  // nullopt: refused, value kept
+  };
+  using T = VariableType;
+  const Case cases[] = {
+      {"Boolean set true", T::Boo, "0", "", "Set", "true", "True"},
+      {"Boolean set in capitals, padded", T::Boo, "0", "", "set", " TRUE\n", "True"},
+      {"Boolean set No", T::Boo, "true", "", "Set", "No", "False"},
+      {"Boolean set 0", T::Boo, "true", "", "Set", "0", "False"},
+      {"Boolean set 1", T::Boo, "false", "", "Set", "1", "True"},
+      {"Boolean set nonsense", T::Boo, "true", "", "Set", "maybe", std::nullopt},
+      {"Boolean set empty", T::Boo, "true", "", "Set", "", std::nullopt},
+      {"Boolean has no sums", T::Boo, "true", "", "Add", "true", std::nullopt},
+      {"String set replaces, trimmed", T::Str, "old", "", "Set", "  Good\n", "Good"},
+      {"String add appends", T::Str, "ab", "", "Add", "cd", "abcd"},
+      {"String add to empty", T::Str, "", "", "ADD", "x", "x"},
+      {"String set empty", T::Str, "x", "", "Set", "", ""},
+      {"String subtract refused", T::Str, "abc", "", "Subtract", "c", std::nullopt},
+      {"Enumerated set a member", T::Enu, "0", "Low,Mid,High", "Set", "Mid", "Mid"},
+      {"Enumerated member in another case", T::Enu, "0", "Low,Mid,High", "Set", "high",
+       "High"},
+      {"Enumerated members by blanks", T::Enu, "0", "Low Mid High", "Set", " Low ", "Low"},
+      {"Enumerated non-member refused", T::Enu, "Low", "Low,Mid,High", "Set", "Top",
+       std::nullopt},
+      {"Enumerated without members takes any", T::Enu, "0", "", "Set", "Top", "Top"},
+      {"Enumerated empty refused", T::Enu, "Low", "", "Set", " ", std::nullopt},
+      {"Enumerated add refused", T::Enu, "Low", "Low,Mid", "Add", "Mid", std::nullopt},
+      {"Set set several", T::Set, "A", "A,B,C", "Set", "C, A", "A, C"},
+      {"Set add one", T::Set, "A", "A,B,C", "Add", "B", "A, B"},
+      {"Set add one already held", T::Set, "A, B", "A,B,C", "Add", "a", "A, B"},
+      {"Set subtract one", T::Set, "A, B, C", "A,B,C", "Subtract", "B", "A, C"},
+      {"Set subtract the last", T::Set, "B", "A,B,C", "Subtract", "B", ""},
+      {"Set subtract what is not held", T::Set, "A", "A,B,C", "Subtract", "C", "A"},
+      {"Set non-member refused", T::Set, "A", "A,B,C", "Add", "D", std::nullopt},
+      {"Set one non-member refuses all", T::Set, "A", "A,B,C", "Add", "B,D", std::nullopt},
+      {"Set without members keeps the order added", T::Set, "y", "", "Add", "x", "y, x"},
+      {"Set multiply refused", T::Set, "A", "A,B", "Multiply", "B", std::nullopt},
+      {"Set set empty", T::Set, "A", "A,B", "Set", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutcomeVariable v{"V", c.type, c.value, "", ""};
+    v.members = c.members;
+    EXPECT_EQ(v.ApplyOperation(c.action, c.operand), c.expected.has_value());
+    EXPECT_EQ(v.value, c.expected.value_or(c.value));
+  }
+}
+
+// A Set variable declared without a default shows "0" until it is changed;
+// that "0" is no member.
+TEST(OutcomeVariableTest, SetWithoutDefaultStartsEmpty) {
+  OutcomeVariable v{"V", VariableType::Set, "0", "", ""};
+  v.undeclaredValue = true;
+  EXPECT_TRUE(v.ApplyOperation("Add", "B"));
+  EXPECT_EQ(v.value, "B");
+  OutcomeVariable memberZero{"V", VariableType::Set, "0", "", ""};
+  memberZero.members = "0,1";
+  EXPECT_TRUE(memberZero.ApplyOperation("Add", "1"));
+  EXPECT_EQ(memberZero.value, "0, 1");
+}
+
+TEST(OutcomeVariableTest, MemberListsAndCutValues) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(OutcomeVariable::MemberList("A, B ,C"), (List{"A", "B", "C"}));
+  EXPECT_EQ(OutcomeVariable::MemberList("Very good,Poor"), (List{"Very good", "Poor"}));
+  EXPECT_EQ(OutcomeVariable::MemberList(" A\tB  C "), (List{"A", "B", "C"}));
+  EXPECT_EQ(OutcomeVariable::MemberList(",,A,"), (List{"A"}));
+  EXPECT_EQ(OutcomeVariable::MemberList(""), List{});
+
+  struct Case {
+    const char* name;
+    VariableType type;
+    std::string value;
+    std::string cut;
+    std::optional<bool> reached;
+  };
+  using T = VariableType;
+  const Case cases[] = {
+      {"no cut value", T::Dec, "1", "", std::nullopt},
+      {"number at the cut", T::Dec, "1.000000", "1.0", true},
+      {"number below", T::Int, "3", "4", false},
+      {"number above", T::Sci, "1.2E+003", "1000", true},
+      {"text equal", T::Enu, "High", "High", true},
+      {"text different", T::Str, "Low", "High", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutcomeVariable v{"V", c.type, c.value, "", ""};
+    v.cutValue = c.cut;
+    EXPECT_EQ(v.ReachesCutValue(), c.reached);
   }
 }
 

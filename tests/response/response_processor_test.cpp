@@ -111,8 +111,9 @@ TEST(ResponseProcessorTest, DeclarationsAndSetvar) {
        kScore + Cond("", "<setvar varname='X' action='Add'>1</setvar>"),
        "SCORE=0;", ""},
       {"refused action on a Str variable",
-       "<outcomes><decvar vartype='String'/></outcomes>" + Cond("", kAdd1),
-       "SCORE=;", "Action Add failed on SCORE<br>"},
+       "<outcomes><decvar vartype='String'/></outcomes>" +
+           Cond("", "<setvar action='Divide'>1</setvar>"),
+       "SCORE=;", "Action Divide failed on SCORE<br>"},
       {"unknown action is reported with its name",
        kScore + Cond("", "<setvar action='Increase'>1</setvar>"), "SCORE=0;",
        "Action Increase failed on SCORE<br>"},
@@ -575,6 +576,198 @@ TEST(ResponseProcessorTest, ResultSectionLayout) {
   p.errors.clear();
   p.notes = "The response time is unknown<br>";
   EXPECT_EQ(p.ResultSection(), "<p></p>\n<p><i>The response time is unknown<br></i></p>\n");
+}
+
+// Every vartype declared, then changed by setvar actions written as LMSs
+// write them; the variables as the result page lists them.
+TEST(ResponseProcessorTest, EveryVariableTypeDeclaredAndSet) {
+  struct Case {
+    const char* name;
+    std::string declarations;
+    std::string actions;
+    std::string variables;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"Boolean set true and back to false",
+       "<decvar varname='Passed' vartype='Boolean'/>",
+       "<setvar varname='Passed'>true</setvar><setvar varname='Passed' "
+       "action='set'>No</setvar>",
+       "Passed=False;", ""},
+      {"Boolean in lower case, default kept until set",
+       "<decvar varname='P' vartype='boolean' defaultval='false'/><decvar "
+       "varname='Q' vartype='BOOLEAN' defaultval='false'/>",
+       "<setvar varname='P'>1</setvar>", "P=True;Q=false;", ""},
+      {"Boolean refuses a word it does not know",
+       "<decvar varname='P' vartype='Boolean'/>", "<setvar varname='P'>perhaps</setvar>",
+       "P=0;", "Action Set failed on P<br>"},
+      {"String set then appended",
+       "<decvar varname='Grade' vartype='String'/>",
+       "<setvar varname='Grade'>\n  Good</setvar><setvar varname='Grade' "
+       "action='Add'> work</setvar>",
+       "Grade=Goodwork;", ""},
+      {"Enumerated set to a member in another case",
+       "<decvar varname='Level' vartype='Enumerated' members='Low,Mid,High' "
+       "defaultval='Low'/>",
+       "<setvar varname='Level'>high</setvar>", "Level=High;", ""},
+      {"Enumerated refuses a non-member",
+       "<decvar varname='Level' vartype='Enumerated' members='Low,Mid' defaultval='Low'/>",
+       "<setvar varname='Level'>Top</setvar>", "Level=Low;",
+       "Action Set failed on Level<br>"},
+      {"Set without default: members added and removed",
+       "<decvar varname='Topics' vartype='Set' members='Algebra, Geometry, Logic'/>",
+       "<setvar varname='Topics' action='Add'>Logic</setvar><setvar "
+       "varname='Topics' action='add'>Algebra,Geometry</setvar><setvar "
+       "varname='Topics' action='Subtract'>geometry</setvar>",
+       "Topics=Algebra, Logic;", ""},
+      {"Set refuses division", "<decvar varname='T' vartype='Set' defaultval='A'/>",
+       "<setvar varname='T' action='Divide'>A</setvar>", "T=A;",
+       "Action Divide failed on T<br>"},
+      {"Integer clamped both ways",
+       "<decvar vartype='Integer' minvalue='0' maxvalue='3'/><decvar varname='N' "
+       "vartype='INTEGER' minvalue='-2'/>",
+       "<setvar action='Add'>7</setvar><setvar varname='N' "
+       "action='Subtract'>5</setvar>",
+       "SCORE=3;N=-2;", ""},
+      {"Scientific and Decimal written their ways",
+       "<decvar varname='S' vartype='Scientific'/><decvar varname='D' "
+       "vartype='decimal' maxvalue='1'/>",
+       "<setvar varname='S'>2.5e7</setvar><setvar varname='D'>0.25</setvar>",
+       "S=2.5E+007;D=0.250000;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome o = Process("<outcomes>" + c.declarations + "</outcomes>" +
+                            Cond(Eq("B"), c.actions),
+                        {kChoseB});
+    EXPECT_EQ(o.variables, c.variables);
+    EXPECT_EQ(o.errors, c.errors);
+  }
+}
+
+// The result section of an item whose resprocessing sets SCORE to 1 on
+// answer B and runs the displayfeedback actions `feedback`; `item` adds
+// the item's other children (itemfeedback, itemcontrol).
+std::string ResultOf(const std::string& outcomes, const std::string& feedback,
+                     const std::string& item, const std::string& answer = "B") {
+  RecordingHost host;
+  ResponseProcessor p(&host);
+  p.Decode(Body({{"Q", "lidscm", {answer}}}), 0);
+  p.LoadItem("<item ident='i'>" + item + "<resprocessing><outcomes>" + outcomes +
+             "</outcomes>" + Cond(Eq("B"), "<setvar>1</setvar>" + feedback) +
+             "</resprocessing></item>");
+  p.Render(0);
+  p.ProcessResponses();
+  return p.ResultSection();
+}
+
+std::string Feedback(const std::string& ident, const std::string& inside) {
+  return "<itemfeedback ident='" + ident + "'>" + inside + "</itemfeedback>";
+}
+
+std::string Text(const std::string& text) {
+  return "<material><mattext>" + text + "</mattext></material>";
+}
+
+std::string Show(const std::string& ident, const std::string& type = "") {
+  return "<displayfeedback" + (type.empty() ? "" : " feedbacktype='" + type + "'") +
+         " linkrefid='" + ident + "'/>";
+}
+
+TEST(ResponseProcessorTest, InterpretationsAndCutValuesBesideTheirVariables) {
+  const std::string score = "<p>SCORE = 1<br>\n";
+  struct Case {
+    const char* name;
+    std::string outcomes;
+    std::string answer;
+    std::string section;
+  };
+  const std::string rubric = "<interpretvar varname='SCORE'>" + Text("1 is right") +
+                             "</interpretvar>";
+  const Case cases[] = {
+      {"no interpretation: the line alone", "<decvar/>", "B", score + "</p>\n"},
+      {"interpretvar under its variable", "<decvar/>" + rubric + "<decvar varname='N'/>",
+       "B",
+       score + "<span class='interpretvar'>1 is right</span><br>\nN = 0<br>\n</p>\n"},
+      {"interpretvar without varname is SCORE's",
+       "<decvar/><interpretvar view='all'>" + Text("r") + "</interpretvar>", "B",
+       score + "<span class='interpretvar'>r</span><br>\n</p>\n"},
+      {"interpretvar for the tutor is not shown",
+       "<decvar/><interpretvar view='Tutor'>" + Text("t") + "</interpretvar>", "B",
+       score + "</p>\n"},
+      {"interpretvar of an undeclared variable is not shown",
+       "<decvar/><interpretvar varname='X'>" + Text("x") + "</interpretvar>", "B",
+       score + "</p>\n"},
+      {"cut value reached", "<decvar cutvalue='1'/>", "B",
+       score + "<i>Cut value 1: reached</i><br>\n</p>\n"},
+      {"cut value not reached", "<decvar cutvalue='1'/>", "A",
+       "<p>SCORE = 0<br>\n<i>Cut value 1: not reached</i><br>\n</p>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ResultOf(c.outcomes, "", "", c.answer), c.section);
+  }
+}
+
+TEST(ResponseProcessorTest, HintsSolutionsAndItemControlOnTheResult) {
+  const std::string vars = "<p>SCORE = 1<br>\n</p>\n";
+  const std::string items = Feedback("R", Text("right")) +
+                            Feedback("H", "<hint><hintmaterial>" + Text("h1") +
+                                              "</hintmaterial><hintmaterial>" +
+                                              Text("h2") + "</hintmaterial></hint>") +
+                            Feedback("S", "<solution><solutionmaterial><flow_mat>" +
+                                              Text("worked") +
+                                              "</flow_mat></solutionmaterial></solution>") +
+                            Feedback("P", Text("plain"));
+  const std::string hintH = "<div class='hint'><b>Hint</b><br>\nh1h2</div>\n";
+  const std::string solutionS =
+      "<div class='solution'><b>Solution</b><br>\n<div style=\"margin-left:5\">worked</div>\n"
+      "</div>\n";
+  struct Case {
+    const char* name;
+    std::string feedback;
+    std::string control;
+    std::string section;
+  };
+  const Case cases[] = {
+      {"response feedback bare; the solution follows unasked", Show("R"), "",
+       "right" + solutionS + vars},
+      {"hint named by displayfeedback", Show("H", "Hint"), "", hintH + solutionS + vars},
+      {"hint known by what it holds", Show("H"), "", hintH + solutionS + vars},
+      {"plain material named a solution, in lower case", Show("P", "solution"), "",
+       "<div class='solution'><b>Solution</b><br>\nplain</div>\n" + solutionS + vars},
+      {"solution named is shown once", Show("S", "SOLUTION"), "", solutionS + vars},
+      {"feedback switched off hides all", Show("R") + Show("H"),
+       "<itemcontrol feedbackswitch='no'/>", vars},
+      {"hints switched off", Show("R") + Show("H", "Hint"),
+       "<itemcontrol hintswitch='NO'/>", "right" + solutionS + vars},
+      {"solutions switched off", Show("R") + Show("S", "Solution"),
+       "<itemcontrol solutionswitch='No' hintswitch='Yes'/>", "right" + vars},
+      {"control for the tutor does not apply", Show("R"),
+       "<itemcontrol view='Tutor' feedbackswitch='No'/>", "right" + solutionS + vars},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ResultOf("<decvar/>", c.feedback, c.control + items), c.section);
+  }
+}
+
+// A section or assessment can switch feedback off for the items it holds;
+// the item's own itemcontrol can switch it on again.
+TEST(ResponseProcessorTest, InheritedItemControl) {
+  RecordingHost host;
+  for (const char* own : {"", "<itemcontrol feedbackswitch='Yes'/>"}) {
+    SCOPED_TRACE(own);
+    ResponseProcessor p(&host);
+    p.Decode(Body({kChoseB}), 0);
+    p.LoadItem(std::string("<item>") + own + Feedback("R", Text("right")) +
+               "<resprocessing><outcomes><decvar/></outcomes>" +
+               Cond(Eq("B"), Show("R")) + "</resprocessing></item>");
+    p.inheritedControl.feedback = false;
+    p.Render(0);
+    p.ProcessResponses();
+    EXPECT_EQ(p.ResultSection(), std::string(*own ? "right" : "") + "<p>SCORE = 0<br>\n</p>\n");
+  }
 }
 
 }  // namespace

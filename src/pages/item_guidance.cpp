@@ -1,0 +1,108 @@
+#include "pages/item_guidance.h"
+
+#include <vector>
+
+#include "common/ascii.h"
+#include "form/form_text.h"
+
+namespace pellmark {
+
+namespace {
+
+bool ForCandidate(const XmlDocument& document, int element) {
+  const std::string view = document.Attribute(element, "view");
+  return view.empty() || EqualsIgnoringAsciiCase(view, "Candidate") ||
+         EqualsIgnoringAsciiCase(view, "All");
+}
+
+std::string Trimmed(const std::string& text) {
+  const char* blanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string Folded(const char* kind, const std::string& summary, const std::string& content) {
+  return std::string("<details class='") + kind + "'><summary>" + summary + "</summary>" +
+         content + "</details>\n";
+}
+
+// The material of each `piece` (hintmaterial, solutionmaterial) of each
+// `holder` (hint, solution) child of the itemfeedback.
+std::vector<std::string> PiecesOf(ItemRenderer& renderer, int feedback, const char* holder,
+                                  const char* piece) {
+  const XmlDocument& document = renderer.Document();
+  std::vector<std::string> pieces;
+  for (int h = document.FindChild(feedback, holder); h != -1; h = document.FindSibling(h, holder))
+    for (int m = document.FindChild(h, piece); m != -1; m = document.FindSibling(m, piece))
+      pieces.push_back(renderer.ContentHtml(m));
+  return pieces;
+}
+
+}  // namespace
+
+std::string GuidanceAboveForm(ItemRenderer& renderer) {
+  const XmlDocument& document = renderer.Document();
+  const int item = document.FindNext("item", -1);
+  if (item == -1) return "";
+  std::string html;
+  for (int o = document.FindChild(item, "objectives"); o != -1;
+       o = document.FindSibling(o, "objectives")) {
+    if (!ForCandidate(document, o)) continue;
+    html += "<div class='objectives'><b>Objectives</b><br>\n" + renderer.ContentHtml(o) +
+            "</div>\n";
+  }
+  const int duration = document.FindChild(item, "duration");
+  const std::string allowed = duration == -1 ? "" : Trimmed(document.ElementText(duration));
+  if (!allowed.empty()) html += "<p><i>Time allowed: " + EscapeHtml(allowed) + "</i></p>\n";
+  return html;
+}
+
+std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control) {
+  const XmlDocument& document = renderer.Document();
+  const int item = document.FindNext("item", -1);
+  control.ReadFrom(document, item);
+  std::vector<std::string> hints, solutions;
+  for (int f = document.FindNext("itemfeedback", -1); f != -1;
+       f = document.FindSibling(f, "itemfeedback")) {
+    for (std::string& h : PiecesOf(renderer, f, "hint", "hintmaterial")) hints.push_back(h);
+    std::string solution;
+    for (const std::string& s : PiecesOf(renderer, f, "solution", "solutionmaterial"))
+      solution += s;
+    if (!solution.empty()) solutions.push_back(solution);
+  }
+  std::string html;
+  if (control.Shows(FeedbackKind::Hint)) {
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+      std::string summary = "Show hint";
+      if (hints.size() > 1) summary += " " + std::to_string(i + 1);
+      html += Folded("hint", summary, hints[i]);
+    }
+  }
+  if (control.Shows(FeedbackKind::Solution)) {
+    for (const std::string& s : solutions) html += Folded("solution", "Show solution", s);
+  }
+  return html;
+}
+
+ItemControl ControlAroundItem(const XmlDocument& document, int item) {
+  std::vector<int> around;  // innermost first
+  if (item >= 0 && item < document.BlockCount()) {
+    // Blocks come in document order, so the nearest earlier element one
+    // level up is the parent, and so on to the root.
+    const std::vector<XmlBlock>& blocks = document.blocks();
+    int32_t depth = blocks[static_cast<std::size_t>(item)].depth;
+    for (int i = item - 1; i >= 0 && depth > 0; --i) {
+      const XmlBlock& block = blocks[static_cast<std::size_t>(i)];
+      if (block.depth != depth - 1 || (block.kind != StartTag && block.kind != EmptyTag))
+        continue;
+      around.push_back(i);
+      depth = block.depth;
+    }
+  }
+  ItemControl control;
+  for (auto it = around.rbegin(); it != around.rend(); ++it) control.ReadFrom(document, *it);
+  return control;
+}
+
+}  // namespace pellmark

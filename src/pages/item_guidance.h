@@ -1,0 +1,33 @@
+#ifndef PELLMARK_PAGES_ITEM_GUIDANCE_H_
+#define PELLMARK_PAGES_ITEM_GUIDANCE_H_
+
+#include <string>
+
+#include "render/item_renderer.h"
+#include "response/item_control.h"
+#include "xml/xml_document.h"
+
+namespace pellmark {
+
+// What an item's preview shows besides its form, for the item `renderer`
+// loaded last.
+
+// Above the form: the item's objectives meant for the candidate (no view,
+// Candidate or All, in any letter case) and the time its duration allows.
+// "" when the item has neither.
+std::string GuidanceAboveForm(ItemRenderer& renderer);
+
+// Below the form, as `control` and the item's own itemcontrol allow: a
+// "Show hint" control per hintmaterial of each itemfeedback holding a hint
+// (numbered when there are several), and a "Show solution" control per
+// itemfeedback holding a solution. The material stays folded until asked
+// for. "" when the item offers neither.
+std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control);
+
+// The switches of the sectioncontrol and assessmentcontrol around `item` in
+// `document`, the outermost first, so an inner one overrides.
+ItemControl ControlAroundItem(const XmlDocument& document, int item);
+
+}  // namespace pellmark
+
+#endif  // PELLMARK_PAGES_ITEM_GUIDANCE_H_
