@@ -60,14 +60,31 @@ void ResponseProcessor::RunResprocessing() {
 
 void ResponseProcessor::RunResprocessing(const std::function<int(int conditionvar)>& readingOf) {
   variables.clear();
+  furtherModels.clear();
   feedbackIds.clear();
   feedbackKinds.clear();
   interpretations_.clear();
   errors.clear();
   notes.clear();
+  RunBlock(resprocessingBlock, readingOf, /*first=*/true);
+  // Each further resprocessing is a scoring model of its own: its outcomes
+  // are declared and set apart from the first's, which the item's score is.
+  if (resprocessingBlock == -1) return;
+  for (int block = document.FindSibling(resprocessingBlock, "resprocessing"); block != -1;
+       block = document.FindSibling(block, "resprocessing")) {
+    std::vector<OutcomeVariable> scored = std::move(variables);
+    variables.clear();
+    RunBlock(block, readingOf, /*first=*/false);
+    furtherModels.push_back({document.Attribute(block, "scoremodel"), std::move(variables)});
+    variables = std::move(scored);
+  }
+}
+
+void ResponseProcessor::RunBlock(int block, const std::function<int(int conditionvar)>& readingOf,
+                                 bool first) {
   conditionMatched = false;
   bool goOn = true;
-  for (int child = document.FindChild(resprocessingBlock, ""); child != -1;
+  for (int child = document.FindChild(block, ""); child != -1;
        child = document.FindSibling(child, "")) {
     int kind = ProcessingKindOf(document.ElementName(child));
     if (kind == ProcessingOutcomes) {
@@ -75,7 +92,7 @@ void ResponseProcessor::RunResprocessing(const std::function<int(int conditionva
            d = document.FindSibling(d, "")) {
         const int declaration = ProcessingKindOf(document.ElementName(d));
         if (declaration == ProcessingDecvar) DeclareVariable(d);
-        if (declaration == ProcessingInterpretvar) NoteInterpretation(d);
+        if (declaration == ProcessingInterpretvar && first) NoteInterpretation(d);
       }
     } else if (kind == ProcessingRespcondition && goOn) {
       goOn = EvaluateRespcondition(

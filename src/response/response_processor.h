@@ -114,6 +114,12 @@ class ResponseProcessor : public ItemRenderer {
   static constexpr int kMaxConditionNesting = 128;
 
   std::vector<OutcomeVariable> variables;
+  // The outcomes of each resprocessing after the first, with its scoremodel.
+  struct ScoringModel {
+    std::string name;
+    std::vector<OutcomeVariable> variables;
+  };
+  std::vector<ScoringModel> furtherModels;
   // The linkrefid of each displayfeedback run, each followed by "\n".
   std::string feedbackIds;
   // The kind of each feedback in feedbackIds, in the same order (its
@@ -134,6 +140,9 @@ class ResponseProcessor : public ItemRenderer {
 
  private:
   bool EvaluateGroupAt(int group, int groupKind, int nesting);
+  // Declares the outcomes of one resprocessing and runs its conditions;
+  // interpretations are kept for the first only.
+  void RunBlock(int block, const std::function<int(int conditionvar)>& readingOf, bool first);
 
   RuledItem ruled_;
   void ReportUnsupported(int element);

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "common/ascii.h"
+#include "form/form_text.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -114,6 +115,14 @@ std::string ResponseProcessor::ResultSection() {
     section += VariableNotes(v, i);
   }
   section += "</p>\n";
+  for (const ScoringModel& model : furtherModels) {
+    section += "<p><i>Scoring model " +
+               EscapeHtml(model.name.empty() ? std::string("(unnamed)") : model.name) +
+               "</i><br>\n";
+    for (const OutcomeVariable& v : model.variables)
+      section += v.name + " = " + v.value + "<br>\n";
+    section += "</p>\n";
+  }
   if (!scoredAs.empty()) section += "<p><i>" + scoredAs + "</i></p>\n";
   if (!notes.empty()) section += "<p><i>" + notes + "</i></p>\n";
   if (!errors.empty()) {

@@ -772,3 +772,36 @@ TEST(ResponseProcessorTest, InheritedItemControl) {
 
 }  // namespace
 }  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+// Each resprocessing after the first is a scoring model of its own: its
+// outcomes are listed apart, under its name, and never change the first's.
+TEST(ResponseProcessorTest, FurtherResprocessingsAreScoringModelsOfTheirOwn) {
+  RecordingHost host;
+  ResponseProcessor p(&host);
+  p.Decode(Body({kChoseB}), 0);
+  p.LoadItem(
+      "<item ident='i'><itemfeedback ident='OK'><material><mattext>ok</mattext></material>"
+      "</itemfeedback>"
+      "<resprocessing>" + kScore + Cond(Eq("B"), "<setvar action='Add'>1</setvar>") +
+      "</resprocessing>"
+      "<resprocessing scoremodel='Negative'><outcomes><decvar vartype='Integer'/></outcomes>" +
+      Cond(Eq("B"), "<setvar action='Subtract'>2</setvar><displayfeedback linkrefid='OK'/>") +
+      Cond("<other/>", "<setvar action='Add'>5</setvar>") +
+      "</resprocessing><resprocessing><outcomes><decvar varname='N'/></outcomes></resprocessing>"
+      "</item>");
+  p.Render(0);
+  EXPECT_TRUE(p.ProcessResponses());
+  ASSERT_EQ(p.variables.size(), 1u);
+  EXPECT_EQ(p.variables[0].value, "1");
+  EXPECT_EQ(p.ResultSection(),
+            p.ItemFeedback("OK") +
+                "<p>SCORE = 1<br>\n</p>\n"
+                "<p><i>Scoring model Negative</i><br>\nSCORE = -2<br>\n</p>\n"
+                "<p><i>Scoring model (unnamed)</i><br>\nN = 0<br>\n</p>\n");
+}
+
+}  // namespace
+}  // namespace pellmark
