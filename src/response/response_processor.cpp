@@ -69,7 +69,9 @@ void ResponseProcessor::RunResprocessing(const std::function<int(int conditionva
   RunBlock(resprocessingBlock, readingOf, /*first=*/true);
   // Each further resprocessing is a scoring model of its own: its outcomes
   // are declared and set apart from the first's, which the item's score is.
-  if (resprocessingBlock == -1) return;
+  // An LMS that writes several means its own thing by them (Samigo writes
+  // one per part of an item), and its rule reads them.
+  if (resprocessingBlock == -1 || ruled_.rule != nullptr) return;
   for (int block = document.FindSibling(resprocessingBlock, "resprocessing"); block != -1;
        block = document.FindSibling(block, "resprocessing")) {
     std::vector<OutcomeVariable> scored = std::move(variables);
