@@ -210,14 +210,7 @@ bool RenderEitherOr(FormBuilder& form, int response) {
 bool RenderJumbledSentence(FormBuilder& form, int response) {
   const XmlDocument& document = form.Document();
   if (document.ElementName(response) != "response_lid") return false;
-  std::vector<std::pair<std::string, std::string>> options;
-  for (int label : ResponseLabels(document, response)) {
-    std::string shown;
-    for (int m = document.FindDescendant(label, label, "material"); m != -1;
-         m = document.FindDescendant(label, m, "material"))
-      shown += form.MaterialHtml(m);
-    options.emplace_back(document.Attribute(label, "ident"), shown);
-  }
+  const std::vector<std::pair<std::string, std::string>> options = LabelOptions(form, response);
   const std::string name = form.OpenResponse(response, "lidscm");
   const std::string posted = form.Submitted().Lookup(name);
   const std::string field =

@@ -32,14 +32,7 @@ bool RenderChoice(FormBuilder& form, int response) {
 bool RenderSelect(FormBuilder& form, int response) {
   const XmlDocument& document = form.Document();
   if (document.FindChild(response, "render_slider") == -1) return false;
-  std::vector<std::pair<std::string, std::string>> options;
-  for (int label : ResponseLabels(document, response)) {
-    std::string shown;
-    for (int m = document.FindDescendant(label, label, "material"); m != -1;
-         m = document.FindDescendant(label, m, "material"))
-      shown += form.MaterialHtml(m);
-    options.emplace_back(document.Attribute(label, "ident"), shown);
-  }
+  const std::vector<std::pair<std::string, std::string>> options = LabelOptions(form, response);
   const std::string name = form.OpenResponse(response, "lidscm");
   form.Append(SelectInput(name, options, Posted(form, name), form.InReview()));
   form.CloseResponse(name, name);

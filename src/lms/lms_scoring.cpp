@@ -4,6 +4,7 @@
 #include "common/white_space.h"
 #include "response/number_format.h"
 #include "form/read_number.h"
+#include "render/form_builder.h"
 #include "response/response_processor.h"
 
 namespace pellmark {
@@ -129,6 +130,19 @@ std::vector<int> ResponseLabels(const XmlDocument& document, int response) {
        l = document.FindDescendant(response, l, "response_label"))
     labels.push_back(l);
   return labels;
+}
+
+std::vector<std::pair<std::string, std::string>> LabelOptions(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  std::vector<std::pair<std::string, std::string>> options;
+  for (int label : ResponseLabels(document, response)) {
+    std::string shown;
+    for (int m = document.FindDescendant(label, label, "material"); m != -1;
+         m = document.FindDescendant(label, m, "material"))
+      shown += form.MaterialHtml(m);
+    options.emplace_back(document.Attribute(label, "ident"), shown);
+  }
+  return options;
 }
 
 }  // namespace pellmark

@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pellmark {
 
+class FormBuilder;
 class ResponseProcessor;
 class XmlDocument;
 
@@ -59,6 +61,10 @@ std::vector<int> ResponseElements(const XmlDocument& document, int presentation)
 
 // The response_label elements of `response`, at any depth, in document order.
 std::vector<int> ResponseLabels(const XmlDocument& document, int response);
+
+// Each response_label of `response` as a drop-down option: its ident, and
+// the HTML of every material inside it.
+std::vector<std::pair<std::string, std::string>> LabelOptions(FormBuilder& form, int response);
 
 }  // namespace pellmark
 

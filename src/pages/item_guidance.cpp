@@ -9,12 +9,6 @@ namespace pellmark {
 
 namespace {
 
-bool ForCandidate(const XmlDocument& document, int element) {
-  const std::string view = document.Attribute(element, "view");
-  return view.empty() || EqualsIgnoringAsciiCase(view, "Candidate") ||
-         EqualsIgnoringAsciiCase(view, "All");
-}
-
 std::string Trimmed(const std::string& text) {
   const char* blanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(blanks);
@@ -48,7 +42,7 @@ std::string GuidanceAboveForm(ItemRenderer& renderer) {
   std::string html;
   for (int o = document.FindChild(item, "objectives"); o != -1;
        o = document.FindSibling(o, "objectives")) {
-    if (!ForCandidate(document, o)) continue;
+    if (!ViewedByCandidate(document.Attribute(o, "view"))) continue;
     html += "<div class='objectives'><b>Objectives</b><br>\n" + renderer.ContentHtml(o) +
             "</div>\n";
   }

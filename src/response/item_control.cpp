@@ -6,13 +6,12 @@
 
 namespace pellmark {
 
-namespace {
-
-bool ForCandidate(const XmlDocument& document, int element) {
-  const std::string view = document.Attribute(element, "view");
+bool ViewedByCandidate(std::string_view view) {
   return view.empty() || EqualsIgnoringAsciiCase(view, "Candidate") ||
          EqualsIgnoringAsciiCase(view, "All");
 }
+
+namespace {
 
 // A Yes/No switch: only a written "No" turns it off, "Yes" turns it on
 // again, anything else leaves it as it was.
@@ -53,7 +52,7 @@ void ItemControl::ReadFrom(const XmlDocument& document, int element) {
        control = document.FindSibling(control, "")) {
     const std::string name = document.ElementName(control);
     if ((name != "itemcontrol" && name != "sectioncontrol" && name != "assessmentcontrol") ||
-        !ForCandidate(document, control))
+        !ViewedByCandidate(document.Attribute(control, "view")))
       continue;
     ReadSwitch(document, control, "feedbackswitch", &feedback);
     ReadSwitch(document, control, "hintswitch", &hints);

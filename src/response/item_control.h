@@ -7,6 +7,10 @@
 
 namespace pellmark {
 
+// Whether a view attribute's value lets the candidate see the element: no
+// view, or Candidate or All in any letter case.
+bool ViewedByCandidate(std::string_view view);
+
 // The three kinds of itemfeedback: what a displayfeedback's feedbacktype
 // names, or what the feedback holds (a hint or a solution element).
 enum class FeedbackKind { Response, Hint, Solution };

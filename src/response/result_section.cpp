@@ -19,11 +19,6 @@ std::string Headed(FeedbackKind kind, const std::string& content) {
   return html;
 }
 
-bool ForCandidate(const std::string& view) {
-  return view.empty() || EqualsIgnoringAsciiCase(view, "Candidate") ||
-         EqualsIgnoringAsciiCase(view, "All");
-}
-
 }  // namespace
 
 void ResponseProcessor::RecordFeedback(int displayfeedback) {
@@ -94,7 +89,7 @@ std::string ResponseProcessor::VariableNotes(const OutcomeVariable& variable,
   // An interpretation belongs to the variable its name finds.
   if (FindVariable(variable.name) != static_cast<int>(index)) return notes;
   for (const auto& [name, interpretvar] : interpretations_) {
-    if (name != variable.name || !ForCandidate(document.Attribute(interpretvar, "view")))
+    if (name != variable.name || !ViewedByCandidate(document.Attribute(interpretvar, "view")))
       continue;
     notes += "<span class='interpretvar'>" + ContentHtml(interpretvar) + "</span><br>\n";
   }
