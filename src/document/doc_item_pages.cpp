@@ -48,6 +48,7 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
+  html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8());
   html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
                       ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
   return html;

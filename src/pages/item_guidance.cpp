@@ -1,8 +1,11 @@
 #include "pages/item_guidance.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/ascii.h"
+#include "common/html_tags.h"
 #include "form/form_text.h"
 
 namespace pellmark {
@@ -79,21 +82,74 @@ std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control) {
   return html;
 }
 
-ItemControl ControlAroundItem(const XmlDocument& document, int item) {
-  std::vector<int> around;  // innermost first
-  if (item >= 0 && item < document.BlockCount()) {
-    // Blocks come in document order, so the nearest earlier element one
-    // level up is the parent, and so on to the root.
-    const std::vector<XmlBlock>& blocks = document.blocks();
-    int32_t depth = blocks[static_cast<std::size_t>(item)].depth;
-    for (int i = item - 1; i >= 0 && depth > 0; --i) {
-      const XmlBlock& block = blocks[static_cast<std::size_t>(i)];
-      if (block.depth != depth - 1 || (block.kind != StartTag && block.kind != EmptyTag))
-        continue;
-      around.push_back(i);
-      depth = block.depth;
+namespace {
+
+// The elements that hold `item`, innermost first. Blocks come in document
+// order, so the nearest earlier element one level up is the parent, and so
+// on to the root.
+std::vector<int> ElementsAround(const XmlDocument& document, int item) {
+  std::vector<int> around;
+  if (item < 0 || item >= document.BlockCount()) return around;
+  const std::vector<XmlBlock>& blocks = document.blocks();
+  int32_t depth = blocks[static_cast<std::size_t>(item)].depth;
+  for (int i = item - 1; i >= 0 && depth > 0; --i) {
+    const XmlBlock& block = blocks[static_cast<std::size_t>(i)];
+    if (block.depth != depth - 1 || (block.kind != StartTag && block.kind != EmptyTag))
+      continue;
+    around.push_back(i);
+    depth = block.depth;
+  }
+  return around;
+}
+
+// Whether HTML shows nothing: no text outside its tags and no tag that
+// shows something by itself (a picture, a player, a frame, a field).
+bool ShowsNothing(const std::string& html) {
+  static constexpr std::string_view kShowing[] = {"img",    "audio", "video", "iframe", "object",
+                                                   "embed",  "input", "svg",   "canvas", "select",
+                                                   "textarea"};
+  size_t at = 0;
+  while (at < html.size()) {
+    const std::optional<HtmlTag> tag = NextHtmlTag(html, at);
+    const size_t textEnd = tag ? tag->open : html.size();
+    if (html.find_first_not_of(" \t\r\n", at) < textEnd) return false;
+    if (!tag) break;
+    for (std::string_view name : kShowing)
+      if (EqualsIgnoringAsciiCase(tag->name, name)) return false;
+    at = tag->close + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
+                               std::string_view baseLocation, bool utf8Page) {
+  const std::vector<int> around = ElementsAround(document, item);
+  std::string html;
+  for (auto it = around.rbegin(); it != around.rend(); ++it) {
+    const std::string name = document.ElementName(*it);
+    if (name != "section" && name != "assessment") continue;
+    for (int child = document.FindChild(*it, ""); child != -1;
+         child = document.FindSibling(child, "")) {
+      const std::string kind = document.ElementName(child);
+      const bool shown = kind == "presentation_material" ||
+                         (kind == "rubric" && ViewedByCandidate(document.Attribute(child, "view")));
+      if (!shown) continue;
+      ItemRenderer renderer(host);
+      renderer.LoadItem(document.ElementXml(child));
+      renderer.SetBaseLocation(baseLocation);
+      renderer.SetUtf8Page(utf8Page);
+      const std::string content = renderer.ContentHtml(renderer.Document().FindNext(kind, -1));
+      if (ShowsNothing(content)) continue;
+      html += "<table border='1'><tr><td>" + content + "</td></tr></table>\n";
     }
   }
+  return html;
+}
+
+ItemControl ControlAroundItem(const XmlDocument& document, int item) {
+  const std::vector<int> around = ElementsAround(document, item);
   ItemControl control;
   for (auto it = around.rbegin(); it != around.rend(); ++it) control.ReadFrom(document, *it);
   return control;

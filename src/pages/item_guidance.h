@@ -2,6 +2,7 @@
 #define PELLMARK_PAGES_ITEM_GUIDANCE_H_
 
 #include <string>
+#include <string_view>
 
 #include "render/item_renderer.h"
 #include "response/item_control.h"
@@ -23,6 +24,13 @@ std::string GuidanceAboveForm(ItemRenderer& renderer);
 // itemfeedback holding a solution. The material stays folded until asked
 // for. "" when the item offers neither.
 std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control);
+
+// The rubrics meant for the candidate and the presentation_material of the
+// sections and assessment around `item` in `document`, outermost first,
+// each in a one-cell table as an item's own rubric is shown; one that
+// shows nothing (an export's empty placeholder) is left out.
+std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
+                               std::string_view baseLocation, bool utf8Page);
 
 // The switches of the sectioncontrol and assessmentcontrol around `item` in
 // `document`, the outermost first, so an inner one overrides.

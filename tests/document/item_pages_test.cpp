@@ -175,3 +175,37 @@ TEST_F(ResponseItemPagesTest, ItemPagesFindTheItemOrSayWhy) {
 
 }  // namespace
 }  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+// The assessment's and sections' rubrics for the candidate and their
+// presentation material stand above each item they hold, outermost first;
+// a Tutor rubric and an empty placeholder show nothing.
+TEST(ItemPagesAroundTest, SectionAndAssessmentMaterialStandsAboveTheItem) {
+  RecordingHost host;
+  CPellmarkDoc doc{host};
+  ASSERT_TRUE(doc.OnOpenDocument(kFolder + "/sections.xml"));
+  const std::string inside = doc.GetItemPreviewHtml("q1");
+  const size_t rubric = inside.find(
+      "<table border='1'><tr><td><div style=\"margin-left:5\">Answer every question.</div>\n"
+      "</td></tr></table>\n");
+  const size_t part = inside.find("<td><div style=\"margin-left:5\">Part one: maps</div>");
+  const size_t question = inside.find("Capital of France?");
+  ASSERT_NE(rubric, std::string::npos) << inside;
+  ASSERT_NE(part, std::string::npos) << inside;
+  EXPECT_LT(rubric, part);
+  EXPECT_LT(part, question);
+  EXPECT_EQ(inside.find("Marking notes"), std::string::npos);
+  // The assessment's empty presentation_material adds no table of its own.
+  EXPECT_EQ(inside.find("<table"), rubric);
+  EXPECT_EQ(inside.find("<table", rubric + 1), inside.rfind("<table", part));
+  EXPECT_EQ(inside.find("<table", part), std::string::npos);
+
+  const std::string outside = doc.GetItemPreviewHtml("q2");
+  EXPECT_NE(outside.find("Answer every question."), std::string::npos);
+  EXPECT_EQ(outside.find("Part one: maps"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellmark
