@@ -118,7 +118,7 @@ class MainWindow {
   static gboolean mouse_button_cb(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean find_key_press_cb(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static void find_changed_cb(GtkEditable* editable, gpointer self);
-  static void tool_sensitive_cb(GObject* item, GParamSpec* spec, gpointer self);
+  static void tool_sensitive_cb(GObject* item, GParamSpec* property, gpointer self);
   static gboolean browser_scroll_cb(GtkWidget* widget, GdkEventScroll* event, gpointer self);
   // Gives the editing keys to a focused text field first.
   bool SendEditingKeyToField(GdkEventKey* event);

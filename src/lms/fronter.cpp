@@ -64,14 +64,9 @@ bool ScoreEveryCondition(ResponseProcessor& processor) {
   processor.feedbackIds.clear();
   processor.errors.clear();
   processor.conditionMatched = false;
-  for (int outcomes = document.FindChild(resprocessing, "outcomes"); outcomes != -1;
-       outcomes = document.FindSibling(outcomes, "outcomes"))
-    for (int decvar = document.FindChild(outcomes, "decvar"); decvar != -1;
-         decvar = document.FindSibling(decvar, "decvar")) {
-      processor.DeclareVariable(decvar);
-      if (document.Attribute(decvar, "vartype").empty())
-        processor.variables.back().type = VariableType::Dec;
-    }
+  // Fronter declares its scores without a type and means decimals.
+  DeclareOutcomesOf(processor, resprocessing,
+                    [](std::string_view vartype) { return vartype.empty(); });
   for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
        rc = document.FindSibling(rc, "respcondition"))
     processor.EvaluateRespcondition(rc);

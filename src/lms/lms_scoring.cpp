@@ -145,4 +145,17 @@ std::vector<std::pair<std::string, std::string>> LabelOptions(FormBuilder& form,
   return options;
 }
 
+void DeclareOutcomesOf(ResponseProcessor& processor, int resprocessing,
+                       bool (*readAsDecimal)(std::string_view vartype)) {
+  const XmlDocument& document = processor.Document();
+  for (int outcomes = document.FindChild(resprocessing, "outcomes"); outcomes != -1;
+       outcomes = document.FindSibling(outcomes, "outcomes"))
+    for (int decvar = document.FindChild(outcomes, "decvar"); decvar != -1;
+         decvar = document.FindSibling(decvar, "decvar")) {
+      processor.DeclareVariable(decvar);
+      if (readAsDecimal(document.Attribute(decvar, "vartype")))
+        processor.variables.back().type = VariableType::Dec;
+    }
+}
+
 }  // namespace pellmark

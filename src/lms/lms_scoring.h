@@ -62,6 +62,12 @@ std::vector<int> ResponseElements(const XmlDocument& document, int presentation)
 // The response_label elements of `response`, at any depth, in document order.
 std::vector<int> ResponseLabels(const XmlDocument& document, int response);
 
+// Declares the decvars of every outcomes of `resprocessing`, taking a
+// variable as Decimal when `readAsDecimal` accepts its vartype (LMSs that
+// write a type of their own, or none, for decimal scores).
+void DeclareOutcomesOf(ResponseProcessor& processor, int resprocessing,
+                       bool (*readAsDecimal)(std::string_view vartype));
+
 // Each response_label of `response` as a drop-down option: its ident, and
 // the HTML of every material inside it.
 std::vector<std::pair<std::string, std::string>> LabelOptions(FormBuilder& form, int response);

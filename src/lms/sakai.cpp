@@ -20,14 +20,8 @@ double StemScore(ResponseProcessor& processor, int resprocessing) {
   const XmlDocument& document = processor.Document();
   processor.variables.clear();
   processor.conditionMatched = false;
-  for (int outcomes = document.FindChild(resprocessing, "outcomes"); outcomes != -1;
-       outcomes = document.FindSibling(outcomes, "outcomes"))
-    for (int decvar = document.FindChild(outcomes, "decvar"); decvar != -1;
-         decvar = document.FindSibling(decvar, "decvar")) {
-      processor.DeclareVariable(decvar);
-      if (document.Attribute(decvar, "vartype") == "Float")
-        processor.variables.back().type = VariableType::Dec;
-    }
+  DeclareOutcomesOf(processor, resprocessing,
+                    [](std::string_view vartype) { return vartype == "Float"; });
   for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
        rc = document.FindSibling(rc, "respcondition"))
     if (!processor.EvaluateRespcondition(rc)) break;
