@@ -174,6 +174,60 @@ void BM_ItemListOfShortItems(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemListOfShortItems)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The preview of a Canvas calculated question with 10,000 variable sets
+// (about 1 MB of item): the page reads the whole item, though it shows only
+// the first set.
+class CalculatedItemFile {
+ public:
+  explicit CalculatedItemFile(int sets) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pages_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory_ = pattern;
+    path_ = directory_ + "/calculated.xml";
+    std::ofstream out(path_, std::ios::binary);
+    out << "<?xml version='1.0'?>\n<questestinterop><assessment ident='a'><section ident='s'>\n"
+           "<item ident='calc' title='Question'><itemmetadata><qtimetadata><qtimetadatafield>"
+           "<fieldlabel>question_type</fieldlabel><fieldentry>calculated_question</fieldentry>"
+           "</qtimetadatafield></qtimetadata></itemmetadata>\n<presentation><material>"
+           "<mattext texttype='text/html'>&lt;p&gt;The weight is [w] kg. What is double the "
+           "weight?&lt;/p&gt;</mattext></material><response_str ident='response1' "
+           "rcardinality='Single'><render_fib fibtype='Decimal'><response_label ident='answer1'/>"
+           "</render_fib></response_str></presentation>\n<resprocessing><outcomes>"
+           "<decvar maxvalue='100' minvalue='0' varname='SCORE' vartype='Decimal'/></outcomes>"
+           "<respcondition title='correct'><conditionvar><other/></conditionvar>"
+           "<setvar varname='SCORE' action='Set'>100</setvar></respcondition></resprocessing>\n"
+           "<itemproc_extension><calculated><answer_tolerance>0</answer_tolerance><formulas "
+           "decimal_places='1'><formula>w*2</formula></formulas><vars><var name='w' scale='0'>"
+           "<min>10</min><max>100</max></var></vars><var_sets>\n";
+    for (int n = 0; n < sets; ++n) {
+      out << "  <var_set ident='set" << n << "'>\n    <var name='w'>" << 10 + n % 90
+          << "</var>\n    <answer>" << 2 * (10 + n % 90) << ".0</answer>\n  </var_set>\n";
+    }
+    out << "</var_sets></calculated></itemproc_extension></item>\n"
+           "</section></assessment></questestinterop>\n";
+  }
+  ~CalculatedItemFile() { std::filesystem::remove_all(directory_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string directory_;
+  std::string path_;
+};
+
+void BM_PreviewOfCalculatedItem(benchmark::State& state) {
+  const CalculatedItemFile file(static_cast<int>(state.range(0)));
+  StderrHost host;
+  CPellmarkDoc doc(host);
+  if (!doc.OnOpenDocument(file.path()) || doc.GetDocumentKind() != QtiFile ||
+      BuildItemPreviewPage(doc, "calc").find("<input") == std::string::npos) {
+    state.SkipWithError("cannot preview the calculated item");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(BuildItemPreviewPage(doc, "calc"));
+}
+BENCHMARK(BM_PreviewOfCalculatedItem)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // For scale: reading and parsing the file, which comes before every page.
 void BM_OpenFile(benchmark::State& state) {
   const std::string& path = LoadedDocumentPath();
