@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "common/host.h"
@@ -131,29 +133,20 @@ void BM_ResultOfLastItem(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultOfLastItem)->Unit(benchmark::kMillisecond);
 
-// The item list alone for 10,000 and 100,000 short items, each a title,
-// a stem and two choices, so that the list's own work shows rather than the
-// reading of a large file.
-class ShortItemsFile {
+// A QTI file in a folder of its own, written by `write`, removed again at
+// the end.
+class ScratchQtiFile {
  public:
-  explicit ShortItemsFile(int count) {
+  explicit ScratchQtiFile(const std::function<void(std::ostream&)>& write) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "pages_bench_XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     directory_ = pattern;
-    path_ = directory_ + "/short.xml";
+    path_ = directory_ + "/items.xml";
     std::ofstream out(path_, std::ios::binary);
-    out << "<?xml version='1.0'?>\n<questestinterop>\n";
-    for (int n = 0; n < count; ++n) {
-      out << "<item ident='i" << n << "' title='Question " << n
-          << "'><presentation><material><mattext>Which is right for " << n
-          << "?</mattext></material><response_lid ident='R'><render_choice>"
-             "<response_label ident='A'/><response_label ident='B'/>"
-             "</render_choice></response_lid></presentation></item>\n";
-    }
-    out << "</questestinterop>\n";
+    write(out);
   }
-  ~ShortItemsFile() { std::filesystem::remove_all(directory_); }
+  ~ScratchQtiFile() { std::filesystem::remove_all(directory_); }
   const std::string& path() const { return path_; }
 
  private:
@@ -161,8 +154,24 @@ class ShortItemsFile {
   std::string path_;
 };
 
+// The item list alone for 10,000 and 100,000 short items, each a title,
+// a stem and two choices, so that the list's own work shows rather than the
+// reading of a large file.
+void WriteShortItems(std::ostream& out, int count) {
+  out << "<?xml version='1.0'?>\n<questestinterop>\n";
+  for (int n = 0; n < count; ++n) {
+    out << "<item ident='i" << n << "' title='Question " << n
+        << "'><presentation><material><mattext>Which is right for " << n
+        << "?</mattext></material><response_lid ident='R'><render_choice>"
+           "<response_label ident='A'/><response_label ident='B'/>"
+           "</render_choice></response_lid></presentation></item>\n";
+  }
+  out << "</questestinterop>\n";
+}
+
 void BM_ItemListOfShortItems(benchmark::State& state) {
-  const ShortItemsFile file(static_cast<int>(state.range(0)));
+  const int count = static_cast<int>(state.range(0));
+  const ScratchQtiFile file([count](std::ostream& out) { WriteShortItems(out, count); });
   StderrHost host;
   CPellmarkDoc doc(host);
   if (!doc.OnOpenDocument(file.path()) || doc.GetDocumentKind() != QtiFile) {
@@ -173,6 +182,46 @@ void BM_ItemListOfShortItems(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ItemListOfShortItems)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The preview of a Canvas calculated question with 10,000 variable sets
+// (about 1 MB of item): the page reads the whole item, though it shows only
+// the first set.
+void WriteCalculatedItem(std::ostream& out, int sets) {
+  out << "<?xml version='1.0'?>\n<questestinterop><assessment ident='a'><section ident='s'>\n"
+         "<item ident='calc' title='Question'><itemmetadata><qtimetadata><qtimetadatafield>"
+         "<fieldlabel>question_type</fieldlabel><fieldentry>calculated_question</fieldentry>"
+         "</qtimetadatafield></qtimetadata></itemmetadata>\n<presentation><material>"
+         "<mattext texttype='text/html'>&lt;p&gt;The weight is [w] kg. What is double the "
+         "weight?&lt;/p&gt;</mattext></material><response_str ident='response1' "
+         "rcardinality='Single'><render_fib fibtype='Decimal'><response_label ident='answer1'/>"
+         "</render_fib></response_str></presentation>\n<resprocessing><outcomes>"
+         "<decvar maxvalue='100' minvalue='0' varname='SCORE' vartype='Decimal'/></outcomes>"
+         "<respcondition title='correct'><conditionvar><other/></conditionvar>"
+         "<setvar varname='SCORE' action='Set'>100</setvar></respcondition></resprocessing>\n"
+         "<itemproc_extension><calculated><answer_tolerance>0</answer_tolerance><formulas "
+         "decimal_places='1'><formula>w*2</formula></formulas><vars><var name='w' scale='0'>"
+         "<min>10</min><max>100</max></var></vars><var_sets>\n";
+  for (int n = 0; n < sets; ++n) {
+    out << "  <var_set ident='set" << n << "'>\n    <var name='w'>" << 10 + n % 90
+        << "</var>\n    <answer>" << 2 * (10 + n % 90) << ".0</answer>\n  </var_set>\n";
+  }
+  out << "</var_sets></calculated></itemproc_extension></item>\n"
+         "</section></assessment></questestinterop>\n";
+}
+
+void BM_PreviewOfCalculatedItem(benchmark::State& state) {
+  const int sets = static_cast<int>(state.range(0));
+  const ScratchQtiFile file([sets](std::ostream& out) { WriteCalculatedItem(out, sets); });
+  StderrHost host;
+  CPellmarkDoc doc(host);
+  if (!doc.OnOpenDocument(file.path()) || doc.GetDocumentKind() != QtiFile ||
+      BuildItemPreviewPage(doc, "calc").find("<input") == std::string::npos) {
+    state.SkipWithError("cannot preview the calculated item");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(BuildItemPreviewPage(doc, "calc"));
+}
+BENCHMARK(BM_PreviewOfCalculatedItem)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // For scale: reading and parsing the file, which comes before every page.
 void BM_OpenFile(benchmark::State& state) {

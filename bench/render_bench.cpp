@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/item_renderer.h"
+#include "xml/xml_document.h"
 #include "form/submitted_form.h"
 
 namespace pellmark {
@@ -101,6 +102,35 @@ void BM_RenderLargeItemInReview(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderLargeItemInReview)->Unit(benchmark::kMillisecond);
+
+// Loading a Canvas calculated question with 10,000 variable sets (about
+// 1 MB) out of the file that holds it: 0 writes the item's XML out and
+// splits it again, as pages once did; 1 copies its blocks over.
+void BM_LoadCalculatedItem(benchmark::State& state) {
+  std::string text =
+      "<questestinterop><item ident='calc'><presentation><material><mattext>What is "
+      "double [w]?</mattext></material><response_str ident='r'><render_fib/></response_str>"
+      "</presentation><itemproc_extension><calculated><var_sets>\n";
+  for (int n = 0; n < 10000; ++n) {
+    text += "  <var_set ident='set" + std::to_string(n) + "'>\n    <var name='w'>" +
+            std::to_string(10 + n % 90) + "</var>\n    <answer>" +
+            std::to_string(2 * (10 + n % 90)) + ".0</answer>\n  </var_set>\n";
+  }
+  text += "</var_sets></calculated></itemproc_extension></item></questestinterop>";
+  XmlDocument file;
+  file.Parse(text);
+  const int item = file.FindNext("item", -1);
+  const bool copied = state.range(0) != 0;
+  for (auto _ : state) {
+    ItemRenderer renderer;
+    if (copied)
+      renderer.LoadItem(ItemSource(file, item));
+    else
+      renderer.LoadItem(file.ElementXml(item));
+    benchmark::DoNotOptimize(renderer.Document().BlockCount());
+  }
+}
+BENCHMARK(BM_LoadCalculatedItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeForm(benchmark::State& state) {
   std::string body = "itm0_respidents=itm0_BIG+&itm0_BIG_rcode=lidmcm&"

@@ -49,7 +49,7 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
   html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8());
-  html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
+  html += PreviewItem(ItemSource(qtiDocument, item), ItemBaseLocation(), 0, &host_,
                       ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
   return html;
 }
@@ -72,7 +72,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
     html += " was not found!";
     return html;
   }
-  html += EvaluateItem(formBody, qtiDocument.ElementXml(item), ItemBaseLocation(),
+  html += EvaluateItem(formBody, ItemSource(qtiDocument, item), ItemBaseLocation(),
                        0, &host_, ItemPagesAreUtf8(), nullptr,
                        ControlAroundItem(qtiDocument, item));
   return html;

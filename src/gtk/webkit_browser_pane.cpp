@@ -13,6 +13,7 @@
 #include "gtk/gobject_ptr.h"
 #include "gtk/gtk_panes.h"
 #include "gtk/uri_launcher.h"
+#include "pages/item_list_deferral.h"
 #include "platform/content_files.h"
 #include "platform/load_deferral.h"
 
@@ -61,6 +62,9 @@ class WebKitBrowserPane final : public GtkBrowserPane {
   double Zoom() const override { return webkit_web_view_get_zoom_level(view_.get()); }
   void FindText(const std::string& text) override;
   void FindNext(bool previous) override;
+  // A long item list holds rows back until after its first paint; a search
+  // or a print must see them all (item_list_deferral.h).
+  void CompleteHeldRows();
   void SetFindListener(std::function<void(unsigned)> found) override { found_ = std::move(found); }
   void SetLinkHoverListener(std::function<void(const std::string&)> hover) override {
     hover_ = std::move(hover);
@@ -272,6 +276,7 @@ void WebKitBrowserPane::FindText(const std::string& text) {
     if (found_) found_(0);
     return;
   }
+  CompleteHeldRows();
   webkit_find_controller_search(
       finder, text.c_str(), WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
       G_MAXUINT);
@@ -375,7 +380,17 @@ void WebKitBrowserPane::ExecuteEditCommand(EditCommand command) {
   webkit_web_view_execute_editing_command(view_.get(), kCommands[static_cast<int>(command)]);
 }
 
+void WebKitBrowserPane::CompleteHeldRows() {
+  // The page handles this before the search or print request that follows
+  // it: both go to the web process in the order they are sent.
+  const std::string script =
+      std::string("document.dispatchEvent(new Event('") + kCompleteListEvent + "'))";
+  webkit_web_view_evaluate_javascript(view_.get(), script.c_str(), -1, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+}
+
 void WebKitBrowserPane::Print() {
+  CompleteHeldRows();
   GObjectPtr<WebKitPrintOperation> operation(webkit_print_operation_new(view_.get()));
   GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view_.get()));
   webkit_print_operation_run_dialog(

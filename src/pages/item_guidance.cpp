@@ -137,7 +137,7 @@ std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host
                          (kind == "rubric" && ViewedByCandidate(document.Attribute(child, "view")));
       if (!shown) continue;
       ItemRenderer renderer(host);
-      renderer.LoadItem(document.ElementXml(child));
+      renderer.LoadItem(ItemSource(document, child));
       renderer.SetBaseLocation(baseLocation);
       renderer.SetUtf8Page(utf8Page);
       const std::string content = renderer.ContentHtml(renderer.Document().FindNext(kind, -1));

@@ -20,12 +20,12 @@ RuledItem RuleOfLoadedItem(const ItemRenderer& renderer) {
 
 }  // namespace
 
-std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
+std::string PreviewItem(const ItemSource& item, std::string_view baseLocation,
                         unsigned itemNumber, Host* host, bool utf8Page,
                         ShuffleSeedSource seed, const ItemControl& around) {
   ItemRenderer renderer(host);
   if (seed) renderer.SetShuffleSeedSource(std::move(seed));
-  renderer.LoadItem(itemXml);
+  renderer.LoadItem(item);
   const RuledItem ruled = RuleOfLoadedItem(renderer);
   renderer.SetFormRule(ruled.rule, ruled.type);
   renderer.SetBaseLocation(baseLocation);
@@ -36,7 +36,7 @@ std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
   return page;
 }
 
-std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
+std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host, bool utf8Page, ShuffleSeedSource seed,
                          const ItemControl& around) {
@@ -45,7 +45,7 @@ std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
   processor.Decode(formBody, itemNumber);
   processor.SetBaseLocation(baseLocation);
   processor.SetUtf8Page(utf8Page);
-  processor.LoadItem(itemXml);
+  processor.LoadItem(item);
   processor.SetItemRule(RuleOfLoadedItem(processor));
   processor.SetReviewMode(true);
   processor.inheritedControl = around;

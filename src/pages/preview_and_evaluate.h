@@ -23,14 +23,14 @@ namespace pellmark {
 
 // The item's objectives and time allowed, its content with enabled, empty
 // inputs, then the hints and solutions it offers, folded.
-std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
+std::string PreviewItem(const ItemSource& item, std::string_view baseLocation,
                         unsigned itemNumber, Host* host = nullptr,
                         bool utf8Page = true, ShuffleSeedSource seed = nullptr,
                         const ItemControl& around = ItemControl());
 
 // The item again, read-only with the posted answers preset, followed by its
 // feedback, outcome values and any processing errors.
-std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
+std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host = nullptr, bool utf8Page = true,
                          ShuffleSeedSource seed = nullptr,

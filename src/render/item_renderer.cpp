@@ -46,8 +46,15 @@ void ItemRenderer::SetFormRule(const FormRule* rule, std::string type) {
   ruleType_ = std::move(type);
 }
 
-void ItemRenderer::LoadItem(std::string_view itemXml) {
-  document.Parse(std::string(itemXml));
+void ItemSource::LoadInto(XmlDocument& target) const {
+  if (document_ != nullptr)
+    target.CopyElement(*document_, element_);
+  else
+    target.Parse(std::string(text_));
+}
+
+void ItemRenderer::LoadItem(const ItemSource& item) {
+  item.LoadInto(document);
   presentationBlock = document.FindNext("presentation", -1);
   resprocessingBlock = document.FindNext("resprocessing", -1);
   formRule_ = nullptr;

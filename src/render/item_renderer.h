@@ -22,6 +22,25 @@ namespace pellmark {
 // current time in whole seconds; tests give a constant.
 using ShuffleSeedSource = std::function<uint32_t()>;
 
+// An item's XML as a renderer loads it: a text of its own, or an element of
+// a document already read, whose blocks are copied over instead of its
+// text being written out and split again.
+class ItemSource {
+ public:
+  ItemSource(std::string_view text) : text_(text) {}
+  ItemSource(const std::string& text) : text_(text) {}
+  ItemSource(const char* text) : text_(text != nullptr ? text : "") {}
+  ItemSource(const XmlDocument& document, int element)
+      : document_(&document), element_(element) {}
+
+  void LoadInto(XmlDocument& target) const;
+
+ private:
+  std::string_view text_;
+  const XmlDocument* document_ = nullptr;
+  int element_ = -1;
+};
+
 // Turns one QTI item into the HTML fragment of its form: text, pictures,
 // choice lists and entry fields, with the hidden fields that the decoder of
 // a posted form reads back. One renderer serves one item:
@@ -49,9 +68,9 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   // Replaces the seed of shuffled choice lists (null restores the clock).
   void SetShuffleSeedSource(ShuffleSeedSource source);
 
-  // Parses the item's XML, finds its presentation and resprocessing, and
+  // Reads the item's XML, finds its presentation and resprocessing, and
   // clears the output.
-  void LoadItem(std::string_view itemXml);
+  void LoadItem(const ItemSource& item);
 
   // Rubrics, then one paragraph per child of the presentation, then the
   // hidden "respidents" field. Returns everything produced since LoadItem.

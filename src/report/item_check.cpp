@@ -211,7 +211,7 @@ ItemCheck CheckItem(const XmlDocument& qti, int item, const std::string& folder,
   ItemInspector inspector(host);
   inspector.Decode("", 0);
   inspector.SetBaseLocation("file://" + folder + "/");
-  inspector.LoadItem(qti.ElementXml(item));
+  inspector.LoadItem(ItemSource(qti, item));
   inspector.SetItemRule(
       RecogniseLmsItem(inspector.Item(), inspector.Item().FindNext("item", -1)));
   inspector.SetReviewMode(true);

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "document/page_builders.h"
 #include "common/text_encoding.h"
+#include "pages/item_list_deferral.h"
 #include "pages/page_head.h"
 #include "ui/item_link_address.h"
 
@@ -373,7 +374,7 @@ ContentScope CPellmarkView::PageFileScope() const {
 }
 
 void CPellmarkView::ShowItemListPage() {
-  ShowHtmlText(BuildItemListPage(document_));
+  ShowHtmlText(WithListRowsDeferred(BuildItemListPage(document_)));
 }
 
 void CPellmarkView::ShowItemPreviewPage(const std::string& ident) {

@@ -81,6 +81,11 @@ class XmlDocument {
   // Takes the text and blocks of `other`, parsed elsewhere; this document
   // keeps its own host.
   void TakeBlocksOf(XmlDocument&& other);
+  // Becomes what Parse(source.ElementXml(index)) would make, but takes the
+  // element's blocks over instead of splitting its text again, and keeps
+  // this document's memory for them. An index out of range gives the empty
+  // document. No debug box is shown: `source` showed it already.
+  void CopyElement(const XmlDocument& source, int index);
   const std::vector<XmlBlock>& blocks() const { return blocks_; }
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
 

@@ -164,6 +164,38 @@ print this step is never reached
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }
 
+// A long item list shows its first rows at once and the rest after the
+// first paint; printing or searching straight away sees the last item, and
+// in the end the page holds every row, in order, as the list page has them.
+TEST_F(DesktopTest, ALongItemListShowsEveryRowToSearchAndPrint) {
+  const int count = 3000;
+  {
+    std::ofstream out(folder_ + "/long.xml");
+    out << "<questestinterop>";
+    for (int n = 1; n <= count; ++n)
+      out << "<item ident='i" << n << "' title='entry " << n << (n == count ? " omega" : "")
+          << "'/>";
+    out << "</questestinterop>";
+  }
+  ProgramRun run = RunPellmark(folder_ + "/long.xml", R"(wait entry 1
+print-js 'before print ' + (window.dispatchEvent(new Event('beforeprint')), document.links.length)
+key <Control>f
+find omega
+wait-find match
+print-find
+wait-js document.links.length == 3000 && !document.querySelector('template, script')
+print-js 'in order ' + Array.from(document.links).every((a, n) => a.textContent.startsWith('entry ' + (n + 1)) && a.getAttribute('href') == '#i' + (n + 1))
+print-js 'lines ' + document.querySelector('td').innerHTML.split('<br>').length
+quit
+)");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: before print 3000\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "find: shown | omega | 1 match")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: in order true\n")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: lines 3001\n")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
+}
+
 // The window's size, the tree column's width and the Open dialog's folder
 // come back at the next start.
 TEST_F(DesktopTest, SizeTreeWidthAndOpenFolderOutliveARestart) {
