@@ -22,6 +22,7 @@
 #include "document/xml_read_ahead.h"
 #include "package/qti_head.h"
 #include "package/qti_resources.h"
+#include "qti2/qti2_item_file.h"
 
 namespace pellmark {
 
@@ -223,7 +224,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     SetFileText("");
     ReadManifest(probe.text());
     FindQuestionBanks();
-  } else if (IsQtiText(probe)) {
+  } else if (IsQtiText(probe) || qti2::ItemRootOf(probe) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
     // The probe already holds the text split into blocks; parsing it again
