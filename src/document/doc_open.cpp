@@ -17,6 +17,7 @@
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/qti_text.h"
+#include "document/qti2_item_text.h"
 #include "archive/entry_path.h"
 #include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
@@ -208,7 +209,10 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
 bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   // The probe takes the text over, so a large file is held once.
   XmlDocument probe(&host_);
-  if (!TakeXmlReadAhead(path, &probe)) {
+  std::string qti2Text;
+  if (ReadQti2ItemText(FolderOf(path), FileNameOf(path), &qti2Text)) {
+    probe.Parse(std::move(qti2Text));
+  } else if (!TakeXmlReadAhead(path, &probe)) {
     std::string text, error;
     if (!ReadTextFile(path, &text, &error)) {
       ShowMessage("Cannot read the file.\r\n" + error);

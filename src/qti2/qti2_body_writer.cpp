@@ -23,7 +23,7 @@ constexpr std::string_view kAddressAttributes[] = {"href", "src", "data", "poste
 constexpr std::string_view kDroppedElements[] = {
     "script",          "stylesheet",   "modalFeedback", "responseDeclaration",
     "outcomeDeclaration", "templateDeclaration", "responseProcessing",
-    "templateProcessing", "assessmentStimulusRef", "iframe"};
+    "templateProcessing", "assessmentStimulusRef", "iframe", "catalogInfo", "companionMaterialsInfo"};
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -117,6 +117,15 @@ void BodyWriter::Write(const Node& node) {
     OpenTag(node, "div", "qti-item-body");
   } else if (name == "prompt") {
     OpenTag(node, "div", "qti-prompt");
+  } else if (name == "contentBody" || name == "htmlContent") {
+    OpenTag(node, "div", "");
+  } else if (name == "infoControl") {
+    // Content the candidate opens when wanted: a hint, a calculator's help.
+    OpenTag(node, "details", "qti-info-control");
+    out_ += "<summary>" + Escaped(node.Attribute("title").empty() ? "More" : node.Attribute("title")) + "</summary>";
+    WriteChildren(node);
+    out_ += "</details>";
+    return;
   } else if (name == "rubricBlock") {
     OpenTag(node, "div", "qti-rubric-block");
   } else if (name == "feedbackBlock" || name == "templateBlock") {
@@ -193,6 +202,20 @@ void BodyWriter::WriteObject(const Node& object) {
             "\"" + size + ">";
     WriteChildren(object);
     out_ += "</object>";
+  }
+}
+
+void BodyWriter::WriteBackground(const Node& interactionNode) {
+  for (const Node& child : interactionNode.children) {
+    if (child.isText) continue;
+    if (child.name == "object") {
+      WriteObject(child);
+      return;
+    }
+    if (child.name == "img" || child.name == "picture" || child.name == "svg") {
+      Write(child);
+      return;
+    }
   }
 }
 

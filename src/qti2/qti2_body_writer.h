@@ -37,6 +37,9 @@ class BodyWriter {
   // The node's picture: its object child (or `node` itself when it is one)
   // as an img, audio, video or object element.
   void WriteObject(const Node& object);
+  // The picture an interaction is drawn on: its first object, img,
+  // picture or svg child.
+  void WriteBackground(const Node& interaction);
   // The interaction's prompt, when it has one.
   void WritePrompt(const Node& interaction);
   // `choices` in the order the page shows them: when `shuffle`, those not

@@ -10,10 +10,6 @@ std::string FieldOf(const Node& interaction) {
   return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
 }
 
-void WriteBackground(BodyWriter& writer, const Node& node) {
-  if (const Node* object = node.Child("object")) writer.WriteObject(*object);
-}
-
 // Rows of two number fields, one point each, for the picture above them.
 void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
   const std::string identifier = interaction.Attribute("responseIdentifier");
@@ -33,7 +29,7 @@ void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
   const std::string type = most.empty() || most == "1" ? "radio" : "checkbox";
   writer.OpenTag(node, "div", "qti-hotspot-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   writer.out() += "<ul class=\"qti-hotspot-choices\">";
   for (const Node* hotspot : node.Children("hotspotChoice")) {
     writer.out() += "<li><label><input type=\"" + type + "\" name=\"" + FieldOf(node) +
@@ -47,7 +43,7 @@ void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
   const std::vector<const Node*> hotspots = node.Children("hotspotChoice");
   writer.OpenTag(node, "div", "qti-graphic-order-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   writer.out() += "<ol class=\"qti-order-places\">";
   const std::string options = ChoiceOptions(hotspots);
   const size_t places = AnswerCount(node, "maxChoices", hotspots.size());
@@ -59,7 +55,7 @@ void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
 void WriteSelectPointInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-select-point-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   // maxChoices 0 sets no limit; one row still lets a point be given.
   WritePointRows(writer, node, AnswerCount(node, "maxChoices", 1));
   writer.out() += "</div>";
@@ -67,7 +63,7 @@ void WriteSelectPointInteraction(BodyWriter& writer, const Node& node) {
 
 void WritePositionObjectStage(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-position-object-stage");
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   for (const Node* interaction : node.Children("positionObjectInteraction"))
     WritePositionObjectInteraction(writer, *interaction);
   writer.out() += "</div>";
@@ -76,7 +72,7 @@ void WritePositionObjectStage(BodyWriter& writer, const Node& node) {
 void WritePositionObjectInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-position-object-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   WritePointRows(writer, node, AnswerCount(node, "maxChoices", 1));
   writer.out() += "</div>";
 }

@@ -47,7 +47,7 @@ void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
   // The response counts how often the media was started; "play" does not
   // bubble, so the count listens on the way down.
   writer.out() += "<input type=\"hidden\" name=\"" + FieldOf(node) + "\" value=\"0\"><div>";
-  if (const Node* object = node.Child("object")) writer.WriteObject(*object);
+  writer.WriteBackground(node);
   for (const Node* media : {node.Child("audio"), node.Child("video")})
     if (media != nullptr) writer.Write(*media);
   writer.out() +=
@@ -67,7 +67,7 @@ void WriteUploadInteraction(BodyWriter& writer, const Node& node) {
 void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-drawing-interaction");
   writer.WritePrompt(node);
-  if (const Node* object = node.Child("object")) writer.WriteObject(*object);
+  writer.WriteBackground(node);
   writer.out() += "<p>Draw on the picture in a program of your own and hand in the drawing: "
                   "<input type=\"file\" name=\"" + FieldOf(node) +
                   "\" accept=\"image/*\"></p></div>";

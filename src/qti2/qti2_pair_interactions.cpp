@@ -45,7 +45,7 @@ void WriteChoiceList(BodyWriter& writer, const std::vector<const Node*>& choices
   for (const Node* choice : choices) {
     writer.OpenTag(*choice, "li", choiceClass);
     if (choice->name == "gapImg") {
-      if (const Node* object = choice->Child("object")) writer.WriteObject(*object);
+      writer.WriteBackground(*choice);
       writer.out() += ' ' + ChoiceLabel(*choice);
     } else {
       writer.WriteChildren(*choice);
@@ -61,10 +61,6 @@ std::vector<const Node*> GapChoices(const Node& node) {
     if (!child.isText && (child.name == "gapText" || child.name == "gapImg"))
       choices.push_back(&child);
   return choices;
-}
-
-void WriteBackground(BodyWriter& writer, const Node& node) {
-  if (const Node* object = node.Child("object")) writer.WriteObject(*object);
 }
 
 }  // namespace
@@ -126,7 +122,7 @@ void WriteGraphicAssociateInteraction(BodyWriter& writer, const Node& node) {
   const std::vector<const Node*> hotspots = node.Children("associableHotspot");
   writer.OpenTag(node, "div", "qti-graphic-associate-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   WritePairTable(writer, node, hotspots, hotspots, true);
   writer.out() += "</div>";
 }
@@ -135,7 +131,7 @@ void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node) {
   const std::vector<const Node*> pictures = GapChoices(node);
   writer.OpenTag(node, "div", "qti-graphic-gap-match-interaction");
   writer.WritePrompt(node);
-  WriteBackground(writer, node);
+  writer.WriteBackground(node);
   WriteChoiceList(writer, pictures, "qti-gap-choices", "qti-gap-choice");
   writer.out() += "<table class=\"qti-gap-places\">";
   for (const Node* hotspot : node.Children("associableHotspot")) {
