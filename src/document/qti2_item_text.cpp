@@ -11,7 +11,8 @@
 
 namespace pellmark {
 
-bool ReadQti2ItemText(const std::string& folder, std::string_view relative, std::string* text) {
+bool ReadQti2ItemText(const std::string& folder, std::string_view relative,
+                      std::string* text) {
   // The head may end inside a tag, which must not ask the user anything.
   SilentHost quiet;
   XmlDocument head(&quiet);
@@ -19,9 +20,11 @@ bool ReadQti2ItemText(const std::string& folder, std::string_view relative, std:
   if (qti2::ItemRootOf(head) == -1) return false;
   const UniqueFd fd = OpenFileInFolder(folder, relative);
   struct stat info;
-  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return false;
   const auto size = static_cast<size_t>(info.st_size);
-  *text = FileHeadInFolder(folder, relative, size < kMaxXmlTextLength ? size : kMaxXmlTextLength);
+  *text = FileHeadInFolder(folder, relative,
+                           size < kMaxXmlTextLength ? size : kMaxXmlTextLength);
   return true;
 }
 

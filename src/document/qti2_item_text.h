@@ -11,7 +11,8 @@ namespace pellmark {
 // returns true. Those items are plain XML, written with line breaks inside
 // tags and between words, which the reading of QTI 1.2 texts would join.
 // Nothing outside the folder is read.
-bool ReadQti2ItemText(const std::string& folder, std::string_view relative, std::string* text);
+bool ReadQti2ItemText(const std::string& folder, std::string_view relative,
+                      std::string* text);
 
 }  // namespace pellmark
 

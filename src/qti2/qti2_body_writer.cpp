@@ -13,17 +13,20 @@ namespace pellmark::qti2 {
 
 namespace {
 
-constexpr std::string_view kVoidElements[] = {"area", "base", "br",    "col",  "embed",
-                                              "hr",   "img",  "input", "link", "meta",
-                                              "param", "source", "track", "wbr"};
-constexpr std::string_view kAddressAttributes[] = {"href", "src", "data", "poster",
-                                                   "xlink:href", "srcset"};
+constexpr std::string_view kVoidElements[] = {
+    "area",  "base", "br",   "col",   "embed",  "hr",    "img",
+    "input", "link", "meta", "param", "source", "track", "wbr"};
+constexpr std::string_view kAddressAttributes[] = {
+    "href", "src", "data", "poster", "xlink:href", "srcset"};
 // Elements whose content never shows on the item's page: script is not
 // run from an item, and the rest belong to processing and results.
 constexpr std::string_view kDroppedElements[] = {
-    "script",          "stylesheet",   "modalFeedback", "responseDeclaration",
+    "script", "stylesheet", "modalFeedback", "responseDeclaration",
     "outcomeDeclaration", "templateDeclaration", "responseProcessing",
-    "templateProcessing", "assessmentStimulusRef", "iframe", "catalogInfo", "companionMaterialsInfo"};
+    "templateProcessing", "assessmentStimulusRef", "iframe", "catalogInfo",
+    "companionMaterialsInfo",
+    // Would change where the page's addresses lead, or the page itself.
+    "base", "meta"};
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -48,7 +51,9 @@ bool HasScheme(std::string_view href) {
 
 // Shown when nothing was processed yet: a block whose showHide is "hide"
 // is hidden only when its variable matches, and no variable has a value.
-bool ShownBeforeProcessing(const Node& node) { return node.Attribute("showHide") == "hide"; }
+bool ShownBeforeProcessing(const Node& node) {
+  return node.Attribute("showHide") == "hide";
+}
 
 }  // namespace
 
@@ -73,7 +78,8 @@ std::string BodyWriter::Address(std::string_view href) const {
     trimmed.remove_prefix(1);
   if (trimmed.empty() || trimmed.front() == '#') return Escaped(trimmed);
   if (HasScheme(trimmed)) {
-    const std::string lower = AsciiLowered(trimmed.substr(0, trimmed.find(':')));
+    const std::string lower =
+        AsciiLowered(trimmed.substr(0, trimmed.find(':')));
     if (lower == "javascript" || lower == "vbscript") return "";
     return Escaped(trimmed);
   }
@@ -122,7 +128,10 @@ void BodyWriter::Write(const Node& node) {
   } else if (name == "infoControl") {
     // Content the candidate opens when wanted: a hint, a calculator's help.
     OpenTag(node, "details", "qti-info-control");
-    out_ += "<summary>" + Escaped(node.Attribute("title").empty() ? "More" : node.Attribute("title")) + "</summary>";
+    out_ += "<summary>" +
+            Escaped(node.Attribute("title").empty() ? "More"
+                                                    : node.Attribute("title")) +
+            "</summary>";
     WriteChildren(node);
     out_ += "</details>";
     return;
@@ -130,11 +139,14 @@ void BodyWriter::Write(const Node& node) {
     OpenTag(node, "div", "qti-rubric-block");
   } else if (name == "feedbackBlock" || name == "templateBlock") {
     if (!ShownBeforeProcessing(node)) return;
-    OpenTag(node, "div", name == "feedbackBlock" ? "qti-feedback-block" : "qti-template-block");
+    OpenTag(
+        node, "div",
+        name == "feedbackBlock" ? "qti-feedback-block" : "qti-template-block");
   } else if (name == "feedbackInline" || name == "templateInline") {
     if (!ShownBeforeProcessing(node)) return;
     OpenTag(node, "span",
-            name == "feedbackInline" ? "qti-feedback-inline" : "qti-template-inline");
+            name == "feedbackInline" ? "qti-feedback-inline"
+                                     : "qti-template-inline");
     WriteChildren(node);
     out_ += "</span>";
     return;
@@ -186,20 +198,22 @@ void BodyWriter::WriteObject(const Node& object) {
   const std::string data = Address(object.Attribute("data"));
   std::string size;
   for (std::string_view name : {"width", "height"})
-    if (object.Has(name)) size += " " + std::string(name) + "=\"" + Escaped(object.Attribute(name)) + "\"";
+    if (object.Has(name))
+      size += " " + std::string(name) + "=\"" +
+              Escaped(object.Attribute(name)) + "\"";
   if (type.starts_with("image/") || type.empty()) {
     std::string alt;
     for (const Node& child : object.children)
       if (child.isText) alt += child.text;
-    out_ += "<img class=\"qti-object\" src=\"" + data + "\"" + size + " alt=\"" +
-            Escaped(TrimmedText(alt)) + "\">";
+    out_ += "<img class=\"qti-object\" src=\"" + data + "\"" + size +
+            " alt=\"" + Escaped(TrimmedText(alt)) + "\">";
   } else if (type.starts_with("audio/") || type.starts_with("video/")) {
     const std::string tag = type.starts_with("audio/") ? "audio" : "video";
-    out_ += "<" + tag + " class=\"qti-object\" controls src=\"" + data + "\"" + size + "></" +
-            tag + ">";
+    out_ += "<" + tag + " class=\"qti-object\" controls src=\"" + data + "\"" +
+            size + "></" + tag + ">";
   } else {
-    out_ += "<object class=\"qti-object\" data=\"" + data + "\" type=\"" + Escaped(type) +
-            "\"" + size + ">";
+    out_ += "<object class=\"qti-object\" data=\"" + data + "\" type=\"" +
+            Escaped(type) + "\"" + size + ">";
     WriteChildren(object);
     out_ += "</object>";
   }
@@ -223,7 +237,8 @@ void BodyWriter::WritePrompt(const Node& interactionNode) {
   if (const Node* prompt = interactionNode.Child("prompt")) Write(*prompt);
 }
 
-std::vector<const Node*> BodyWriter::Ordered(std::vector<const Node*> choices, bool shuffle) {
+std::vector<const Node*> BodyWriter::Ordered(std::vector<const Node*> choices,
+                                             bool shuffle) {
   if (!shuffle) return choices;
   std::vector<size_t> movable;
   for (size_t i = 0; i < choices.size(); ++i)
@@ -237,7 +252,8 @@ std::vector<const Node*> BodyWriter::Ordered(std::vector<const Node*> choices, b
 }
 
 void BodyWriter::WriteNotice(std::string_view what) {
-  out_ += " <i>Support for <b>" + Escaped(what) + "</b> still to be added.</i> ";
+  out_ +=
+      " <i>Support for <b>" + Escaped(what) + "</b> still to be added.</i> ";
 }
 
 }  // namespace pellmark::qti2

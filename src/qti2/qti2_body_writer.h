@@ -33,7 +33,8 @@ class BodyWriter {
   std::string Address(std::string_view href) const;
   // The start tag of the element written for `node`: `htmlName` with the
   // class `qtiClass` and the node's own class, id, dir and lang.
-  void OpenTag(const Node& node, std::string_view htmlName, std::string_view qtiClass);
+  void OpenTag(const Node& node, std::string_view htmlName,
+               std::string_view qtiClass);
   // The node's picture: its object child (or `node` itself when it is one)
   // as an img, audio, video or object element.
   void WriteObject(const Node& object);
@@ -44,7 +45,8 @@ class BodyWriter {
   void WritePrompt(const Node& interaction);
   // `choices` in the order the page shows them: when `shuffle`, those not
   // marked fixed trade places among themselves, drawn from the page's seed.
-  std::vector<const Node*> Ordered(std::vector<const Node*> choices, bool shuffle);
+  std::vector<const Node*> Ordered(std::vector<const Node*> choices,
+                                   bool shuffle);
   // A notice that `what` is not shown on this page.
   void WriteNotice(std::string_view what);
 

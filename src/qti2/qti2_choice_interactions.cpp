@@ -12,11 +12,13 @@ std::string FieldOf(const Node& interaction) {
 
 // A box for one choice: a radio button when one answer is taken, else a
 // check box.
-void WriteTick(BodyWriter& writer, const Node& interaction, const Node& choice) {
+void WriteTick(BodyWriter& writer, const Node& interaction,
+               const Node& choice) {
   // maxChoices is 1 unless the interaction says otherwise; 0 is no limit.
   const std::string most = TrimmedText(interaction.Attribute("maxChoices"));
   const bool single = most.empty() || most == "1";
-  writer.out() += "<input type=\"" + std::string(single ? "radio" : "checkbox") + "\" name=\"" +
+  writer.out() += "<input type=\"" +
+                  std::string(single ? "radio" : "checkbox") + "\" name=\"" +
                   FieldOf(interaction) + "\" value=\"" +
                   Escaped(choice.Attribute("identifier")) + "\">";
 }
@@ -27,7 +29,8 @@ void WriteChoiceInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-choice-interaction");
   writer.WritePrompt(node);
   writer.out() += "<ul class=\"qti-simple-choices\">";
-  for (const Node* choice : writer.Ordered(node.Children("simpleChoice"), Shuffles(node))) {
+  for (const Node* choice :
+       writer.Ordered(node.Children("simpleChoice"), Shuffles(node))) {
     writer.OpenTag(*choice, "li", "qti-simple-choice");
     writer.out() += "<label>";
     WriteTick(writer, node, *choice);
@@ -53,14 +56,16 @@ void WriteOrderInteraction(BodyWriter& writer, const Node& node) {
   const std::string options = ChoiceOptions(choices);
   const size_t places = AnswerCount(node, "maxChoices", choices.size());
   for (size_t place = 0; place < places; ++place)
-    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options + "</select></li>";
+    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options +
+                    "</select></li>";
   writer.out() += "</ol></div>";
 }
 
 void WriteInlineChoiceInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "span", "qti-inline-choice-interaction");
   writer.out() += "<select name=\"" + FieldOf(node) + "\">" +
-                  ChoiceOptions(writer.Ordered(node.Children("inlineChoice"), Shuffles(node))) +
+                  ChoiceOptions(writer.Ordered(node.Children("inlineChoice"),
+                                               Shuffles(node))) +
                   "</select></span>";
 }
 
@@ -77,7 +82,8 @@ void WriteHottextInteraction(BodyWriter& writer, const Node& node) {
 
 void WriteHottext(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "label", "qti-hottext");
-  if (writer.interaction != nullptr && writer.interaction->name == "hottextInteraction")
+  if (writer.interaction != nullptr &&
+      writer.interaction->name == "hottextInteraction")
     WriteTick(writer, *writer.interaction, node);
   writer.WriteChildren(node);
   writer.out() += "</label>";

@@ -52,20 +52,27 @@ std::string ChoiceOptions(const std::vector<const Node*>& choices,
                           std::string_view valueSuffix) {
   std::string html = "<option value=\"\"></option>";
   for (const Node* choice : choices) {
-    html += "<option value=\"" + Escaped(choice->Attribute("identifier") + std::string(valueSuffix)) +
-            "\">" + ChoiceLabel(*choice) + "</option>";
+    html +=
+        "<option value=\"" +
+        Escaped(choice->Attribute("identifier") + std::string(valueSuffix)) +
+        "\">" + ChoiceLabel(*choice) + "</option>";
   }
   return html;
 }
 
-size_t AnswerCount(const Node& interaction, std::string_view name, size_t fallback) {
+size_t AnswerCount(const Node& interaction, std::string_view name,
+                   size_t fallback) {
   const std::string text = TrimmedText(interaction.Attribute(name));
   size_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value == 0) value = fallback;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value == 0)
+    value = fallback;
   return value > 100 ? 100 : value;
 }
 
-bool Shuffles(const Node& interaction) { return interaction.Attribute("shuffle") == "true"; }
+bool Shuffles(const Node& interaction) {
+  return interaction.Attribute("shuffle") == "true";
+}
 
 }  // namespace pellmark::qti2

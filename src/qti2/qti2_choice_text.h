@@ -22,7 +22,8 @@ std::string ChoiceOptions(const std::vector<const Node*>& choices,
 
 // The number of answers an interaction takes: its attribute `name` when
 // it is a positive number, else `fallback`, at most 100.
-size_t AnswerCount(const Node& interaction, std::string_view name, size_t fallback);
+size_t AnswerCount(const Node& interaction, std::string_view name,
+                   size_t fallback);
 
 // Whether the interaction asks for its choices to be shuffled.
 bool Shuffles(const Node& interaction);

@@ -16,7 +16,8 @@ void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
   writer.out() += "<table class=\"qti-points\">";
   for (size_t row = 0; row < rows; ++row) {
     writer.out() += "<tr><td>x <input type=\"number\" name=\"" +
-                    Escaped(PointXField(identifier)) + "\"></td><td>y <input type=\"number\" name=\"" +
+                    Escaped(PointXField(identifier)) +
+                    "\"></td><td>y <input type=\"number\" name=\"" +
                     Escaped(PointYField(identifier)) + "\"></td></tr>";
   }
   writer.out() += "</table>";
@@ -32,8 +33,9 @@ void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
   writer.WriteBackground(node);
   writer.out() += "<ul class=\"qti-hotspot-choices\">";
   for (const Node* hotspot : node.Children("hotspotChoice")) {
-    writer.out() += "<li><label><input type=\"" + type + "\" name=\"" + FieldOf(node) +
-                    "\" value=\"" + Escaped(hotspot->Attribute("identifier")) + "\"> " +
+    writer.out() += "<li><label><input type=\"" + type + "\" name=\"" +
+                    FieldOf(node) + "\" value=\"" +
+                    Escaped(hotspot->Attribute("identifier")) + "\"> " +
                     ChoiceLabel(*hotspot) + "</label></li>";
   }
   writer.out() += "</ul></div>";
@@ -48,7 +50,8 @@ void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
   const std::string options = ChoiceOptions(hotspots);
   const size_t places = AnswerCount(node, "maxChoices", hotspots.size());
   for (size_t place = 0; place < places; ++place)
-    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options + "</select></li>";
+    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options +
+                    "</select></li>";
   writer.out() += "</ol></div>";
 }
 

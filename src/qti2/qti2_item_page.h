@@ -19,8 +19,8 @@ inline constexpr std::string_view kSeedField = "seed";
 // with (in a hidden field, so that the same order can be drawn again),
 // the title and the item body as a form. `baseLocation` ends in "/" and
 // goes before the item's relative addresses.
-std::string PreviewItemHtml(const XmlDocument& xml, int root, std::string_view baseLocation,
-                            uint32_t seed);
+std::string PreviewItemHtml(const XmlDocument& xml, int root,
+                            std::string_view baseLocation, uint32_t seed);
 
 // The responses an item page posted, one line per response with its
 // values, for a result page until the item's processing runs.

@@ -16,7 +16,8 @@ void AppendMarkup(const Node& node, std::string& markup) {
     return;
   }
   markup += '<' + node.name;
-  for (const auto& [name, value] : node.attributes) markup += ' ' + name + "=\"" + value + '"';
+  for (const auto& [name, value] : node.attributes)
+    markup += ' ' + name + "=\"" + value + '"';
   if (node.children.empty()) {
     markup += "/>";
     return;
@@ -34,11 +35,12 @@ void WriteSliderInteraction(BodyWriter& writer, const Node& node) {
   const std::string step = node.Has("step") ? node.Attribute("step") : "any";
   writer.OpenTag(node, "div", "qti-slider-interaction");
   writer.WritePrompt(node);
-  writer.out() += Escaped(lower) + " <input type=\"range\" name=\"" + FieldOf(node) +
-                  "\" min=\"" + Escaped(lower) + "\" max=\"" + Escaped(upper) + "\" step=\"" +
-                  Escaped(step) + "\" value=\"" + Escaped(lower) +
-                  "\" oninput=\"this.nextElementSibling.value=this.value\"><output>" +
-                  Escaped(lower) + "</output> " + Escaped(upper) + "</div>";
+  writer.out() +=
+      Escaped(lower) + " <input type=\"range\" name=\"" + FieldOf(node) +
+      "\" min=\"" + Escaped(lower) + "\" max=\"" + Escaped(upper) +
+      "\" step=\"" + Escaped(step) + "\" value=\"" + Escaped(lower) +
+      "\" oninput=\"this.nextElementSibling.value=this.value\"><output>" +
+      Escaped(lower) + "</output> " + Escaped(upper) + "</div>";
 }
 
 void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
@@ -46,7 +48,8 @@ void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
   writer.WritePrompt(node);
   // The response counts how often the media was started; "play" does not
   // bubble, so the count listens on the way down.
-  writer.out() += "<input type=\"hidden\" name=\"" + FieldOf(node) + "\" value=\"0\"><div>";
+  writer.out() +=
+      "<input type=\"hidden\" name=\"" + FieldOf(node) + "\" value=\"0\"><div>";
   writer.WriteBackground(node);
   for (const Node* media : {node.Child("audio"), node.Child("video")})
     if (media != nullptr) writer.Write(*media);
@@ -61,24 +64,26 @@ void WriteUploadInteraction(BodyWriter& writer, const Node& node) {
   writer.WritePrompt(node);
   const std::string type = node.Attribute("type");
   writer.out() += "<input type=\"file\" name=\"" + FieldOf(node) + "\"" +
-                  (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") + "></div>";
+                  (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") +
+                  "></div>";
 }
 
 void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-drawing-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
-  writer.out() += "<p>Draw on the picture in a program of your own and hand in the drawing: "
-                  "<input type=\"file\" name=\"" + FieldOf(node) +
-                  "\" accept=\"image/*\"></p></div>";
+  writer.out() +=
+      "<p>Draw on the picture in a program of your own and hand in the drawing: "
+      "<input type=\"file\" name=\"" +
+      FieldOf(node) + "\" accept=\"image/*\"></p></div>";
 }
 
 void WriteEndAttemptInteraction(BodyWriter& writer, const Node& node) {
   std::string title = node.Attribute("title");
   if (title.empty()) title = "End attempt";
   writer.OpenTag(node, "span", "qti-end-attempt-interaction");
-  writer.out() += "<button type=\"submit\" name=\"" + FieldOf(node) + "\" value=\"true\">" +
-                  Escaped(title) + "</button></span>";
+  writer.out() += "<button type=\"submit\" name=\"" + FieldOf(node) +
+                  "\" value=\"true\">" + Escaped(title) + "</button></span>";
 }
 
 void WriteCustomInteraction(BodyWriter& writer, const Node& node) {

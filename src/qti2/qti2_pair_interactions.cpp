@@ -10,7 +10,8 @@ std::string FieldOf(const Node& interaction) {
 }
 
 std::string PairValue(const Node& first, const Node& second) {
-  return Escaped(first.Attribute("identifier") + " " + second.Attribute("identifier"));
+  return Escaped(first.Attribute("identifier") + " " +
+                 second.Attribute("identifier"));
 }
 
 // A table with a check box for each pair of a row choice and a column
@@ -20,15 +21,17 @@ void WritePairTable(BodyWriter& writer, const Node& interaction,
                     const std::vector<const Node*>& rows,
                     const std::vector<const Node*>& columns, bool upperOnly) {
   writer.out() += "<table class=\"qti-pair-table\"><tr><th></th>";
-  for (const Node* column : columns) writer.out() += "<th>" + ChoiceLabel(*column) + "</th>";
+  for (const Node* column : columns)
+    writer.out() += "<th>" + ChoiceLabel(*column) + "</th>";
   writer.out() += "</tr>";
   for (size_t r = 0; r < rows.size(); ++r) {
     writer.out() += "<tr><th>" + ChoiceLabel(*rows[r]) + "</th>";
     for (size_t c = 0; c < columns.size(); ++c) {
       writer.out() += "<td>";
       if (!upperOnly || c > r) {
-        writer.out() += "<input type=\"checkbox\" name=\"" + FieldOf(interaction) +
-                        "\" value=\"" + PairValue(*rows[r], *columns[c]) + "\">";
+        writer.out() += "<input type=\"checkbox\" name=\"" +
+                        FieldOf(interaction) + "\" value=\"" +
+                        PairValue(*rows[r], *columns[c]) + "\">";
       }
       writer.out() += "</td>";
     }
@@ -39,7 +42,8 @@ void WritePairTable(BodyWriter& writer, const Node& interaction,
 
 // The choices with their content, as the candidate reads them before
 // pairing them.
-void WriteChoiceList(BodyWriter& writer, const std::vector<const Node*>& choices,
+void WriteChoiceList(BodyWriter& writer,
+                     const std::vector<const Node*>& choices,
                      std::string_view listClass, std::string_view choiceClass) {
   writer.out() += "<ul class=\"" + std::string(listClass) + "\">";
   for (const Node* choice : choices) {
@@ -70,7 +74,8 @@ void WriteAssociateInteraction(BodyWriter& writer, const Node& node) {
       writer.Ordered(node.Children("simpleAssociableChoice"), Shuffles(node));
   writer.OpenTag(node, "div", "qti-associate-interaction");
   writer.WritePrompt(node);
-  WriteChoiceList(writer, choices, "qti-simple-choices", "qti-simple-associable-choice");
+  WriteChoiceList(writer, choices, "qti-simple-choices",
+                  "qti-simple-associable-choice");
   WritePairTable(writer, node, choices, choices, true);
   writer.out() += "</div>";
 }
@@ -95,11 +100,11 @@ void WriteGapMatchInteraction(BodyWriter& writer, const Node& node) {
   writer.interaction = &node;
   writer.OpenTag(node, "div", "qti-gap-match-interaction");
   writer.WritePrompt(node);
-  WriteChoiceList(writer, writer.Ordered(GapChoices(node), Shuffles(node)), "qti-gap-choices",
-                  "qti-gap-choice");
+  WriteChoiceList(writer, writer.Ordered(GapChoices(node), Shuffles(node)),
+                  "qti-gap-choices", "qti-gap-choice");
   for (const Node& child : node.children) {
-    if (!child.isText &&
-        (child.name == "prompt" || child.name == "gapText" || child.name == "gapImg"))
+    if (!child.isText && (child.name == "prompt" || child.name == "gapText" ||
+                          child.name == "gapImg"))
       continue;
     writer.Write(child);
   }
@@ -109,7 +114,8 @@ void WriteGapMatchInteraction(BodyWriter& writer, const Node& node) {
 
 void WriteGap(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "span", "qti-gap");
-  if (writer.interaction != nullptr && writer.interaction->name == "gapMatchInteraction") {
+  if (writer.interaction != nullptr &&
+      writer.interaction->name == "gapMatchInteraction") {
     writer.out() += "<select name=\"" + FieldOf(*writer.interaction) + "\">" +
                     ChoiceOptions(GapChoices(*writer.interaction),
                                   " " + node.Attribute("identifier")) +
@@ -135,10 +141,11 @@ void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node) {
   WriteChoiceList(writer, pictures, "qti-gap-choices", "qti-gap-choice");
   writer.out() += "<table class=\"qti-gap-places\">";
   for (const Node* hotspot : node.Children("associableHotspot")) {
-    writer.out() += "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
-                    FieldOf(node) + "\">" +
-                    ChoiceOptions(pictures, " " + hotspot->Attribute("identifier")) +
-                    "</select></td></tr>";
+    writer.out() +=
+        "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
+        FieldOf(node) + "\">" +
+        ChoiceOptions(pictures, " " + hotspot->Attribute("identifier")) +
+        "</select></td></tr>";
   }
   writer.out() += "</table></div>";
 }

@@ -26,19 +26,23 @@ PostedResponses ReadPostedForm(std::string_view body) {
     at = end + 1;
     const size_t equals = field.find('=');
     if (equals == std::string_view::npos) continue;
-    const std::string name = SubmittedForm::DecodeFormValue(field.substr(0, equals));
-    const std::string value = SubmittedForm::DecodeFormValue(field.substr(equals + 1));
+    const std::string name =
+        SubmittedForm::DecodeFormValue(field.substr(0, equals));
+    const std::string value =
+        SubmittedForm::DecodeFormValue(field.substr(equals + 1));
     const std::string_view nameView = name;
     if (nameView.starts_with(kResponse)) {
       const std::string identifier(nameView.substr(kResponse.size()));
-      if (!value.empty()) responses[identifier].push_back(value);
+      if (!identifier.empty() && !value.empty())
+        responses[identifier].push_back(value);
     } else if (nameView.starts_with(kPointX)) {
       pendingX[std::string(nameView.substr(kPointX.size()))] = value;
     } else if (nameView.starts_with(kPointY)) {
       const std::string identifier(nameView.substr(kPointY.size()));
       const auto x = pendingX.find(identifier);
       if (x == pendingX.end()) continue;
-      if (!x->second.empty() && !value.empty()) responses[identifier].push_back(x->second + " " + value);
+      if (!x->second.empty() && !value.empty())
+        responses[identifier].push_back(x->second + " " + value);
       pendingX.erase(x);
     }
   }

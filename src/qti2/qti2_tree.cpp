@@ -26,7 +26,8 @@ Node ElementOf(const XmlDocument& xml, int block) {
   if (!tag) return node;
   for (const HtmlAttribute& attribute : tag->attributes) {
     if (IsNamespaceDeclaration(attribute.name)) continue;
-    std::string name = qti3 ? AttributeName(attribute.name) : std::string(attribute.name);
+    std::string name =
+        qti3 ? AttributeName(attribute.name) : std::string(attribute.name);
     std::string value(attribute.value);
     // A value that ran to the end of the tag keeps the "/" of "/>".
     if (!attribute.quoted && value.ends_with('/')) value.pop_back();
@@ -55,7 +56,8 @@ std::string CDataContent(const std::string& block) {
 
 std::string Node::Attribute(std::string_view attributeName) const {
   for (const auto& [name, value] : attributes)
-    if (name == attributeName) return DecodeTextReferences(value, TextUse::Markup, true);
+    if (name == attributeName)
+      return DecodeTextReferences(value, TextUse::Markup, true);
   return "";
 }
 
@@ -93,7 +95,8 @@ Node ReadTree(const XmlDocument& xml, int root) {
     // White space between two blocks is not stored as a block; between
     // inline elements it still separates words.
     const XmlBlock& before = blocks[static_cast<size_t>(i - 1)];
-    if (before.start + before.length < block.start) parent.children.push_back(TextOf(" "));
+    if (before.start + before.length < block.start)
+      parent.children.push_back(TextOf(" "));
     switch (block.kind) {
       case StartTag:
         if (open.size() >= kMaxDepth) {
@@ -117,7 +120,8 @@ Node ReadTree(const XmlDocument& xml, int root) {
         parent.children.push_back(TextOf(xml.BlockText(i)));
         break;
       case CData:
-        parent.children.push_back(TextOf(EscapeHtml(CDataContent(xml.BlockText(i)))));
+        parent.children.push_back(
+            TextOf(EscapeHtml(CDataContent(xml.BlockText(i)))));
         break;
       default:
         break;

@@ -25,19 +25,22 @@ namespace fs = std::filesystem;
 constexpr std::string_view kNotice = "Support for <b>";
 
 bool IsItemType(std::string_view type) {
-  return type.starts_with("imsqti_item_xmlv2") || type.starts_with("imsqti_item_xmlv3") ||
+  return type.starts_with("imsqti_item_xmlv2") ||
+         type.starts_with("imsqti_item_xmlv3") ||
          type.starts_with("imsqti_apipitem_xmlv");
 }
 
 // Broken on purpose (the corpus says so): no item to reach.
 bool DeliberatelyBroken(const fs::path& path) {
   const std::string text = path.string();
-  return text.find("/invalid/") != std::string::npos || text.find("/wrong/") != std::string::npos;
+  return text.find("/invalid/") != std::string::npos ||
+         text.find("/wrong/") != std::string::npos;
 }
 
-// The one item of the QTI text the document holds, previewed; "" with a
-// failure when the text is not listed as one item.
-void ExpectOneItemPreviewed(const CPellmarkDoc& doc, const std::string& name, int* items) {
+// The QTI text the document holds lists one item, whose preview finds it
+// and shows no notice; `items` counts the items previewed.
+void ExpectOneItemPreviewed(const CPellmarkDoc& doc, const std::string& name,
+                            int* items) {
   const XmlDocument& qti = doc.GetQtiDocument();
   const std::vector<ItemAddress> listed = ItemAddresses(qti);
   ASSERT_EQ(listed.size(), 1u) << name;
@@ -49,7 +52,8 @@ void ExpectOneItemPreviewed(const CPellmarkDoc& doc, const std::string& name, in
 
 std::vector<fs::path> CorpusFiles(std::string_view extension) {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(PELLMARK_CORPUS_QTI2))
+  for (const auto& entry :
+       fs::recursive_directory_iterator(PELLMARK_CORPUS_QTI2))
     if (entry.is_regular_file() && entry.path().extension() == extension &&
         !DeliberatelyBroken(entry.path()))
       files.push_back(entry.path());
@@ -60,7 +64,8 @@ TEST(Qti2CorpusTest, EveryLooseItemOpensAloneAndPreviews) {
   int items = 0;
   for (const fs::path& path : CorpusFiles(".xml")) {
     XmlDocument head;
-    head.Parse(FileHeadInFolder(path.parent_path().string(), path.filename().string()));
+    head.Parse(FileHeadInFolder(path.parent_path().string(),
+                                path.filename().string()));
     if (ItemRootOf(head) == -1) continue;
     RecordingHost host;
     CPellmarkDoc doc(host);
@@ -86,7 +91,8 @@ TEST(Qti2CorpusTest, EveryPackagedItemIsListedInTheTreeAndPreviews) {
       if (!IsItemType(resource.type)) continue;
       const std::string name = package.string() + "!/" + resource.Href();
       EXPECT_EQ(resource.Kind(), KindQti) << name;
-      if (!doc.LoadQtiFile(doc.GetContentDirectory() + "/" + resource.Href())) continue;
+      if (!doc.LoadQtiFile(doc.GetContentDirectory() + "/" + resource.Href()))
+        continue;
       doc.ShowItemList(nullptr);
       ExpectOneItemPreviewed(doc, name, &items);
     }
