@@ -6,10 +6,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string FieldOf(const Node& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
-}
-
 // A box for one choice: a radio button when one answer is taken, else a
 // check box.
 void WriteTick(BodyWriter& writer, const Node& interaction,
@@ -19,7 +15,7 @@ void WriteTick(BodyWriter& writer, const Node& interaction,
   const bool single = most.empty() || most == "1";
   writer.out() += "<input type=\"" +
                   std::string(single ? "radio" : "checkbox") + "\" name=\"" +
-                  FieldOf(interaction) + "\" value=\"" +
+                  ResponseFieldOf(interaction) + "\" value=\"" +
                   Escaped(choice.Attribute("identifier")) + "\">";
 }
 
@@ -52,18 +48,14 @@ void WriteOrderInteraction(BodyWriter& writer, const Node& node) {
     writer.WriteChildren(*choice);
     writer.out() += "</li>";
   }
-  writer.out() += "</ul><ol class=\"qti-order-places\">";
-  const std::string options = ChoiceOptions(choices);
-  const size_t places = AnswerCount(node, "maxChoices", choices.size());
-  for (size_t place = 0; place < places; ++place)
-    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options +
-                    "</select></li>";
-  writer.out() += "</ol></div>";
+  writer.out() += "</ul>";
+  WriteRankPlaces(writer, node, choices);
+  writer.out() += "</div>";
 }
 
 void WriteInlineChoiceInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "span", "qti-inline-choice-interaction");
-  writer.out() += "<select name=\"" + FieldOf(node) + "\">" +
+  writer.out() += "<select name=\"" + ResponseFieldOf(node) + "\">" +
                   ChoiceOptions(writer.Ordered(node.Children("inlineChoice"),
                                                Shuffles(node))) +
                   "</select></span>";

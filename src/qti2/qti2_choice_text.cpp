@@ -71,6 +71,21 @@ size_t AnswerCount(const Node& interaction, std::string_view name,
   return value > 100 ? 100 : value;
 }
 
+std::string ResponseFieldOf(const Node& interaction) {
+  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
+}
+
+void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
+                     const std::vector<const Node*>& choices) {
+  writer.out() += "<ol class=\"qti-order-places\">";
+  const std::string options = ChoiceOptions(choices);
+  const size_t places = AnswerCount(interaction, "maxChoices", choices.size());
+  for (size_t place = 0; place < places; ++place)
+    writer.out() += "<li><select name=\"" + ResponseFieldOf(interaction) +
+                    "\">" + options + "</select></li>";
+  writer.out() += "</ol>";
+}
+
 bool Shuffles(const Node& interaction) {
   return interaction.Attribute("shuffle") == "true";
 }

@@ -25,6 +25,15 @@ std::string ChoiceOptions(const std::vector<const Node*>& choices,
 size_t AnswerCount(const Node& interaction, std::string_view name,
                    size_t fallback);
 
+// The field, escaped for an attribute, that posts the interaction's
+// response.
+std::string ResponseFieldOf(const Node& interaction);
+
+// One drop-down of `choices` per place of an ordering (maxChoices places,
+// or one per choice), as a numbered list.
+void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
+                     const std::vector<const Node*>& choices);
+
 // Whether the interaction asks for its choices to be shuffled.
 bool Shuffles(const Node& interaction);
 

@@ -6,10 +6,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string FieldOf(const Node& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
-}
-
 // Rows of two number fields, one point each, for the picture above them.
 void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
   const std::string identifier = interaction.Attribute("responseIdentifier");
@@ -23,6 +19,17 @@ void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
   writer.out() += "</table>";
 }
 
+// The picture (the background, or the object to place), then the points.
+void WritePointInteraction(BodyWriter& writer, const Node& node,
+                           std::string_view qtiClass) {
+  writer.OpenTag(node, "div", qtiClass);
+  writer.WritePrompt(node);
+  writer.WriteBackground(node);
+  // maxChoices 0 sets no limit; one row still lets a point be given.
+  WritePointRows(writer, node, AnswerCount(node, "maxChoices", 1));
+  writer.out() += "</div>";
+}
+
 }  // namespace
 
 void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
@@ -34,7 +41,7 @@ void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "<ul class=\"qti-hotspot-choices\">";
   for (const Node* hotspot : node.Children("hotspotChoice")) {
     writer.out() += "<li><label><input type=\"" + type + "\" name=\"" +
-                    FieldOf(node) + "\" value=\"" +
+                    ResponseFieldOf(node) + "\" value=\"" +
                     Escaped(hotspot->Attribute("identifier")) + "\"> " +
                     ChoiceLabel(*hotspot) + "</label></li>";
   }
@@ -46,22 +53,12 @@ void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-graphic-order-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
-  writer.out() += "<ol class=\"qti-order-places\">";
-  const std::string options = ChoiceOptions(hotspots);
-  const size_t places = AnswerCount(node, "maxChoices", hotspots.size());
-  for (size_t place = 0; place < places; ++place)
-    writer.out() += "<li><select name=\"" + FieldOf(node) + "\">" + options +
-                    "</select></li>";
-  writer.out() += "</ol></div>";
+  WriteRankPlaces(writer, node, hotspots);
+  writer.out() += "</div>";
 }
 
 void WriteSelectPointInteraction(BodyWriter& writer, const Node& node) {
-  writer.OpenTag(node, "div", "qti-select-point-interaction");
-  writer.WritePrompt(node);
-  writer.WriteBackground(node);
-  // maxChoices 0 sets no limit; one row still lets a point be given.
-  WritePointRows(writer, node, AnswerCount(node, "maxChoices", 1));
-  writer.out() += "</div>";
+  WritePointInteraction(writer, node, "qti-select-point-interaction");
 }
 
 void WritePositionObjectStage(BodyWriter& writer, const Node& node) {
@@ -73,11 +70,7 @@ void WritePositionObjectStage(BodyWriter& writer, const Node& node) {
 }
 
 void WritePositionObjectInteraction(BodyWriter& writer, const Node& node) {
-  writer.OpenTag(node, "div", "qti-position-object-interaction");
-  writer.WritePrompt(node);
-  writer.WriteBackground(node);
-  WritePointRows(writer, node, AnswerCount(node, "maxChoices", 1));
-  writer.out() += "</div>";
+  WritePointInteraction(writer, node, "qti-position-object-interaction");
 }
 
 }  // namespace pellmark::qti2

@@ -5,10 +5,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string FieldOf(const Node& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
-}
-
 // The element written again as markup, for a reader to see.
 void AppendMarkup(const Node& node, std::string& markup) {
   if (node.isText) {
@@ -36,9 +32,10 @@ void WriteSliderInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-slider-interaction");
   writer.WritePrompt(node);
   writer.out() +=
-      Escaped(lower) + " <input type=\"range\" name=\"" + FieldOf(node) +
-      "\" min=\"" + Escaped(lower) + "\" max=\"" + Escaped(upper) +
-      "\" step=\"" + Escaped(step) + "\" value=\"" + Escaped(lower) +
+      Escaped(lower) + " <input type=\"range\" name=\"" +
+      ResponseFieldOf(node) + "\" min=\"" + Escaped(lower) + "\" max=\"" +
+      Escaped(upper) + "\" step=\"" + Escaped(step) + "\" value=\"" +
+      Escaped(lower) +
       "\" oninput=\"this.nextElementSibling.value=this.value\"><output>" +
       Escaped(lower) + "</output> " + Escaped(upper) + "</div>";
 }
@@ -48,8 +45,8 @@ void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
   writer.WritePrompt(node);
   // The response counts how often the media was started; "play" does not
   // bubble, so the count listens on the way down.
-  writer.out() +=
-      "<input type=\"hidden\" name=\"" + FieldOf(node) + "\" value=\"0\"><div>";
+  writer.out() += "<input type=\"hidden\" name=\"" + ResponseFieldOf(node) +
+                  "\" value=\"0\"><div>";
   writer.WriteBackground(node);
   for (const Node* media : {node.Child("audio"), node.Child("video")})
     if (media != nullptr) writer.Write(*media);
@@ -63,9 +60,9 @@ void WriteUploadInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "div", "qti-upload-interaction");
   writer.WritePrompt(node);
   const std::string type = node.Attribute("type");
-  writer.out() += "<input type=\"file\" name=\"" + FieldOf(node) + "\"" +
-                  (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") +
-                  "></div>";
+  writer.out() +=
+      "<input type=\"file\" name=\"" + ResponseFieldOf(node) + "\"" +
+      (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") + "></div>";
 }
 
 void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
@@ -75,14 +72,14 @@ void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
   writer.out() +=
       "<p>Draw on the picture in a program of your own and hand in the drawing: "
       "<input type=\"file\" name=\"" +
-      FieldOf(node) + "\" accept=\"image/*\"></p></div>";
+      ResponseFieldOf(node) + "\" accept=\"image/*\"></p></div>";
 }
 
 void WriteEndAttemptInteraction(BodyWriter& writer, const Node& node) {
   std::string title = node.Attribute("title");
   if (title.empty()) title = "End attempt";
   writer.OpenTag(node, "span", "qti-end-attempt-interaction");
-  writer.out() += "<button type=\"submit\" name=\"" + FieldOf(node) +
+  writer.out() += "<button type=\"submit\" name=\"" + ResponseFieldOf(node) +
                   "\" value=\"true\">" + Escaped(title) + "</button></span>";
 }
 

@@ -5,10 +5,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string FieldOf(const Node& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
-}
-
 std::string PairValue(const Node& first, const Node& second) {
   return Escaped(first.Attribute("identifier") + " " +
                  second.Attribute("identifier"));
@@ -30,7 +26,7 @@ void WritePairTable(BodyWriter& writer, const Node& interaction,
       writer.out() += "<td>";
       if (!upperOnly || c > r) {
         writer.out() += "<input type=\"checkbox\" name=\"" +
-                        FieldOf(interaction) + "\" value=\"" +
+                        ResponseFieldOf(interaction) + "\" value=\"" +
                         PairValue(*rows[r], *columns[c]) + "\">";
       }
       writer.out() += "</td>";
@@ -116,7 +112,8 @@ void WriteGap(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "span", "qti-gap");
   if (writer.interaction != nullptr &&
       writer.interaction->name == "gapMatchInteraction") {
-    writer.out() += "<select name=\"" + FieldOf(*writer.interaction) + "\">" +
+    writer.out() += "<select name=\"" + ResponseFieldOf(*writer.interaction) +
+                    "\">" +
                     ChoiceOptions(GapChoices(*writer.interaction),
                                   " " + node.Attribute("identifier")) +
                     "</select>";
@@ -143,7 +140,7 @@ void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node) {
   for (const Node* hotspot : node.Children("associableHotspot")) {
     writer.out() +=
         "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
-        FieldOf(node) + "\">" +
+        ResponseFieldOf(node) + "\">" +
         ChoiceOptions(pictures, " " + hotspot->Attribute("identifier")) +
         "</select></td></tr>";
   }

@@ -5,10 +5,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string FieldOf(const Node& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
-}
-
 std::string PlaceholderOf(const Node& interaction) {
   const std::string text = interaction.Attribute("placeholderText");
   return text.empty() ? "" : " placeholder=\"" + Escaped(text) + "\"";
@@ -20,7 +16,7 @@ void WriteTextEntryInteraction(BodyWriter& writer, const Node& node) {
   writer.OpenTag(node, "span", "qti-text-entry-interaction");
   const size_t length = AnswerCount(node, "expectedLength", 0);
   writer.out() +=
-      "<input type=\"text\" name=\"" + FieldOf(node) + "\"" +
+      "<input type=\"text\" name=\"" + ResponseFieldOf(node) + "\"" +
       (length > 0 ? " size=\"" + std::to_string(length) + "\"" : "") +
       PlaceholderOf(node) + "></span>";
 }
@@ -32,7 +28,7 @@ void WriteExtendedTextInteraction(BodyWriter& writer, const Node& node) {
   const size_t fields = std::max(AnswerCount(node, "maxStrings", 1),
                                  AnswerCount(node, "minStrings", 1));
   for (size_t field = 0; field < fields; ++field) {
-    writer.out() += "<textarea name=\"" + FieldOf(node) + "\" rows=\"" +
+    writer.out() += "<textarea name=\"" + ResponseFieldOf(node) + "\" rows=\"" +
                     std::to_string(lines) + "\" cols=\"60\"" +
                     PlaceholderOf(node) + "></textarea>";
   }
