@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "pages/item_list.h"
 #include "document/pellmark_doc.h"
 #include "common/text_encoding.h"
@@ -7,6 +9,9 @@
 #include "pages/item_address.h"
 #include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
+#include "qti2/qti2_item_file.h"
+#include "qti2/qti2_item_page.h"
+#include "qti2/qti2_posted_form.h"
 
 namespace pellmark {
 
@@ -48,6 +53,11 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
+  if (qti2::ItemRootOf(qtiDocument) == item) {
+    // Each showing draws its own order; the page keeps the seed it used.
+    const auto seed = static_cast<uint32_t>(std::time(nullptr));
+    return html + qti2::PreviewItemHtml(qtiDocument, item, ItemBaseLocation(), seed);
+  }
   html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8());
   html += PreviewItem(ItemSource(qtiDocument, item), ItemBaseLocation(), 0, &host_,
                       ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
@@ -64,6 +74,8 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
+  if (qti2::ItemRootOf(qtiDocument) == item)
+    return html + qti2::ResponsesReceivedHtml(qti2::ReadPostedForm(formBody));
   const RuledItem lms = RecogniseLmsItem(qtiDocument, item);
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {

@@ -17,11 +17,13 @@
 #include "common/path_names.h"
 #include "document/pellmark_doc.h"
 #include "document/qti_text.h"
+#include "document/qti2_item_text.h"
 #include "archive/entry_path.h"
 #include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
 #include "package/qti_head.h"
 #include "package/qti_resources.h"
+#include "qti2/qti2_item_file.h"
 
 namespace pellmark {
 
@@ -207,7 +209,10 @@ bool CPellmarkDoc::ExtractPackage(const ZipReader& zip, const std::string& path,
 bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
   // The probe takes the text over, so a large file is held once.
   XmlDocument probe(&host_);
-  if (!TakeXmlReadAhead(path, &probe)) {
+  std::string qti2Text;
+  if (ReadQti2ItemText(FolderOf(path), FileNameOf(path), &qti2Text)) {
+    probe.Parse(std::move(qti2Text));
+  } else if (!TakeXmlReadAhead(path, &probe)) {
     std::string text, error;
     if (!ReadTextFile(path, &text, &error)) {
       ShowMessage("Cannot read the file.\r\n" + error);
@@ -223,7 +228,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     SetFileText("");
     ReadManifest(probe.text());
     FindQuestionBanks();
-  } else if (IsQtiText(probe)) {
+  } else if (IsQtiText(probe) || qti2::ItemRootOf(probe) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     documentKind = QtiFile;
     // The probe already holds the text split into blocks; parsing it again

@@ -13,6 +13,7 @@
 #include "document/pellmark_doc.h"
 #include "form/form_text.h"
 #include "package/qti_head.h"
+#include "document/qti2_item_text.h"
 
 namespace pellmark {
 
@@ -34,6 +35,7 @@ bool ReadResourceFile(const std::string& folder, const std::string& path,
     *error = "cannot read '" + path + "': " + std::strerror(ENOENT);
     return false;
   }
+  if (ReadQti2ItemText(folder, relative, text)) return true;
   return ReadTextFileInFolder(folder, relative, text, error);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pages/first_of_equal.h"
+#include "qti2/qti2_item_file.h"
 
 namespace pellmark {
 
@@ -27,9 +28,21 @@ std::string PositionMark(const std::vector<ItemAddress>& items) {
   return std::string(tildes, '~') + std::string(kWord);
 }
 
+// A QTI 2.x or 3.0 file is one item, named by its identifier.
+std::vector<ItemAddress> Qti2ItemAddress(const XmlDocument& qti, int root) {
+  ItemAddress item;
+  item.block = root;
+  item.position = 1;
+  item.ident = qti.Attribute(root, "identifier");
+  item.positional = item.ident.empty() || item.ident.front() == '~';
+  item.address = item.positional ? "~item1" : item.ident;
+  return {item};
+}
+
 }  // namespace
 
 std::vector<ItemAddress> ItemAddresses(const XmlDocument& qti) {
+  if (const int root = qti2::ItemRootOf(qti); root != -1) return Qti2ItemAddress(qti, root);
   std::vector<ItemAddress> items;
   for (int i = qti.FindNext("item", -1); i != -1; i = qti.FindNext("item", i)) {
     ItemAddress item;
@@ -57,6 +70,9 @@ int FindItemByAddress(const XmlDocument& qti, std::string_view address) {
   // An ident is the address of the first item that has it, and positional
   // addresses all begin with "~": any other address is found without
   // listing every item, which on a large file costs more than the item.
+  if (const int root = qti2::ItemRootOf(qti); root != -1) {
+    return Qti2ItemAddress(qti, root).front().address == address ? root : -1;
+  }
   if (!address.empty() && address.front() != '~') {
     for (int i = qti.FindNext("item", -1); i != -1; i = qti.FindNext("item", i)) {
       if (qti.Attribute(i, "ident") == address) return i;

@@ -1,0 +1,259 @@
+#include "qti2/qti2_body_writer.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "common/ascii.h"
+#include "common/white_space.h"
+#include "form/form_text.h"
+#include "qti2/qti2_interactions.h"
+
+namespace pellmark::qti2 {
+
+namespace {
+
+constexpr std::string_view kVoidElements[] = {
+    "area",  "base", "br",   "col",   "embed",  "hr",    "img",
+    "input", "link", "meta", "param", "source", "track", "wbr"};
+constexpr std::string_view kAddressAttributes[] = {
+    "href", "src", "data", "poster", "xlink:href", "srcset"};
+// Elements whose content never shows on the item's page: script is not
+// run from an item, and the rest belong to processing and results.
+constexpr std::string_view kDroppedElements[] = {
+    "script", "stylesheet", "modalFeedback", "responseDeclaration",
+    "outcomeDeclaration", "templateDeclaration", "responseProcessing",
+    "templateProcessing", "assessmentStimulusRef", "iframe", "catalogInfo",
+    "companionMaterialsInfo",
+    // Would change where the page's addresses lead, or the page itself.
+    "base", "meta"};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsAddress(std::string_view attribute) {
+  return IsOneOf(attribute, kAddressAttributes);
+}
+
+// Attributes that would run script on the page: on... handlers.
+bool RunsScript(std::string_view attribute) {
+  return attribute.size() > 2 && (attribute[0] == 'o' || attribute[0] == 'O') &&
+         (attribute[1] == 'n' || attribute[1] == 'N');
+}
+
+bool HasScheme(std::string_view href) {
+  const size_t colon = href.find(':');
+  if (colon == std::string_view::npos) return false;
+  const size_t stop = href.find_first_of("/?#");
+  return stop == std::string_view::npos || colon < stop;
+}
+
+// Shown when nothing was processed yet: a block whose showHide is "hide"
+// is hidden only when its variable matches, and no variable has a value.
+bool ShownBeforeProcessing(const Node& node) {
+  return node.Attribute("showHide") == "hide";
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view text) { return EscapeHtml(text); }
+
+std::string ResponseField(std::string_view identifier) {
+  return "response:" + std::string(identifier);
+}
+std::string PointXField(std::string_view identifier) {
+  return "point-x:" + std::string(identifier);
+}
+std::string PointYField(std::string_view identifier) {
+  return "point-y:" + std::string(identifier);
+}
+
+BodyWriter::BodyWriter(std::string baseLocation, uint32_t seed)
+    : baseLocation_(std::move(baseLocation)), random_(seed) {}
+
+std::string BodyWriter::Address(std::string_view href) const {
+  std::string_view trimmed = href;
+  while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= ' ')
+    trimmed.remove_prefix(1);
+  if (trimmed.empty() || trimmed.front() == '#') return Escaped(trimmed);
+  if (HasScheme(trimmed)) {
+    const std::string lower =
+        AsciiLowered(trimmed.substr(0, trimmed.find(':')));
+    if (lower == "javascript" || lower == "vbscript") return "";
+    return Escaped(trimmed);
+  }
+  if (trimmed.front() == '/') return Escaped(trimmed);
+  return Escaped(baseLocation_ + std::string(trimmed));
+}
+
+void BodyWriter::OpenTag(const Node& node, std::string_view htmlName,
+                         std::string_view qtiClass) {
+  out_ += '<';
+  out_ += htmlName;
+  std::string classes(qtiClass);
+  const std::string own = node.Attribute("class");
+  if (!own.empty()) classes += (classes.empty() ? "" : " ") + own;
+  if (!classes.empty()) out_ += " class=\"" + Escaped(classes) + "\"";
+  for (std::string_view name : {"id", "dir", "lang", "xml:lang"}) {
+    if (!node.Has(name)) continue;
+    out_ += ' ';
+    out_ += name == "xml:lang" ? "lang" : name;
+    out_ += "=\"" + Escaped(node.Attribute(name)) + "\"";
+  }
+  out_ += '>';
+}
+
+void BodyWriter::WriteChildren(const Node& node) {
+  for (const Node& child : node.children) Write(child);
+}
+
+void BodyWriter::Write(const Node& node) {
+  if (node.isText) {
+    out_ += node.text;
+    return;
+  }
+  if (ElementWriter writer = InteractionWriter(node.name)) {
+    writer(*this, node);
+    return;
+  }
+  const std::string& name = node.name;
+  if (IsOneOf(name, kDroppedElements)) return;
+  if (name == "itemBody") {
+    OpenTag(node, "div", "qti-item-body");
+  } else if (name == "prompt") {
+    OpenTag(node, "div", "qti-prompt");
+  } else if (name == "contentBody" || name == "htmlContent") {
+    OpenTag(node, "div", "");
+  } else if (name == "infoControl") {
+    // Content the candidate opens when wanted: a hint, a calculator's help.
+    OpenTag(node, "details", "qti-info-control");
+    out_ += "<summary>" +
+            Escaped(node.Attribute("title").empty() ? "More"
+                                                    : node.Attribute("title")) +
+            "</summary>";
+    WriteChildren(node);
+    out_ += "</details>";
+    return;
+  } else if (name == "rubricBlock") {
+    OpenTag(node, "div", "qti-rubric-block");
+  } else if (name == "feedbackBlock" || name == "templateBlock") {
+    if (!ShownBeforeProcessing(node)) return;
+    OpenTag(
+        node, "div",
+        name == "feedbackBlock" ? "qti-feedback-block" : "qti-template-block");
+  } else if (name == "feedbackInline" || name == "templateInline") {
+    if (!ShownBeforeProcessing(node)) return;
+    OpenTag(node, "span",
+            name == "feedbackInline" ? "qti-feedback-inline"
+                                     : "qti-template-inline");
+    WriteChildren(node);
+    out_ += "</span>";
+    return;
+  } else if (name == "printedVariable") {
+    // A variable has its value only once the item has been processed.
+    OpenTag(node, "span", "qti-printed-variable");
+    out_ += "</span>";
+    return;
+  } else if (name == "include") {
+    const std::string href = node.Attribute("href");
+    OpenTag(node, "div", "qti-include");
+    out_ += "<a href=\"" + Address(href) + "\">" + Escaped(href) + "</a></div>";
+    return;
+  } else if (name == "object") {
+    WriteObject(node);
+    return;
+  } else if (node.qti3) {
+    WriteNotice(name);
+    return;
+  } else {
+    WriteHtmlElement(node);
+    return;
+  }
+  WriteChildren(node);
+  out_ += "</div>";
+}
+
+void BodyWriter::WriteHtmlElement(const Node& node) {
+  out_ += '<';
+  out_ += node.name;
+  for (const auto& [name, raw] : node.attributes) {
+    if (RunsScript(name)) continue;
+    const std::string value = node.Attribute(name);
+    out_ += ' ';
+    // The HTML parser of the page reads no namespace prefixes but xlink's.
+    out_ += name.starts_with("xml:") ? name.substr(4) : name;
+    out_ += "=\"";
+    out_ += IsAddress(name) ? Address(value) : Escaped(value);
+    out_ += '"';
+  }
+  out_ += '>';
+  if (IsOneOf(node.name, kVoidElements)) return;
+  WriteChildren(node);
+  out_ += "</" + node.name + ">";
+}
+
+void BodyWriter::WriteObject(const Node& object) {
+  const std::string type = AsciiLowered(object.Attribute("type"));
+  const std::string data = Address(object.Attribute("data"));
+  std::string size;
+  for (std::string_view name : {"width", "height"})
+    if (object.Has(name))
+      size += " " + std::string(name) + "=\"" +
+              Escaped(object.Attribute(name)) + "\"";
+  if (type.starts_with("image/") || type.empty()) {
+    std::string alt;
+    for (const Node& child : object.children)
+      if (child.isText) alt += child.text;
+    out_ += "<img class=\"qti-object\" src=\"" + data + "\"" + size +
+            " alt=\"" + Escaped(TrimmedText(alt)) + "\">";
+  } else if (type.starts_with("audio/") || type.starts_with("video/")) {
+    const std::string tag = type.starts_with("audio/") ? "audio" : "video";
+    out_ += "<" + tag + " class=\"qti-object\" controls src=\"" + data + "\"" +
+            size + "></" + tag + ">";
+  } else {
+    out_ += "<object class=\"qti-object\" data=\"" + data + "\" type=\"" +
+            Escaped(type) + "\"" + size + ">";
+    WriteChildren(object);
+    out_ += "</object>";
+  }
+}
+
+void BodyWriter::WriteBackground(const Node& interactionNode) {
+  for (const Node& child : interactionNode.children) {
+    if (child.isText) continue;
+    if (child.name == "object") {
+      WriteObject(child);
+      return;
+    }
+    if (child.name == "img" || child.name == "picture" || child.name == "svg") {
+      Write(child);
+      return;
+    }
+  }
+}
+
+void BodyWriter::WritePrompt(const Node& interactionNode) {
+  if (const Node* prompt = interactionNode.Child("prompt")) Write(*prompt);
+}
+
+std::vector<const Node*> BodyWriter::Ordered(std::vector<const Node*> choices,
+                                             bool shuffle) {
+  if (!shuffle) return choices;
+  std::vector<size_t> movable;
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (choices[i]->Attribute("fixed") != "true") movable.push_back(i);
+  // Fisher-Yates over the places of the choices that may move.
+  for (size_t n = movable.size(); n > 1; --n) {
+    const size_t pick = random_.Next() % n;
+    std::swap(choices[movable[n - 1]], choices[movable[pick]]);
+  }
+  return choices;
+}
+
+void BodyWriter::WriteNotice(std::string_view what) {
+  out_ +=
+      " <i>Support for <b>" + Escaped(what) + "</b> still to be added.</i> ";
+}
+
+}  // namespace pellmark::qti2

@@ -1,0 +1,93 @@
+#include "qti2/qti2_choice_text.h"
+
+#include <charconv>
+
+#include "common/white_space.h"
+#include "render/text_references.h"
+
+namespace pellmark::qti2 {
+
+namespace {
+
+void AppendWords(const Node& node, std::string& words) {
+  if (node.isText) {
+    words += DecodeTextReferences(node.text, TextUse::Markup, true);
+    words += ' ';
+    return;
+  }
+  // Feedback shown inside a choice is no part of its name.
+  if (node.name == "feedbackInline" || node.name == "feedbackBlock") return;
+  for (const Node& child : node.children) AppendWords(child, words);
+}
+
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  bool blank = true;
+  for (char c : text) {
+    if (IsWhiteSpace(c)) {
+      if (!blank) out += ' ';
+      blank = true;
+    } else {
+      out += c;
+      blank = false;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string ChoiceLabel(const Node& choice) {
+  std::string words;
+  AppendWords(choice, words);
+  std::string label = Collapsed(words);
+  if (label.empty()) label = choice.Attribute("label");
+  if (label.empty()) label = choice.Attribute("hotspotLabel");
+  if (label.empty()) label = choice.Attribute("identifier");
+  return Escaped(label);
+}
+
+std::string ChoiceOptions(const std::vector<const Node*>& choices,
+                          std::string_view valueSuffix) {
+  std::string html = "<option value=\"\"></option>";
+  for (const Node* choice : choices) {
+    html +=
+        "<option value=\"" +
+        Escaped(choice->Attribute("identifier") + std::string(valueSuffix)) +
+        "\">" + ChoiceLabel(*choice) + "</option>";
+  }
+  return html;
+}
+
+size_t AnswerCount(const Node& interaction, std::string_view name,
+                   size_t fallback) {
+  const std::string text = TrimmedText(interaction.Attribute(name));
+  size_t value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value == 0)
+    value = fallback;
+  return value > 100 ? 100 : value;
+}
+
+std::string ResponseFieldOf(const Node& interaction) {
+  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
+}
+
+void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
+                     const std::vector<const Node*>& choices) {
+  writer.out() += "<ol class=\"qti-order-places\">";
+  const std::string options = ChoiceOptions(choices);
+  const size_t places = AnswerCount(interaction, "maxChoices", choices.size());
+  for (size_t place = 0; place < places; ++place)
+    writer.out() += "<li><select name=\"" + ResponseFieldOf(interaction) +
+                    "\">" + options + "</select></li>";
+  writer.out() += "</ol>";
+}
+
+bool Shuffles(const Node& interaction) {
+  return interaction.Attribute("shuffle") == "true";
+}
+
+}  // namespace pellmark::qti2

@@ -1,0 +1,44 @@
+#include "qti2/qti2_item_page.h"
+
+#include "qti2/qti2_body_writer.h"
+#include "qti2/qti2_tree.h"
+
+namespace pellmark::qti2 {
+
+std::string PreviewItemHtml(const XmlDocument& xml, int root,
+                            std::string_view baseLocation, uint32_t seed) {
+  const Node item = ReadTree(xml, root);
+  BodyWriter writer{std::string(baseLocation), seed};
+  std::string& out = writer.out();
+  out += "<style>";
+  out += SharedStyleSheet();
+  out += "</style>";
+  for (const Node* sheet : item.Children("stylesheet"))
+    out += "<link rel=\"stylesheet\" href=\"" +
+           writer.Address(sheet->Attribute("href")) + "\">";
+  out += "<input type=\"hidden\" name=\"" + std::string(kSeedField) +
+         "\" value=\"" + std::to_string(seed) + "\">";
+  writer.OpenTag(item, "div", "qti-item");
+  const std::string title = item.Attribute("title");
+  if (!title.empty())
+    out += "<h3 class=\"qti-item-title\">" + Escaped(title) + "</h3>";
+  if (const Node* body = item.Child("itemBody")) writer.Write(*body);
+  out += "</div>";
+  return writer.TakeHtml();
+}
+
+std::string ResponsesReceivedHtml(const PostedResponses& responses) {
+  if (responses.empty()) return "<p>No response was given.</p>";
+  std::string html =
+      "<table class=\"qti-responses\"><tr><th>Response</th><th>Values</th></tr>";
+  for (const auto& [identifier, values] : responses) {
+    html += "<tr><td>" + Escaped(identifier) + "</td><td>";
+    for (size_t n = 0; n < values.size(); ++n)
+      html += (n == 0 ? "" : "; ") + Escaped(values[n]);
+    html += "</td></tr>";
+  }
+  html += "</table>";
+  return html;
+}
+
+}  // namespace pellmark::qti2

@@ -1,0 +1,150 @@
+#include "qti2/qti2_choice_text.h"
+#include "qti2/qti2_interactions.h"
+
+namespace pellmark::qti2 {
+
+namespace {
+
+std::string PairValue(const Node& first, const Node& second) {
+  return Escaped(first.Attribute("identifier") + " " +
+                 second.Attribute("identifier"));
+}
+
+// A table with a check box for each pair of a row choice and a column
+// choice; `upperOnly` leaves out the boxes on and below the diagonal, for
+// pairs whose order does not count.
+void WritePairTable(BodyWriter& writer, const Node& interaction,
+                    const std::vector<const Node*>& rows,
+                    const std::vector<const Node*>& columns, bool upperOnly) {
+  writer.out() += "<table class=\"qti-pair-table\"><tr><th></th>";
+  for (const Node* column : columns)
+    writer.out() += "<th>" + ChoiceLabel(*column) + "</th>";
+  writer.out() += "</tr>";
+  for (size_t r = 0; r < rows.size(); ++r) {
+    writer.out() += "<tr><th>" + ChoiceLabel(*rows[r]) + "</th>";
+    for (size_t c = 0; c < columns.size(); ++c) {
+      writer.out() += "<td>";
+      if (!upperOnly || c > r) {
+        writer.out() += "<input type=\"checkbox\" name=\"" +
+                        ResponseFieldOf(interaction) + "\" value=\"" +
+                        PairValue(*rows[r], *columns[c]) + "\">";
+      }
+      writer.out() += "</td>";
+    }
+    writer.out() += "</tr>";
+  }
+  writer.out() += "</table>";
+}
+
+// The choices with their content, as the candidate reads them before
+// pairing them.
+void WriteChoiceList(BodyWriter& writer,
+                     const std::vector<const Node*>& choices,
+                     std::string_view listClass, std::string_view choiceClass) {
+  writer.out() += "<ul class=\"" + std::string(listClass) + "\">";
+  for (const Node* choice : choices) {
+    writer.OpenTag(*choice, "li", choiceClass);
+    if (choice->name == "gapImg") {
+      writer.WriteBackground(*choice);
+      writer.out() += ' ' + ChoiceLabel(*choice);
+    } else {
+      writer.WriteChildren(*choice);
+    }
+    writer.out() += "</li>";
+  }
+  writer.out() += "</ul>";
+}
+
+std::vector<const Node*> GapChoices(const Node& node) {
+  std::vector<const Node*> choices;
+  for (const Node& child : node.children)
+    if (!child.isText && (child.name == "gapText" || child.name == "gapImg"))
+      choices.push_back(&child);
+  return choices;
+}
+
+}  // namespace
+
+void WriteAssociateInteraction(BodyWriter& writer, const Node& node) {
+  const std::vector<const Node*> choices =
+      writer.Ordered(node.Children("simpleAssociableChoice"), Shuffles(node));
+  writer.OpenTag(node, "div", "qti-associate-interaction");
+  writer.WritePrompt(node);
+  WriteChoiceList(writer, choices, "qti-simple-choices",
+                  "qti-simple-associable-choice");
+  WritePairTable(writer, node, choices, choices, true);
+  writer.out() += "</div>";
+}
+
+void WriteMatchInteraction(BodyWriter& writer, const Node& node) {
+  const std::vector<const Node*> sets = node.Children("simpleMatchSet");
+  writer.OpenTag(node, "div", "qti-match-interaction");
+  writer.WritePrompt(node);
+  if (sets.size() == 2) {
+    const bool shuffle = Shuffles(node);
+    const std::vector<const Node*> rows =
+        writer.Ordered(sets[0]->Children("simpleAssociableChoice"), shuffle);
+    const std::vector<const Node*> columns =
+        writer.Ordered(sets[1]->Children("simpleAssociableChoice"), shuffle);
+    WritePairTable(writer, node, rows, columns, false);
+  }
+  writer.out() += "</div>";
+}
+
+void WriteGapMatchInteraction(BodyWriter& writer, const Node& node) {
+  const Node* outer = writer.interaction;
+  writer.interaction = &node;
+  writer.OpenTag(node, "div", "qti-gap-match-interaction");
+  writer.WritePrompt(node);
+  WriteChoiceList(writer, writer.Ordered(GapChoices(node), Shuffles(node)),
+                  "qti-gap-choices", "qti-gap-choice");
+  for (const Node& child : node.children) {
+    if (!child.isText && (child.name == "prompt" || child.name == "gapText" ||
+                          child.name == "gapImg"))
+      continue;
+    writer.Write(child);
+  }
+  writer.out() += "</div>";
+  writer.interaction = outer;
+}
+
+void WriteGap(BodyWriter& writer, const Node& node) {
+  writer.OpenTag(node, "span", "qti-gap");
+  if (writer.interaction != nullptr &&
+      writer.interaction->name == "gapMatchInteraction") {
+    writer.out() += "<select name=\"" + ResponseFieldOf(*writer.interaction) +
+                    "\">" +
+                    ChoiceOptions(GapChoices(*writer.interaction),
+                                  " " + node.Attribute("identifier")) +
+                    "</select>";
+  }
+  writer.out() += "</span>";
+}
+
+void WriteGraphicAssociateInteraction(BodyWriter& writer, const Node& node) {
+  const std::vector<const Node*> hotspots = node.Children("associableHotspot");
+  writer.OpenTag(node, "div", "qti-graphic-associate-interaction");
+  writer.WritePrompt(node);
+  writer.WriteBackground(node);
+  WritePairTable(writer, node, hotspots, hotspots, true);
+  writer.out() += "</div>";
+}
+
+void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node) {
+  const std::vector<const Node*> pictures = GapChoices(node);
+  writer.OpenTag(node, "div", "qti-graphic-gap-match-interaction");
+  writer.WritePrompt(node);
+  writer.WriteBackground(node);
+  WriteChoiceList(writer, pictures, "qti-gap-choices", "qti-gap-choice");
+  writer.out() += "<table class=\"qti-gap-places\">";
+  for (const Node* hotspot : node.Children("associableHotspot")) {
+    writer.out() +=
+        "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
+        ResponseFieldOf(node) + "\">" +
+        ChoiceOptions(pictures, " " + hotspot->Attribute("identifier")) +
+        "</select></td></tr>";
+  }
+  writer.out() += "</table></div>";
+}
+
+}  // namespace pellmark::qti2

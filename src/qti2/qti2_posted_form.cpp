@@ -1,0 +1,52 @@
+#include "qti2/qti2_posted_form.h"
+
+#include <string>
+
+#include "form/submitted_form.h"
+
+namespace pellmark::qti2 {
+
+namespace {
+
+constexpr std::string_view kResponse = "response:";
+constexpr std::string_view kPointX = "point-x:";
+constexpr std::string_view kPointY = "point-y:";
+
+}  // namespace
+
+PostedResponses ReadPostedForm(std::string_view body) {
+  PostedResponses responses;
+  // The x of a point waiting for its y, by response.
+  std::map<std::string, std::string> pendingX;
+  size_t at = 0;
+  while (at <= body.size()) {
+    size_t end = body.find('&', at);
+    if (end == std::string_view::npos) end = body.size();
+    const std::string_view field = body.substr(at, end - at);
+    at = end + 1;
+    const size_t equals = field.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string name =
+        SubmittedForm::DecodeFormValue(field.substr(0, equals));
+    const std::string value =
+        SubmittedForm::DecodeFormValue(field.substr(equals + 1));
+    const std::string_view nameView = name;
+    if (nameView.starts_with(kResponse)) {
+      const std::string identifier(nameView.substr(kResponse.size()));
+      if (!identifier.empty() && !value.empty())
+        responses[identifier].push_back(value);
+    } else if (nameView.starts_with(kPointX)) {
+      pendingX[std::string(nameView.substr(kPointX.size()))] = value;
+    } else if (nameView.starts_with(kPointY)) {
+      const std::string identifier(nameView.substr(kPointY.size()));
+      const auto x = pendingX.find(identifier);
+      if (x == pendingX.end()) continue;
+      if (!x->second.empty() && !value.empty())
+        responses[identifier].push_back(x->second + " " + value);
+      pendingX.erase(x);
+    }
+  }
+  return responses;
+}
+
+}  // namespace pellmark::qti2

@@ -1,0 +1,21 @@
+#ifndef PELLMARK_QTI2_QTI2_POSTED_FORM_H_
+#define PELLMARK_QTI2_QTI2_POSTED_FORM_H_
+
+#include <string_view>
+
+#include "qti2/qti2_responses.h"
+
+namespace pellmark::qti2 {
+
+// The responses in the form-encoded body that a QTI 2.x or 3.0 item page
+// posts, as its fields are named (qti2_body_writer.h): each
+// "response:ID" field adds its value to response ID, in the order the
+// body holds them; a "point-x:ID" field and the "point-y:ID" field after
+// it add the point "x y". Empty values and half points are left out, so a
+// response nobody answered is absent. Other fields (the item's address,
+// the seed, the Submit button) are not responses.
+PostedResponses ReadPostedForm(std::string_view body);
+
+}  // namespace pellmark::qti2
+
+#endif  // PELLMARK_QTI2_QTI2_POSTED_FORM_H_
