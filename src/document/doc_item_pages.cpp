@@ -7,6 +7,8 @@
 #include "pages/item_address.h"
 #include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
+#include "pages/test_outline.h"
+#include "document/page_builders.h"
 
 namespace pellmark {
 
@@ -37,10 +39,17 @@ bool CPellmarkDoc::ItemPagesAreUtf8() const {
 std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }
 
 std::string CPellmarkDoc::GetItemListHtml() const {
-  return ItemListHtml(qtiDocument, ItemPagesAreUtf8());
+  std::string html;
+  AppendItemListHtml(html);
+  return html;
 }
 
 void CPellmarkDoc::AppendItemListHtml(std::string& html) const {
+  // A test's list shows its structure and offers to take it.
+  if (HoldsTest()) {
+    html += TestOutlineHtml(qtiDocument, ItemPagesAreUtf8(), kTakeTestFragment);
+    return;
+  }
   pellmark::AppendItemListHtml(qtiDocument, ItemPagesAreUtf8(), html);
 }
 

@@ -344,4 +344,8 @@ std::string CanvasRule::QuestionType(const XmlDocument& document, int item) cons
   return Known(MetadataEntry(document, item, "question_type"));
 }
 
+std::optional<double> CanvasRule::QuestionPoints(const XmlDocument& document, int item) const {
+  return MetadataNumber(document, item, "points_possible");
+}
+
 }  // namespace pellmark
