@@ -8,6 +8,7 @@
 #include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
 #include "pages/test_outline.h"
+#include "pages/test_plan.h"
 #include "document/page_builders.h"
 
 namespace pellmark {
@@ -45,8 +46,9 @@ std::string CPellmarkDoc::GetItemListHtml() const {
 }
 
 void CPellmarkDoc::AppendItemListHtml(std::string& html) const {
-  // A test's list shows its structure and offers to take it.
-  if (HoldsTest()) {
+  // An assessment's list shows its structure and offers to take it; other
+  // lists, a bank's too, stay as they are.
+  if (FindAssessment(qtiDocument) != -1) {
     html += TestOutlineHtml(qtiDocument, ItemPagesAreUtf8(), kTakeTestFragment);
     return;
   }

@@ -8,11 +8,11 @@
 
 namespace pellmark {
 
-// The item list of a file that holds a test (HoldsTest): a link that takes
+// The item list of a file that holds an assessment: a link that takes
 // the test (to "#" + `takeTestFragment`), then the assessment's sections
 // as headings, indented by depth, each item linked under the section that
 // holds it as the plain item list links it; items outside the assessment
-// (a bank's, or the whole list when there is no assessment) follow.
+// (a bank's) follow under a heading of their own.
 std::string TestOutlineHtml(const XmlDocument& qti, bool utf8Page,
                             std::string_view takeTestFragment);
 
