@@ -3,6 +3,7 @@
 // for a posted test body.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/host.h"
 #include "document/page_builders.h"
 #include "document/pellmark_doc.h"
+#include "pages/test_page.h"
 
 namespace pellmark::cli {
 namespace {
@@ -43,13 +45,15 @@ bool ReadSeed(const std::string& text, uint32_t* seed) {
 
 int RunTest(const std::vector<std::string>& args) {
   if (args.size() != 1 && args.size() != 3) return UsageError(kTest);
-  uint32_t seed = std::random_device()() % 1000000000u;
-  if (args.size() == 3 && (args[1] != "--seed" || !ReadSeed(args[2], &seed)))
-    return UsageError(kTest);
+  std::optional<uint32_t> seed = std::random_device()() % 1000000000u;
+  if (args.size() == 3) {
+    seed = ReadTestSeed(args[2]);
+    if (args[1] != "--seed" || !seed) return UsageError(kTest);
+  }
   StderrHost host;
   CPellmarkDoc doc(host);
   if (!OpenQtiFile(doc, args[0])) return 1;
-  return WriteStdout(BuildTestPage(doc, seed)) ? 0 : 1;
+  return WriteStdout(BuildTestPage(doc, *seed)) ? 0 : 1;
 }
 
 int RunEvaluateTest(const std::vector<std::string>& args) {

@@ -71,17 +71,12 @@ std::string BuildItemResultPage(CPellmarkDoc& doc, std::string_view postedData,
 
 bool IsTakeTestFragment(std::string_view fragment, std::optional<uint32_t>* seed) {
   if (!fragment.starts_with(kTakeTestFragment)) return false;
-  std::string_view rest = fragment.substr(kTakeTestFragment.size());
+  const std::string_view rest = fragment.substr(kTakeTestFragment.size());
   *seed = std::nullopt;
   if (rest.empty()) return true;
-  if (rest.front() != '-' || rest.size() < 2 || rest.size() > 10) return false;
-  uint32_t value = 0;
-  for (char c : rest.substr(1)) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  *seed = value;
-  return true;
+  if (rest.front() != '-') return false;
+  *seed = ReadTestSeed(rest.substr(1));
+  return seed->has_value();
 }
 
 std::string BuildTestPage(CPellmarkDoc& doc, uint32_t seed) {

@@ -142,16 +142,20 @@ bool InsideSection(const TestPlan& plan, size_t entry, int section) {
 
 }  // namespace
 
-uint32_t SeedOfPostedTest(std::string_view formBody) {
-  SubmittedForm form;
-  form.ParseBody(formBody);
-  const std::string text = form.Lookup("testseed");
+std::optional<uint32_t> ReadTestSeed(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
   uint32_t seed = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return 0;
+    if (c < '0' || c > '9') return std::nullopt;
     seed = seed * 10 + static_cast<uint32_t>(c - '0');
   }
   return seed;
+}
+
+uint32_t SeedOfPostedTest(std::string_view formBody) {
+  SubmittedForm form;
+  form.ParseBody(formBody);
+  return ReadTestSeed(form.Lookup("testseed")).value_or(0);
 }
 
 std::string TestFormHtml(const TestSource& source, const TestPlan& plan, uint32_t seed) {

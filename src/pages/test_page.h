@@ -2,6 +2,7 @@
 #define PELLMARK_PAGES_TEST_PAGE_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ std::string TestFormHtml(const TestSource& source, const TestPlan& plan, uint32_
 // score scaled to them; otherwise its score variable as it stands.
 std::string TestResultHtml(const TestSource& source, const TestPlan& plan, uint32_t seed,
                            std::string_view formBody);
+
+// A seed as pages and commands write it: one to nine decimal digits, and
+// nothing else; nullopt for any other text.
+std::optional<uint32_t> ReadTestSeed(std::string_view text);
 
 // The seed a posted test body was taken with (its "testseed" field); 0
 // when it has none.
