@@ -32,17 +32,6 @@ const Command kEvaluateTest = {
     "posted form body BODY (- reads it from stdin)",
     RunEvaluateTest};
 
-bool ReadSeed(const std::string& text, uint32_t* seed) {
-  if (text.empty() || text.size() > 9) return false;
-  uint32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  *seed = value;
-  return true;
-}
-
 int RunTest(const std::vector<std::string>& args) {
   if (args.size() != 1 && args.size() != 3) return UsageError(kTest);
   std::optional<uint32_t> seed = std::random_device()() % 1000000000u;

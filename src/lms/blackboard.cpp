@@ -357,6 +357,7 @@ std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) 
 }
 
 std::optional<double> BlackboardRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!QuestionType(document, item).empty())) return std::nullopt;
   return MetadataNumber(document, item, "qmd_absolutescore_max");
 }
 

@@ -345,6 +345,7 @@ std::string CanvasRule::QuestionType(const XmlDocument& document, int item) cons
 }
 
 std::optional<double> CanvasRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!MetadataEntry(document, item, "question_type").empty())) return std::nullopt;
   return MetadataNumber(document, item, "points_possible");
 }
 

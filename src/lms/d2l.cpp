@@ -361,6 +361,7 @@ std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
 }
 
 std::optional<double> D2lRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!QuestionType(document, item).empty())) return std::nullopt;
   return MetadataNumber(document, item, "qmd_weighting");
 }
 

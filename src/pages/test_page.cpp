@@ -89,12 +89,9 @@ ScoredQuestion ScoreQuestion(const TestSource& source, int item, unsigned number
   object.score = question.evaluation.score;
   const double itemMax = question.evaluation.maxScore.value_or(0);
   object.maxScore = itemMax;
-  const RuledItem ruled = RecogniseLmsItem(source.qti, item);
-  if (ruled.rule != nullptr) {
-    if (const std::optional<double> points = ruled.rule->QuestionPoints(source.qti, item)) {
-      if (itemMax > 0) object.score = object.score * *points / itemMax;
-      object.maxScore = *points;
-    }
+  if (const std::optional<double> points = QuizQuestionPoints(source.qti, item)) {
+    if (itemMax > 0) object.score = object.score * *points / itemMax;
+    object.maxScore = *points;
   }
   object.correct = object.maxScore > 0 ? object.score >= object.maxScore - 1e-9 : object.score > 0;
   // A wrong guess among k choices is worth 1/(k-1) of a right one taken

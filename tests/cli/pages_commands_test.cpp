@@ -204,7 +204,9 @@ TEST(TakeTestFragmentTest, ANewDrawOrTheSeedItNames) {
   for (const Case& c : cases) {
     std::optional<uint32_t> seed = 7u;
     EXPECT_EQ(IsTakeTestFragment(c.fragment, &seed), c.taken) << c.fragment;
-    if (c.taken) EXPECT_EQ(seed, c.seed) << c.fragment;
+    if (c.taken) {
+      EXPECT_EQ(seed, c.seed) << c.fragment;
+    }
   }
 }
 

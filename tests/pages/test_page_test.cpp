@@ -41,7 +41,9 @@ TEST_F(TestPageTest, EachQuestionHasFieldsOfItsOwn) {
   const std::string html = TestFormHtml(Source(), Plan(kSeed), kSeed);
   std::set<std::string> responseLists;
   for (const FormField& field : ReadFormFields(html)) {
-    if (field.name.ends_with("respidents")) EXPECT_TRUE(responseLists.insert(field.name).second);
+    if (field.name.ends_with("respidents")) {
+      EXPECT_TRUE(responseLists.insert(field.name).second);
+    }
   }
   EXPECT_EQ(responseLists, (std::set<std::string>{"itm1_respidents", "itm2_respidents",
                                                   "itm3_respidents", "itm4_respidents"}));
