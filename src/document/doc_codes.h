@@ -23,6 +23,8 @@ enum PageMode : int32_t {
   ItemList = 5,
   ItemPreview = 6,
   ItemResult = 7,
+  TestForm = 8,    // a whole test to take
+  TestResult = 9,  // a whole test scored
 };
 
 }  // namespace pellmark

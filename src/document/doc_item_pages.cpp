@@ -12,6 +12,9 @@
 #include "qti2/qti2_item_file.h"
 #include "qti2/qti2_item_page.h"
 #include "qti2/qti2_posted_form.h"
+#include "pages/test_outline.h"
+#include "pages/test_plan.h"
+#include "document/page_builders.h"
 
 namespace pellmark {
 
@@ -42,10 +45,18 @@ bool CPellmarkDoc::ItemPagesAreUtf8() const {
 std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }
 
 std::string CPellmarkDoc::GetItemListHtml() const {
-  return ItemListHtml(qtiDocument, ItemPagesAreUtf8());
+  std::string html;
+  AppendItemListHtml(html);
+  return html;
 }
 
 void CPellmarkDoc::AppendItemListHtml(std::string& html) const {
+  // An assessment's list shows its structure and offers to take it; other
+  // lists, a bank's too, stay as they are.
+  if (FindAssessment(qtiDocument) != -1) {
+    html += TestOutlineHtml(qtiDocument, ItemPagesAreUtf8(), kTakeTestFragment);
+    return;
+  }
   pellmark::AppendItemListHtml(qtiDocument, ItemPagesAreUtf8(), html);
 }
 

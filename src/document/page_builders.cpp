@@ -1,6 +1,8 @@
 #include "document/page_builders.h"
 
+#include "form/form_text.h"
 #include "pages/page_head.h"
+#include "pages/test_page.h"
 #include "document/pellmark_doc.h"
 
 namespace pellmark {
@@ -62,6 +64,50 @@ std::string BuildItemResultPage(CPellmarkDoc& doc, std::string_view postedData,
   page +=
       "</td></tr><tr><td align='center'><h3><a "
       "href='#list'>Finish</a></h3></td></tr></table>\n";
+  page += "<p><img src='" + LogoAddress(modulePath) + "'><br/>";
+  page += "</body></html>";
+  return page;
+}
+
+bool IsTakeTestFragment(std::string_view fragment, std::optional<uint32_t>* seed) {
+  if (!fragment.starts_with(kTakeTestFragment)) return false;
+  const std::string_view rest = fragment.substr(kTakeTestFragment.size());
+  *seed = std::nullopt;
+  if (rest.empty()) return true;
+  if (rest.front() != '-') return false;
+  *seed = ReadTestSeed(rest.substr(1));
+  return seed->has_value();
+}
+
+std::string BuildTestPage(CPellmarkDoc& doc, uint32_t seed) {
+  doc.SetPageMode(TestForm);
+  const std::string modulePath = CPellmarkDoc::GetModulePath();
+  std::string page = ItemPageHead(modulePath);
+  page += "<body><h2>" + EscapeTagOpen(doc.TestTitle()) + "</h2>";
+  page += "<form action='' method='POST'>";
+  page += kFrameOpen;
+  page += doc.GetTestHtml(seed);
+  page +=
+      "</td></tr><tr><td align='center'><input type='Submit' "
+      "name='Submit'></td></tr></table>\n";
+  page += "</form><p/><b><a href='#back'>back</a></b>";
+  page += "<p><img src='" + LogoAddress(modulePath) + "'></p>";
+  page += "</body></html>";
+  return page;
+}
+
+std::string BuildTestResultPage(CPellmarkDoc& doc, std::string_view postedData) {
+  doc.SetPageMode(TestResult);
+  const std::string formBody = FormBodyOfPostedData(postedData);
+  const std::string modulePath = CPellmarkDoc::GetModulePath();
+  std::string page = ItemPageHead(modulePath);
+  page += "<body><h2>" + EscapeTagOpen(doc.TestTitle()) + "</h2>";
+  page += kFrameOpen;
+  page += doc.GetTestResultHtml(formBody);
+  page += "</td></tr><tr><td align='center'><h3><a href='#";
+  page += kTakeTestFragment;
+  page += "-" + std::to_string(SeedOfPostedTest(formBody)) +
+          "'>Take it again</a> &nbsp; <a href='#list'>Finish</a></h3></td></tr></table>\n";
   page += "<p><img src='" + LogoAddress(modulePath) + "'><br/>";
   page += "</body></html>";
   return page;

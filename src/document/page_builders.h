@@ -1,6 +1,8 @@
 #ifndef PELLMARK_DOCUMENT_PAGE_BUILDERS_H_
 #define PELLMARK_DOCUMENT_PAGE_BUILDERS_H_
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,21 @@ std::string BuildItemResultPage(CPellmarkDoc& doc,
                                 const std::string& currentItemIdent);
 std::string BuildItemResultPage(CPellmarkDoc& doc, std::string_view postedData,
                                 const std::string& currentItemIdent);
+
+// The address fragment of the link that takes the whole test: a new draw
+// alone, or with "-SEED" the draw of that seed again.
+inline constexpr std::string_view kTakeTestFragment = "~take-test";
+
+// Whether `fragment` (the text after "#") is a link that takes the test;
+// `seed` is then the seed it names, or nullopt for a new draw.
+bool IsTakeTestFragment(std::string_view fragment, std::optional<uint32_t>* seed);
+
+// Page mode TestForm; the whole test drawn with `seed`, one Submit.
+std::string BuildTestPage(CPellmarkDoc& doc, uint32_t seed);
+
+// Page mode TestResult; the posted test scored, with a link that takes the
+// test again the same way.
+std::string BuildTestResultPage(CPellmarkDoc& doc, std::string_view postedData);
 
 // The form body carried by posted data: every byte but the last; "" when
 // there are fewer than two bytes.

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_DOCUMENT_PELLMARK_DOC_H_
 #define PELLMARK_DOCUMENT_PELLMARK_DOC_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,18 @@ class CPellmarkDoc {
   // type without one).
   std::string GetItemResultHtml(const std::string& formBody,
                                 const std::string& address) const;
+
+  // --- Whole-test pages (doc_test_pages.cpp) ---
+
+  // Whether the current QTI text is a test to take (HoldsTest).
+  bool HoldsTest() const;
+  // The test's title: the assessment's title, else the file's.
+  std::string TestTitle() const;
+  // The form of the whole test drawn with `seed` (TestFormHtml).
+  std::string GetTestHtml(uint32_t seed) const;
+  // The result of a posted test body, drawn again with the seed it
+  // carries (TestResultHtml).
+  std::string GetTestResultHtml(const std::string& formBody) const;
 
   // --- Package pages (doc_package_pages.cpp) ---
 

@@ -9,6 +9,7 @@
 
 #include "common/white_space.h"
 #include "lms/blackboard_calculated.h"
+#include "lms/item_metadata.h"
 #include "lms/blackboard_scoring.h"
 #include "lms/lms_scoring.h"
 #include "lms/question_type_table.h"
@@ -353,6 +354,11 @@ BlackboardRule::BlackboardRule() : TabledItemRule(kBlackboardTypes) {}
 
 std::string BlackboardRule::QuestionType(const XmlDocument& document, int item) const {
   return Known(BlackboardMetadata(document, item, "bbmd_questiontype"));
+}
+
+std::optional<double> BlackboardRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!QuestionType(document, item).empty())) return std::nullopt;
+  return MetadataNumber(document, item, "qmd_absolutescore_max");
 }
 
 }  // namespace pellmark

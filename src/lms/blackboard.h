@@ -42,6 +42,7 @@ class BlackboardRule final : public TabledItemRule {
   BlackboardRule();
   std::string_view Name() const override { return "Blackboard"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
+  std::optional<double> QuestionPoints(const XmlDocument& document, int item) const override;
 };
 
 }  // namespace pellmark

@@ -344,4 +344,9 @@ std::string CanvasRule::QuestionType(const XmlDocument& document, int item) cons
   return Known(MetadataEntry(document, item, "question_type"));
 }
 
+std::optional<double> CanvasRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!MetadataEntry(document, item, "question_type").empty())) return std::nullopt;
+  return MetadataNumber(document, item, "points_possible");
+}
+
 }  // namespace pellmark

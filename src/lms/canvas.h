@@ -37,6 +37,7 @@ class CanvasRule final : public TabledItemRule {
   CanvasRule();
   std::string_view Name() const override { return "Canvas"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
+  std::optional<double> QuestionPoints(const XmlDocument& document, int item) const override;
 };
 
 }  // namespace pellmark

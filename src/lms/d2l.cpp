@@ -360,4 +360,9 @@ std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
   return Known(MetadataEntry(document, item, "qmd_questiontype"));
 }
 
+std::optional<double> D2lRule::QuestionPoints(const XmlDocument& document, int item) const {
+  if (!(!QuestionType(document, item).empty())) return std::nullopt;
+  return MetadataNumber(document, item, "qmd_weighting");
+}
+
 }  // namespace pellmark

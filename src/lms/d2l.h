@@ -30,6 +30,7 @@ class D2lRule final : public TabledItemRule {
   D2lRule();
   std::string_view Name() const override { return "D2L"; }
   std::string QuestionType(const XmlDocument& document, int item) const override;
+  std::optional<double> QuestionPoints(const XmlDocument& document, int item) const override;
 };
 
 }  // namespace pellmark

@@ -1,6 +1,7 @@
 #include "lms/item_metadata.h"
 
 #include "common/white_space.h"
+#include "form/read_number.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -15,6 +16,17 @@ std::string MetadataEntry(const XmlDocument& document, int item, std::string_vie
     return entry == -1 ? std::string() : TrimmedText(document.ElementText(entry));
   }
   return std::string();
+}
+
+std::optional<double> MetadataNumber(const XmlDocument& document, int item,
+                                     std::string_view label) {
+  std::string text = MetadataEntry(document, item, label);
+  if (text.empty()) {
+    const int metadata = document.FindChild(item, "itemmetadata");
+    const int element = metadata == -1 ? -1 : document.FindDescendant(metadata, metadata, label);
+    if (element != -1) text = document.ElementText(element);
+  }
+  return ReadWholeNumber(text);
 }
 
 }  // namespace pellmark

@@ -39,6 +39,14 @@ RuledItem RecogniseLmsItem(const XmlDocument& document, int item) {
   return RuledItem();
 }
 
+std::optional<double> QuizQuestionPoints(const XmlDocument& document, int item) {
+  // Asked of every rule: an LMS writes its points also beside question
+  // types that it leaves to the literal reading.
+  for (const ItemRule* rule : LmsRules())
+    if (std::optional<double> points = rule->QuestionPoints(document, item)) return points;
+  return std::nullopt;
+}
+
 const std::vector<const PackageRule*>& PackageRules() {
   static const CanvasPackageRule canvas;
   static const BlackboardPackageRule blackboard;

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_LMS_LMS_REGISTRY_H_
 #define PELLMARK_LMS_LMS_REGISTRY_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ const std::vector<const ItemRule*>& LmsRules();
 // The first rule that recognises the item element `item` of `document`,
 // with the question type it names; an empty RuledItem when none does.
 RuledItem RecogniseLmsItem(const XmlDocument& document, int item);
+
+// The points the quiz gives the item `item`, as the first LMS rule that
+// knows them says (ItemRule::QuestionPoints); nullopt when none does.
+std::optional<double> QuizQuestionPoints(const XmlDocument& document, int item);
 
 // Every LMS's rule for the shape of its packages, in the order they are
 // asked.

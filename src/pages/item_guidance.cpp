@@ -123,6 +123,33 @@ bool ShowsNothing(const std::string& html) {
 
 }  // namespace
 
+std::string ElementContentHtml(const XmlDocument& document, int element, Host* host,
+                               std::string_view baseLocation, bool utf8Page) {
+  ItemRenderer renderer(host);
+  renderer.LoadItem(ItemSource(document, element));
+  renderer.SetBaseLocation(baseLocation);
+  renderer.SetUtf8Page(utf8Page);
+  const std::string content =
+      renderer.ContentHtml(renderer.Document().FindNext(document.ElementName(element), -1));
+  return ShowsNothing(content) ? std::string() : content;
+}
+
+std::string MaterialOfContainer(const XmlDocument& document, int container, Host* host,
+                                std::string_view baseLocation, bool utf8Page) {
+  std::string html;
+  for (int child = document.FindChild(container, ""); child != -1;
+       child = document.FindSibling(child, "")) {
+    const std::string kind = document.ElementName(child);
+    const bool shown = kind == "presentation_material" ||
+                       (kind == "rubric" && ViewedByCandidate(document.Attribute(child, "view")));
+    if (!shown) continue;
+    const std::string content = ElementContentHtml(document, child, host, baseLocation, utf8Page);
+    if (content.empty()) continue;
+    html += "<table border='1'><tr><td>" + content + "</td></tr></table>\n";
+  }
+  return html;
+}
+
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
                                std::string_view baseLocation, bool utf8Page) {
   const std::vector<int> around = ElementsAround(document, item);
@@ -130,20 +157,7 @@ std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host
   for (auto it = around.rbegin(); it != around.rend(); ++it) {
     const std::string name = document.ElementName(*it);
     if (name != "section" && name != "assessment") continue;
-    for (int child = document.FindChild(*it, ""); child != -1;
-         child = document.FindSibling(child, "")) {
-      const std::string kind = document.ElementName(child);
-      const bool shown = kind == "presentation_material" ||
-                         (kind == "rubric" && ViewedByCandidate(document.Attribute(child, "view")));
-      if (!shown) continue;
-      ItemRenderer renderer(host);
-      renderer.LoadItem(ItemSource(document, child));
-      renderer.SetBaseLocation(baseLocation);
-      renderer.SetUtf8Page(utf8Page);
-      const std::string content = renderer.ContentHtml(renderer.Document().FindNext(kind, -1));
-      if (ShowsNothing(content)) continue;
-      html += "<table border='1'><tr><td>" + content + "</td></tr></table>\n";
-    }
+    html += MaterialOfContainer(document, *it, host, baseLocation, utf8Page);
   }
   return html;
 }

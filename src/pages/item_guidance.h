@@ -34,6 +34,16 @@ std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host
 
 // The switches of the sectioncontrol and assessmentcontrol around `item` in
 // `document`, the outermost first, so an inner one overrides.
+// The rubrics meant for the candidate and the presentation_material of one
+// section or assessment, shown as MaterialAroundItem shows them.
+std::string MaterialOfContainer(const XmlDocument& document, int container, Host* host,
+                                std::string_view baseLocation, bool utf8Page);
+
+// What the material inside `element` (a rubric, a feedback, ...) shows;
+// "" when it shows nothing.
+std::string ElementContentHtml(const XmlDocument& document, int element, Host* host,
+                               std::string_view baseLocation, bool utf8Page);
+
 ItemControl ControlAroundItem(const XmlDocument& document, int item);
 
 }  // namespace pellmark

@@ -98,8 +98,8 @@ std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
   return "";
 }
 
-void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html) {
-  const std::vector<ItemAddress> items = ItemAddresses(qti);
+std::vector<std::string> ItemLinkLabels(const XmlDocument& qti, const std::vector<ItemAddress>& items,
+                                        bool utf8Page) {
   std::vector<std::string> titles;
   titles.reserve(items.size());
   for (const ItemAddress& item : items) {
@@ -117,9 +117,8 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
   for (uint32_t n = 0; n < items.size(); ++n)
     if (first[n] != n) shared[n] = shared[first[n]] = true;
 
-  // About the size of a short entry, so that a long list grows its text
-  // once rather than by doubling.
-  html.reserve(html.size() + items.size() * 48);
+  std::vector<std::string> labels;
+  labels.reserve(items.size());
   for (size_t n = 0; n < items.size(); ++n) {
     const ItemAddress& item = items[n];
     const std::string& title = titles[n];
@@ -133,12 +132,26 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
       const std::string words = FirstWordsOfItem(qti, item.block, utf8Page);
       if (!words.empty()) label += (label.empty() ? "" : " - ") + words;
     }
-    html += "<a href='#";
-    html += EscapeApostrophes(item.address);
-    html += "'>";
-    html += label;
-    html += "</a><br>\n";
+    labels.push_back(std::move(label));
   }
+  return labels;
+}
+
+void AppendItemLink(const ItemAddress& item, const std::string& label, std::string& html) {
+  html += "<a href='#";
+  html += EscapeApostrophes(item.address);
+  html += "'>";
+  html += label;
+  html += "</a><br>\n";
+}
+
+void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html) {
+  const std::vector<ItemAddress> items = ItemAddresses(qti);
+  const std::vector<std::string> labels = ItemLinkLabels(qti, items, utf8Page);
+  // About the size of a short entry, so that a long list grows its text
+  // once rather than by doubling.
+  html.reserve(html.size() + items.size() * 48);
+  for (size_t n = 0; n < items.size(); ++n) AppendItemLink(items[n], labels[n], html);
 }
 
 std::string ItemListHtml(const XmlDocument& qti, bool utf8Page) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/item_address.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -24,6 +25,13 @@ std::vector<int> ListedItems(const XmlDocument& qti);
 std::string ItemListHtml(const XmlDocument& qti, bool utf8Page = true);
 // The same list appended to `html`, without a copy of its own.
 void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html);
+
+// The label of each item's link in the list, as ItemListHtml writes it,
+// for `items` = ItemAddresses(qti).
+std::vector<std::string> ItemLinkLabels(const XmlDocument& qti, const std::vector<ItemAddress>& items,
+                                        bool utf8Page);
+// One link of the list, "<a href='#address'>label</a><br>\n", appended.
+void AppendItemLink(const ItemAddress& item, const std::string& label, std::string& html);
 
 // About the first `limit` characters of the text that `item` shows first
 // (its first mattext, matemtext or mat_formattedtext with visible words,

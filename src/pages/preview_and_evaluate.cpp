@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "form/read_number.h"
 #include "lms/lms_registry.h"
 #include "pages/item_guidance.h"
 #include "render/item_renderer.h"
@@ -40,6 +41,15 @@ std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host, bool utf8Page, ShuffleSeedSource seed,
                          const ItemControl& around) {
+  return EvaluateItemScored(formBody, item, baseLocation, itemNumber, host, utf8Page,
+                            std::move(seed), around)
+      .html;
+}
+
+ItemEvaluation EvaluateItemScored(std::string_view formBody, const ItemSource& item,
+                                  std::string_view baseLocation, unsigned itemNumber,
+                                  Host* host, bool utf8Page, ShuffleSeedSource seed,
+                                  const ItemControl& around) {
   ResponseProcessor processor(host);
   if (seed) processor.SetShuffleSeedSource(std::move(seed));
   processor.Decode(formBody, itemNumber);
@@ -53,7 +63,19 @@ std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
   std::string page = processor.Render(itemNumber);
   processor.ProcessResponses();
   page += processor.ResultSection();
-  return page;
+  ItemEvaluation evaluation;
+  evaluation.html = std::move(page);
+  int scoreVariable = processor.FindVariable("SCORE");
+  if (scoreVariable == -1 && !processor.variables.empty()) scoreVariable = 0;
+  if (scoreVariable != -1) {
+    const OutcomeVariable& variable = processor.variables[static_cast<size_t>(scoreVariable)];
+    evaluation.score = ReadNumber(variable.value);
+    evaluation.maxScore = ReadWholeNumber(variable.maxValue);
+  }
+  for (const SubmittedResponse& response : processor.responses)
+    for (const std::string& value : response.values)
+      if (!value.empty()) evaluation.attempted = true;
+  return evaluation;
 }
 
 }  // namespace pellmark

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_PAGES_PREVIEW_AND_EVALUATE_H_
 #define PELLMARK_PAGES_PREVIEW_AND_EVALUATE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,21 @@ std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          Host* host = nullptr, bool utf8Page = true,
                          ShuffleSeedSource seed = nullptr,
                          const ItemControl& around = ItemControl());
+
+// EvaluateItem's page with what the evaluation scored: the item's score
+// variable (SCORE, else the first declared) and its maxvalue, and whether
+// the form carried an answer to any of its responses.
+struct ItemEvaluation {
+  std::string html;
+  double score = 0;
+  std::optional<double> maxScore;
+  bool attempted = false;
+};
+ItemEvaluation EvaluateItemScored(std::string_view formBody, const ItemSource& item,
+                                  std::string_view baseLocation, unsigned itemNumber,
+                                  Host* host = nullptr, bool utf8Page = true,
+                                  ShuffleSeedSource seed = nullptr,
+                                  const ItemControl& around = ItemControl());
 
 }  // namespace pellmark
 

@@ -1,6 +1,7 @@
 #ifndef PELLMARK_RESPONSE_ITEM_RULE_H_
 #define PELLMARK_RESPONSE_ITEM_RULE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ class ItemRule : public FormRule {
   // Whether the rule scores the type from the item's own metadata, so that
   // an item without resprocessing is evaluated all the same.
   virtual bool ScoresWithoutResprocessing(const std::string& type) const;
+
+  // What the item is worth in its quiz, when the LMS writes that beside
+  // the item (the quiz's points for the question); nullopt otherwise.
+  virtual std::optional<double> QuestionPoints(const XmlDocument& document, int item) const;
 };
 
 // An item that some rule recognised; rule is null for all others.

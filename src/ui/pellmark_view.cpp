@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include "common/percent_decoding.h"
@@ -166,6 +168,7 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       cancel = true;
       size_t hash = url.find('#');
       if (hash == std::string::npos) return;
+      if (ShowTestPageFor(std::string_view(url).substr(hash + 1))) return;
       const std::string ident =
           ItemAddressOfFragment(std::string_view(url).substr(hash + 1), document_.GetQtiDocument());
       if (!ident.empty()) ShowItemPreviewPage(ident);
@@ -180,6 +183,18 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       history_.KeepAnswers(postedData);
       ShowItemResultPage(postedData);
       break;
+    case TestForm:
+      // As on an item's form: the post hands the test in.
+      if (postedData.empty() && start == NavigationStart::Page) break;
+      cancel = true;
+      ShowTestResultPage(postedData);
+      break;
+    case TestResult: {
+      const size_t hash = url.find('#');
+      if (hash != std::string::npos && ShowTestPageFor(std::string_view(url).substr(hash + 1)))
+        cancel = true;
+      break;
+    }
     case BodyHtml:
       // Web links on the package pages (a cartridge's web link) go to the
       // system's browser when the user follows them; the pane stays on the
@@ -288,7 +303,9 @@ void CPellmarkView::GoForward() {
 }
 
 void CPellmarkView::ShowHistoryPage(const HistoryPage& page) {
-  const bool itemPage = page.mode == ItemList || page.mode == ItemPreview || page.mode == ItemResult;
+  const bool itemPage = page.mode == ItemList || page.mode == ItemPreview ||
+                        page.mode == ItemResult || page.mode == TestForm ||
+                        page.mode == TestResult;
   const bool sameText = page.qtiText == qtiText_;
   // The steering by page mode applies to the QTI text it was made for.
   document_.SetPageMode(itemPage && !sameText ? ItemResult : page.mode);
@@ -346,6 +363,8 @@ std::string CPellmarkView::PageCharset() const {
     case ItemList:
     case ItemPreview:
     case ItemResult:
+    case TestForm:
+    case TestResult:
       return PageCharsetForText(document_.GetFileText());
     case FullHtml:
       // A package's listings come from its manifest, whose text is gone.
@@ -384,6 +403,22 @@ void CPellmarkView::ShowItemPreviewPage(const std::string& ident) {
 
 void CPellmarkView::ShowItemResultPage(const std::vector<unsigned char>& postedData) {
   ShowHtmlText(BuildItemResultPage(document_, postedData, currentItemIdent_));
+}
+
+bool CPellmarkView::ShowTestPageFor(std::string_view fragment) {
+  std::optional<uint32_t> seed;
+  if (!document_.HoldsTest() || !IsTakeTestFragment(fragment, &seed)) return false;
+  // A new draw takes a seed of its own; the page shows it, and its result
+  // page links to the same draw again.
+  if (!seed) seed = std::random_device()() % 1000000000u;
+  ShowHtmlText(BuildTestPage(document_, *seed));
+  return true;
+}
+
+void CPellmarkView::ShowTestResultPage(const std::vector<unsigned char>& postedData) {
+  ShowHtmlText(BuildTestResultPage(
+      document_, std::string_view(reinterpret_cast<const char*>(postedData.data()),
+                                  postedData.size())));
 }
 
 }  // namespace pellmark

@@ -79,6 +79,10 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   void ShowItemListPage();
   void ShowItemPreviewPage(const std::string& ident);
   void ShowItemResultPage(const std::vector<unsigned char>& postedData);
+  // The whole test's form when `fragment` is a link that takes it (see
+  // IsTakeTestFragment); false, showing nothing, otherwise.
+  bool ShowTestPageFor(std::string_view fragment);
+  void ShowTestResultPage(const std::vector<unsigned char>& postedData);
 
   // Back and Forward through the pages shown since the document was
   // opened: each comes back as it was shown (a result page is not

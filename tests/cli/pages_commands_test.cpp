@@ -158,5 +158,57 @@ TEST(PagesCommandsErrorsTest, WrongArgumentsAndFilesAreRefused) {
   }
 }
 
+TEST_F(PagesCommandsTest, TestPagesAreWhatTheViewerBuildsForTheSameSeed) {
+  const std::string test = std::string(PELLMARK_FIXTURES) + "/test/small_test.xml";
+  CPellmarkDoc testDoc{host};
+  ASSERT_TRUE(testDoc.OnOpenDocument(test));
+  const std::string body = "testseed=42&itm1_respidents=itm1_R+&itm1_R_rcode=lidscm"
+                           "&itm1_R_rinputs=itm1_R&itm1_R=B";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the form of seed 42", {"test", test, "--seed", "42"}, "", 0,
+       AsCliPage(BuildTestPage(testDoc, 42))},
+      {"its result", {"evaluate-test", test, "-"}, body, 0,
+       AsCliPage(BuildTestResultPage(testDoc, body + std::string(1, '\0')))},
+      {"a seed that is no number", {"test", test, "--seed", "x1"}, "", 2, ""},
+      {"a seed beyond nine digits", {"test", test, "--seed", "1234567890"}, "", 2, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = RunCli(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << c.name << run.err;
+    EXPECT_EQ(run.out, c.expected) << c.name;
+  }
+  // A new draw without --seed names the seed it drew.
+  const CommandRun fresh = RunCli({"test", test});
+  EXPECT_EQ(fresh.status, 0);
+  EXPECT_NE(fresh.out.find("Drawn with seed "), std::string::npos);
+}
+
+TEST(TakeTestFragmentTest, ANewDrawOrTheSeedItNames) {
+  struct Case {
+    std::string_view fragment;
+    bool taken;
+    std::optional<uint32_t> seed;
+  };
+  const Case cases[] = {
+      {"~take-test", true, std::nullopt},   {"~take-test-42", true, 42u},
+      {"~take-test-", false, std::nullopt}, {"~take-test-4x", false, std::nullopt},
+      {"~take-tests", false, std::nullopt}, {"q1", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<uint32_t> seed = 7u;
+    EXPECT_EQ(IsTakeTestFragment(c.fragment, &seed), c.taken) << c.fragment;
+    if (c.taken) {
+      EXPECT_EQ(seed, c.seed) << c.fragment;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellmark
