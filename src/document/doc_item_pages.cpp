@@ -36,6 +36,8 @@ bool CPellmarkDoc::ItemPagesAreUtf8() const {
 
 std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }
 
+ItemFiles CPellmarkDoc::FilesOfItems() const { return ItemFiles{contentDirectory, itemFolder_}; }
+
 std::string CPellmarkDoc::GetItemListHtml() const {
   return ItemListHtml(qtiDocument, ItemPagesAreUtf8());
 }
@@ -48,9 +50,11 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
-  html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8());
+  html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8(),
+                             FilesOfItems());
   html += PreviewItem(qtiDocument.ElementXml(item), ItemBaseLocation(), 0, &host_,
-                      ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
+                      ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item),
+                      FilesOfItems());
   return html;
 }
 
@@ -74,7 +78,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   }
   html += EvaluateItem(formBody, qtiDocument.ElementXml(item), ItemBaseLocation(),
                        0, &host_, ItemPagesAreUtf8(), nullptr,
-                       ControlAroundItem(qtiDocument, item));
+                       ControlAroundItem(qtiDocument, item), FilesOfItems());
   return html;
 }
 

@@ -225,6 +225,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     FindQuestionBanks();
   } else if (IsQtiText(probe)) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
+    itemFolder_ = contentDirectory;
     documentKind = QtiFile;
     // The probe already holds the text split into blocks; parsing it again
     // would double the cost of opening a large QTI file.

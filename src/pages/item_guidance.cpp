@@ -124,7 +124,8 @@ bool ShowsNothing(const std::string& html) {
 }  // namespace
 
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
-                               std::string_view baseLocation, bool utf8Page) {
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files) {
   const std::vector<int> around = ElementsAround(document, item);
   std::string html;
   for (auto it = around.rbegin(); it != around.rend(); ++it) {
@@ -139,6 +140,7 @@ std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host
       ItemRenderer renderer(host);
       renderer.LoadItem(document.ElementXml(child));
       renderer.SetBaseLocation(baseLocation);
+      renderer.SetItemFiles(files);
       renderer.SetUtf8Page(utf8Page);
       const std::string content = renderer.ContentHtml(renderer.Document().FindNext(kind, -1));
       if (ShowsNothing(content)) continue;

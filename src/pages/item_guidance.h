@@ -28,9 +28,11 @@ std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control);
 // The rubrics meant for the candidate and the presentation_material of the
 // sections and assessment around `item` in `document`, outermost first,
 // each in a one-cell table as an item's own rubric is shown; one that
-// shows nothing (an export's empty placeholder) is left out.
+// shows nothing (an export's empty placeholder) is left out. Texts kept in
+// files are read from `files`.
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
-                               std::string_view baseLocation, bool utf8Page);
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files = ItemFiles());
 
 // The switches of the sectioncontrol and assessmentcontrol around `item` in
 // `document`, the outermost first, so an inner one overrides.

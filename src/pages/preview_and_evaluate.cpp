@@ -22,13 +22,15 @@ RuledItem RuleOfLoadedItem(const ItemRenderer& renderer) {
 
 std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
                         unsigned itemNumber, Host* host, bool utf8Page,
-                        ShuffleSeedSource seed, const ItemControl& around) {
+                        ShuffleSeedSource seed, const ItemControl& around,
+                        const ItemFiles& files) {
   ItemRenderer renderer(host);
   if (seed) renderer.SetShuffleSeedSource(std::move(seed));
   renderer.LoadItem(itemXml);
   const RuledItem ruled = RuleOfLoadedItem(renderer);
   renderer.SetFormRule(ruled.rule, ruled.type);
   renderer.SetBaseLocation(baseLocation);
+  renderer.SetItemFiles(files);
   renderer.SetUtf8Page(utf8Page);
   std::string page = GuidanceAboveForm(renderer);
   page += renderer.Render(itemNumber);
@@ -39,11 +41,12 @@ std::string PreviewItem(std::string_view itemXml, std::string_view baseLocation,
 std::string EvaluateItem(std::string_view formBody, std::string_view itemXml,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host, bool utf8Page, ShuffleSeedSource seed,
-                         const ItemControl& around) {
+                         const ItemControl& around, const ItemFiles& files) {
   ResponseProcessor processor(host);
   if (seed) processor.SetShuffleSeedSource(std::move(seed));
   processor.Decode(formBody, itemNumber);
   processor.SetBaseLocation(baseLocation);
+  processor.SetItemFiles(files);
   processor.SetUtf8Page(utf8Page);
   processor.LoadItem(itemXml);
   processor.SetItemRule(RuleOfLoadedItem(processor));

@@ -60,6 +60,7 @@ void ItemRenderer::LoadItem(std::string_view itemXml) {
   labelledParts_.clear();
   labelsIndexed_ = false;
   referencesShown_ = 0;
+  textFileBytesShown_ = 0;
 }
 
 std::string ItemRenderer::Render(unsigned itemNumber) {
@@ -118,6 +119,10 @@ std::string ItemRenderer::ItemFeedback(std::string_view ident) {
     } else {
       // A hint's or solution's material, each of its pieces in turn.
       const std::string name = document.ElementName(child);
+      if (name == "material_ref") {
+        s += RenderReferencedMaterial(child);
+        return;
+      }
       const char* piece = name == "hint" ? "hintmaterial"
                           : name == "solution" ? "solutionmaterial" : nullptr;
       if (piece == nullptr) return;
@@ -136,6 +141,8 @@ std::string ItemRenderer::ContentHtml(int element) {
       s += RenderFlowMat(child);
     } else if (kind == ElementMaterial) {
       s += RenderMaterial(child);
+    } else if (document.ElementName(child) == "material_ref") {
+      s += RenderReferencedMaterial(child);
     }
   });
   return s;
