@@ -44,6 +44,8 @@ bool CPellmarkDoc::ItemPagesAreUtf8() const {
 
 std::string CPellmarkDoc::ItemBaseLocation() const { return itemBaseUrl + "/"; }
 
+ItemFiles CPellmarkDoc::FilesOfItems() const { return ItemFiles{contentDirectory, itemFolder_}; }
+
 std::string CPellmarkDoc::GetItemListHtml() const {
   std::string html;
   AppendItemListHtml(html);
@@ -69,9 +71,11 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
     const auto seed = static_cast<uint32_t>(std::time(nullptr));
     return html + qti2::PreviewItemHtml(qtiDocument, item, ItemBaseLocation(), seed);
   }
-  html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8());
+  html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8(),
+                             FilesOfItems());
   html += PreviewItem(ItemSource(qtiDocument, item), ItemBaseLocation(), 0, &host_,
-                      ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item));
+                      ItemPagesAreUtf8(), nullptr, ControlAroundItem(qtiDocument, item),
+                      FilesOfItems());
   return html;
 }
 
@@ -97,7 +101,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   }
   html += EvaluateItem(formBody, ItemSource(qtiDocument, item), ItemBaseLocation(),
                        0, &host_, ItemPagesAreUtf8(), nullptr,
-                       ControlAroundItem(qtiDocument, item));
+                       ControlAroundItem(qtiDocument, item), FilesOfItems());
   return html;
 }
 

@@ -230,6 +230,7 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     FindQuestionBanks();
   } else if (IsQtiText(probe) || qti2::ItemRootOf(probe) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
+    itemFolder_ = contentDirectory;
     documentKind = QtiFile;
     // The probe already holds the text split into blocks; parsing it again
     // would double the cost of opening a large QTI file.

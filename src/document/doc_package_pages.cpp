@@ -159,6 +159,7 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
   const size_t slash = path.rfind('/');
   itemBaseUrl =
       slash == std::string::npos ? path : FileUrlOfPath(path.substr(0, slash));
+  itemFolder_ = slash == std::string::npos ? std::string() : path.substr(0, slash);
   std::string text, error;
   if (!ReadResourceFile(contentDirectory, path, &text, &error)) {
     ShowMessage("Cannot read the file.\r\n" + error);

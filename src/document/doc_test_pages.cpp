@@ -15,13 +15,13 @@ std::string CPellmarkDoc::TestTitle() const {
 
 std::string CPellmarkDoc::GetTestHtml(uint32_t seed) const {
   const std::string base = ItemBaseLocation();
-  const TestSource source{qtiDocument, base, &host_, ItemPagesAreUtf8()};
+  const TestSource source{qtiDocument, base, &host_, ItemPagesAreUtf8(), FilesOfItems()};
   return TestFormHtml(source, PlanDocumentTest(qtiDocument, seed), seed);
 }
 
 std::string CPellmarkDoc::GetTestResultHtml(const std::string& formBody) const {
   const std::string base = ItemBaseLocation();
-  const TestSource source{qtiDocument, base, &host_, ItemPagesAreUtf8()};
+  const TestSource source{qtiDocument, base, &host_, ItemPagesAreUtf8(), FilesOfItems()};
   const uint32_t seed = SeedOfPostedTest(formBody);
   return TestResultHtml(source, PlanDocumentTest(qtiDocument, seed), seed, formBody);
 }

@@ -35,6 +35,7 @@ void CPellmarkDoc::OnCloseDocument() {
   pageHtml.clear();
   qtiDocument.Parse("");
   itemBaseUrl.clear();
+  itemFolder_.clear();
 }
 
 void CPellmarkDoc::ReleaseContentDirectory(bool report) {

@@ -12,6 +12,7 @@
 #include "document/document_view.h"
 #include "archive/zip_extraction.h"
 #include "package/content_package.h"
+#include "render/text_beside_item.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -209,6 +210,9 @@ class CPellmarkDoc {
   void FindQuestionBanks();
   // itemBaseUrl + "/": what relative picture addresses of items follow.
   std::string ItemBaseLocation() const;
+  // The folder texts that items keep in files are read from, and the one
+  // nothing is read from outside of: the package's, or a lone file's own.
+  ItemFiles FilesOfItems() const;
 
   Host& host_;
   std::vector<DocumentView*> views_;
@@ -232,6 +236,7 @@ class CPellmarkDoc {
   std::string pageHtml;
   XmlDocument qtiDocument;
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
+  std::string itemFolder_;  // the folder of the QTI file itself
   std::vector<UnlistedQtiFile> questionBanks_;
 };
 

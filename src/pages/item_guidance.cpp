@@ -124,10 +124,12 @@ bool ShowsNothing(const std::string& html) {
 }  // namespace
 
 std::string ElementContentHtml(const XmlDocument& document, int element, Host* host,
-                               std::string_view baseLocation, bool utf8Page) {
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files) {
   ItemRenderer renderer(host);
   renderer.LoadItem(ItemSource(document, element));
   renderer.SetBaseLocation(baseLocation);
+  renderer.SetItemFiles(files);
   renderer.SetUtf8Page(utf8Page);
   const std::string content =
       renderer.ContentHtml(renderer.Document().FindNext(document.ElementName(element), -1));
@@ -135,7 +137,8 @@ std::string ElementContentHtml(const XmlDocument& document, int element, Host* h
 }
 
 std::string MaterialOfContainer(const XmlDocument& document, int container, Host* host,
-                                std::string_view baseLocation, bool utf8Page) {
+                                std::string_view baseLocation, bool utf8Page,
+                                const ItemFiles& files) {
   std::string html;
   for (int child = document.FindChild(container, ""); child != -1;
        child = document.FindSibling(child, "")) {
@@ -143,7 +146,7 @@ std::string MaterialOfContainer(const XmlDocument& document, int container, Host
     const bool shown = kind == "presentation_material" ||
                        (kind == "rubric" && ViewedByCandidate(document.Attribute(child, "view")));
     if (!shown) continue;
-    const std::string content = ElementContentHtml(document, child, host, baseLocation, utf8Page);
+    const std::string content = ElementContentHtml(document, child, host, baseLocation, utf8Page, files);
     if (content.empty()) continue;
     html += "<table border='1'><tr><td>" + content + "</td></tr></table>\n";
   }
@@ -151,13 +154,14 @@ std::string MaterialOfContainer(const XmlDocument& document, int container, Host
 }
 
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
-                               std::string_view baseLocation, bool utf8Page) {
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files) {
   const std::vector<int> around = ElementsAround(document, item);
   std::string html;
   for (auto it = around.rbegin(); it != around.rend(); ++it) {
     const std::string name = document.ElementName(*it);
     if (name != "section" && name != "assessment") continue;
-    html += MaterialOfContainer(document, *it, host, baseLocation, utf8Page);
+    html += MaterialOfContainer(document, *it, host, baseLocation, utf8Page, files);
   }
   return html;
 }

@@ -28,21 +28,25 @@ std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control);
 // The rubrics meant for the candidate and the presentation_material of the
 // sections and assessment around `item` in `document`, outermost first,
 // each in a one-cell table as an item's own rubric is shown; one that
-// shows nothing (an export's empty placeholder) is left out.
+// shows nothing (an export's empty placeholder) is left out. Texts kept in
+// files are read from `files`.
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
-                               std::string_view baseLocation, bool utf8Page);
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files = ItemFiles());
 
 // The switches of the sectioncontrol and assessmentcontrol around `item` in
 // `document`, the outermost first, so an inner one overrides.
 // The rubrics meant for the candidate and the presentation_material of one
 // section or assessment, shown as MaterialAroundItem shows them.
 std::string MaterialOfContainer(const XmlDocument& document, int container, Host* host,
-                                std::string_view baseLocation, bool utf8Page);
+                                std::string_view baseLocation, bool utf8Page,
+                                const ItemFiles& files = ItemFiles());
 
 // What the material inside `element` (a rubric, a feedback, ...) shows;
 // "" when it shows nothing.
 std::string ElementContentHtml(const XmlDocument& document, int element, Host* host,
-                               std::string_view baseLocation, bool utf8Page);
+                               std::string_view baseLocation, bool utf8Page,
+                               const ItemFiles& files = ItemFiles());
 
 ItemControl ControlAroundItem(const XmlDocument& document, int item);
 

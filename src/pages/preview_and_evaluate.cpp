@@ -23,13 +23,15 @@ RuledItem RuleOfLoadedItem(const ItemRenderer& renderer) {
 
 std::string PreviewItem(const ItemSource& item, std::string_view baseLocation,
                         unsigned itemNumber, Host* host, bool utf8Page,
-                        ShuffleSeedSource seed, const ItemControl& around) {
+                        ShuffleSeedSource seed, const ItemControl& around,
+                        const ItemFiles& files) {
   ItemRenderer renderer(host);
   if (seed) renderer.SetShuffleSeedSource(std::move(seed));
   renderer.LoadItem(item);
   const RuledItem ruled = RuleOfLoadedItem(renderer);
   renderer.SetFormRule(ruled.rule, ruled.type);
   renderer.SetBaseLocation(baseLocation);
+  renderer.SetItemFiles(files);
   renderer.SetUtf8Page(utf8Page);
   std::string page = GuidanceAboveForm(renderer);
   page += renderer.Render(itemNumber);
@@ -40,20 +42,21 @@ std::string PreviewItem(const ItemSource& item, std::string_view baseLocation,
 std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host, bool utf8Page, ShuffleSeedSource seed,
-                         const ItemControl& around) {
+                         const ItemControl& around, const ItemFiles& files) {
   return EvaluateItemScored(formBody, item, baseLocation, itemNumber, host, utf8Page,
-                            std::move(seed), around)
+                            std::move(seed), around, files)
       .html;
 }
 
 ItemEvaluation EvaluateItemScored(std::string_view formBody, const ItemSource& item,
                                   std::string_view baseLocation, unsigned itemNumber,
                                   Host* host, bool utf8Page, ShuffleSeedSource seed,
-                                  const ItemControl& around) {
+                                  const ItemControl& around, const ItemFiles& files) {
   ResponseProcessor processor(host);
   if (seed) processor.SetShuffleSeedSource(std::move(seed));
   processor.Decode(formBody, itemNumber);
   processor.SetBaseLocation(baseLocation);
+  processor.SetItemFiles(files);
   processor.SetUtf8Page(utf8Page);
   processor.LoadItem(item);
   processor.SetItemRule(RuleOfLoadedItem(processor));

@@ -21,13 +21,16 @@ namespace pellmark {
 
 // `around` holds the feedback switches of the item's section and assessment
 // (ControlAroundItem); the item's own itemcontrol applies over them.
+// `files` says where texts the item keeps in files are read from
+// (ItemRenderer::SetItemFiles); by default none are.
 
 // The item's objectives and time allowed, its content with enabled, empty
 // inputs, then the hints and solutions it offers, folded.
 std::string PreviewItem(const ItemSource& item, std::string_view baseLocation,
                         unsigned itemNumber, Host* host = nullptr,
                         bool utf8Page = true, ShuffleSeedSource seed = nullptr,
-                        const ItemControl& around = ItemControl());
+                        const ItemControl& around = ItemControl(),
+                        const ItemFiles& files = ItemFiles());
 
 // The item again, read-only with the posted answers preset, followed by its
 // feedback, outcome values and any processing errors.
@@ -35,7 +38,8 @@ std::string EvaluateItem(std::string_view formBody, const ItemSource& item,
                          std::string_view baseLocation, unsigned itemNumber,
                          Host* host = nullptr, bool utf8Page = true,
                          ShuffleSeedSource seed = nullptr,
-                         const ItemControl& around = ItemControl());
+                         const ItemControl& around = ItemControl(),
+                         const ItemFiles& files = ItemFiles());
 
 // EvaluateItem's page with what the evaluation scored: the item's score
 // variable (SCORE, else the first declared) and its maxvalue, and whether
@@ -50,7 +54,8 @@ ItemEvaluation EvaluateItemScored(std::string_view formBody, const ItemSource& i
                                   std::string_view baseLocation, unsigned itemNumber,
                                   Host* host = nullptr, bool utf8Page = true,
                                   ShuffleSeedSource seed = nullptr,
-                                  const ItemControl& around = ItemControl());
+                                  const ItemControl& around = ItemControl(),
+                                  const ItemFiles& files = ItemFiles());
 
 }  // namespace pellmark
 

@@ -50,7 +50,8 @@ std::string Objectives(const TestSource& source, int assessment) {
        o = source.qti.FindSibling(o, "objectives")) {
     if (!ViewedByCandidate(source.qti.Attribute(o, "view"))) continue;
     const std::string content =
-        ElementContentHtml(source.qti, o, source.host, source.baseLocation, source.utf8Page);
+        ElementContentHtml(source.qti, o, source.host, source.baseLocation, source.utf8Page,
+                           source.files);
     if (!content.empty())
       html += "<div class='objectives'><b>Objectives</b><br>\n" + content + "</div>\n";
   }
@@ -59,7 +60,7 @@ std::string Objectives(const TestSource& source, int assessment) {
 
 std::string Material(const TestSource& source, int container) {
   return MaterialOfContainer(source.qti, container, source.host, source.baseLocation,
-                             source.utf8Page);
+                             source.utf8Page, source.files);
 }
 
 // One question as the test scores it.
@@ -82,7 +83,7 @@ ScoredQuestion ScoreQuestion(const TestSource& source, int item, unsigned number
   question.evaluation = EvaluateItemScored(formBody, ItemSource(source.qti, item),
                                            source.baseLocation, number, source.host,
                                            source.utf8Page, QuestionSeed(seed, number),
-                                           ControlAroundItem(source.qti, item));
+                                           ControlAroundItem(source.qti, item), source.files);
   ScoredObject& object = question.object;
   object.element = item;
   object.attempted = question.evaluation.attempted;
@@ -112,7 +113,8 @@ std::string NamedFeedback(const TestSource& source, int owner, const char* kind,
       for (const std::string& id : outcome.feedbackIds) named = named || id == ident;
     if (!named) continue;
     const std::string content =
-        ElementContentHtml(source.qti, f, source.host, source.baseLocation, source.utf8Page);
+        ElementContentHtml(source.qti, f, source.host, source.baseLocation, source.utf8Page,
+                           source.files);
     if (!content.empty()) html += "<div class='test-feedback'>" + content + "</div>\n";
   }
   return html;
@@ -175,7 +177,7 @@ std::string TestFormHtml(const TestSource& source, const TestPlan& plan, uint32_
     html += "<div class='test-item'>" + QuestionHeading(number);
     html += PreviewItem(ItemSource(source.qti, entry.element), source.baseLocation, number,
                         source.host, source.utf8Page, QuestionSeed(seed, number),
-                        ControlAroundItem(source.qti, entry.element));
+                        ControlAroundItem(source.qti, entry.element), source.files);
     html += "</div>\n";
   }
   return html;

@@ -8,6 +8,7 @@
 
 #include "common/host.h"
 #include "pages/test_plan.h"
+#include "render/text_beside_item.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -19,6 +20,7 @@ struct TestSource {
   std::string_view baseLocation;
   Host* host = nullptr;
   bool utf8Page = true;
+  ItemFiles files{};
 };
 
 // The middle part of the page of a whole test: the seed in a hidden

@@ -98,13 +98,7 @@ std::string ItemRenderer::RenderChoiceLabel(int label, const std::string& ident,
     html += "> ";
     responseInputs += box + " ";
   }
-  ForEachChild(label, [&](int kind, int child) {
-    if (kind == ElementFlowMat) {
-      html += RenderFlowMat(child);
-    } else if (kind == ElementMaterial) {
-      html += RenderMaterial(child);
-    }
-  });
+  html += LabelContentHtml(label);
   if (indentDepth == 0) html += "</div>\n";
   return html;
 }

@@ -2,6 +2,7 @@
 
 #include "render/html_pictures.h"
 #include "common/ascii.h"
+#include "render/embedded_data.h"
 #include "render/item_renderer.h"
 #include "render/rtf_text.h"
 #include "render/text_element.h"
@@ -90,6 +91,13 @@ std::string ItemRenderer::RenderMaterialPart(int part, bool shownAlone) {
       s += "</strong>";
       break;
     case ElementMatimage: {
+      if (HoldsEmbeddedData(part)) {
+        const EmbeddedData data = EmbeddedDataOf(part);
+        if (data.address.empty()) {
+          s += EmbeddedDataProblem(part, data);
+          break;
+        }
+      }
       const std::string width = document.Attribute(part, "width");
       const std::string height = document.Attribute(part, "height");
       s += "<img src='" + EscapeApostrophes(PictureAddress(part)) + "'";
@@ -139,22 +147,30 @@ std::string ItemRenderer::RenderMaterialPart(int part, bool shownAlone) {
 }
 
 std::string ItemRenderer::RenderMatText(int element) {
+  // A text kept in a file stands for an element that holds none itself.
+  std::string fileText;
+  const bool inFile = document.ElementText(element).find_first_not_of(" \t\r\n") ==
+                          std::string::npos &&
+                      (!document.Attribute(element, "uri").empty() ||
+                       !document.Attribute(element, "entityref").empty());
+  if (inFile && !ReadTextFile(element, &fileText)) return TextFileMissing(element);
+  auto text = [&](TextUse use, bool utf8Page) {
+    if (!inFile) return ShownElementText(document, element, use, utf8Page);
+    return use == TextUse::Plain ? EscapeHtml(fileText) : fileText;
+  };
   // MIME types are read whatever their letter case ("TEXT/HTML").
   const std::string written = document.Attribute(element, "texttype");
   std::string type = AsciiLowered(written);
   if (type.empty() && formRule_ != nullptr && formRule_->UntypedTextIsHtml(ruleType_))
     type = "text/html";
-  if (type.empty() || type == "text/plain") return ShownElementText(document, element, TextUse::Plain, utf8Page_);
-  if (type == "text/rtf") {
-    return RtfToHtml(ShownElementText(document, element, TextUse::Markup, /*utf8Page=*/true));
-  }
+  if (type.empty() || type == "text/plain") return text(TextUse::Plain, utf8Page_);
+  if (type == "text/rtf") return RtfToHtml(text(TextUse::Markup, /*utf8Page=*/true));
   if (type != "text/html") {
     // Straight to the page, ahead of the material that holds the text.
     output += "<b>Warning - unrecognised text MIME type " + written + "</b> ";
-    return ShownElementText(document, element, TextUse::Plain, utf8Page_);
+    return text(TextUse::Plain, utf8Page_);
   }
-  return PointPicturesAt(ShownElementText(document, element, TextUse::Markup, utf8Page_),
-                         baseLocation);
+  return PointPicturesAt(text(TextUse::Markup, utf8Page_), baseLocation);
 }
 
 std::string ItemRenderer::RenderMatExtension(int extension) {

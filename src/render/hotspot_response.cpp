@@ -94,10 +94,7 @@ void ItemRenderer::RenderHotspotChoice(int response, int32_t code) {
       if (Has(field) && Lookup(field) == id) output += " checked";
       if (reviewMode) output += " disabled";
       output += "> ";
-      std::string shown;
-      ForEachChild(inner, [&](int labelKind, int part) {
-        if (labelKind == ElementMaterial) shown += RenderMaterial(part);
-      });
+      std::string shown = LabelContentHtml(inner);
       // A hotspot label's text is its area; a slider stop's is its value.
       if (shown.empty() && stops) shown = EscapeHtml(document.ElementText(inner));
       output += shown.empty() ? EscapeHtml(id) : shown;

@@ -67,6 +67,7 @@ void ItemRenderer::LoadItem(const ItemSource& item) {
   labelledParts_.clear();
   labelsIndexed_ = false;
   referencesShown_ = 0;
+  textFileBytesShown_ = 0;
 }
 
 std::string ItemRenderer::Render(unsigned itemNumber) {
@@ -125,6 +126,10 @@ std::string ItemRenderer::ItemFeedback(std::string_view ident) {
     } else {
       // A hint's or solution's material, each of its pieces in turn.
       const std::string name = document.ElementName(child);
+      if (name == "material_ref") {
+        s += RenderReferencedMaterial(child);
+        return;
+      }
       const char* piece = name == "hint" ? "hintmaterial"
                           : name == "solution" ? "solutionmaterial" : nullptr;
       if (piece == nullptr) return;
@@ -143,6 +148,8 @@ std::string ItemRenderer::ContentHtml(int element) {
       s += RenderFlowMat(child);
     } else if (kind == ElementMaterial) {
       s += RenderMaterial(child);
+    } else if (document.ElementName(child) == "material_ref") {
+      s += RenderReferencedMaterial(child);
     }
   });
   return s;

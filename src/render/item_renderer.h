@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "common/host.h"
 #include "common/placeholder_text.h"
 #include "form/submitted_form.h"
 #include "render/choice_list.h"
 #include "render/element_kind.h"
+#include "render/embedded_data.h"
 #include "render/form_builder.h"
 #include "render/form_rule.h"
+#include "render/text_beside_item.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -60,6 +63,8 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   ItemRenderer& operator=(const ItemRenderer&) = delete;
 
   void SetBaseLocation(std::string_view location);
+  // Where a mattext's uri is read from; without it no file is read.
+  void SetItemFiles(ItemFiles files);
   void SetReviewMode(bool review);
   // Whether the page is served in UTF-8 (the default). Otherwise a
   // character decoded from a reference is written as "&#N;".
@@ -83,8 +88,9 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   // lookup.
   std::string ItemFeedback(std::string_view ident);
 
-  // The flow_mat and material children of `element` (an itemfeedback,
-  // hintmaterial, objectives, interpretvar...) as HTML, nothing else.
+  // The flow_mat, material and material_ref children of `element` (an
+  // itemfeedback, hintmaterial, objectives, interpretvar...) as HTML,
+  // nothing else.
   std::string ContentHtml(int element);
 
   // The rule of the item's question type, if any (an LMS's, see
@@ -117,6 +123,11 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::string RenderFlowMat(int flowMat);
   std::string RenderMaterial(int material);
   std::string RenderMatText(int element);
+  // The text of the file a mattext's uri or entityref names, read inside
+  // the item's files (text_file_material.cpp); false when it cannot be.
+  bool ReadTextFile(int element, std::string* text);
+  // The line shown for a text file that could not be read.
+  std::string TextFileMissing(int element) const;
   // One child of a material (mattext, matimage, ...), as RenderMaterial
   // shows it; `shownAlone` is false when the material holds something
   // that a page does not show, so that its altmaterial is shown instead.
@@ -124,8 +135,15 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   // What a matref or material_ref names, shown in its place
   // (referenced_material.cpp).
   std::string RenderReferencedMaterial(int reference);
-  // The address of a matimage: uri, else its entityref's declared file,
-  // or its embedded picture as a data address (referenced_material.cpp).
+  // The material (`whole`) or mat* part whose label is `label`, shown in
+  // place, or a line that the item has none.
+  std::string RenderLabelledMaterial(const std::string& label, bool whole);
+  // A response_label's material, flow_mat and material_ref, or else the
+  // material its labelrefid names (label_content.cpp).
+  std::string LabelContentHtml(int label);
+  // The address of a matimage, mataudio or matvideo: uri, else its
+  // entityref's declared file, or its embedded data as a data address
+  // ("" when that cannot be one) (referenced_material.cpp).
   std::string PictureAddress(int image);
   // The line that stands for a matapplet or matapplication.
   std::string RenderProgramMaterial(int element);
@@ -174,8 +192,15 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   void RenderBareFib(int response, int32_t code);
   // A render_choice with one label: a box to tick (lone_responses.cpp).
   void RenderLoneLabel(int response, int32_t code);
-  // mataudio and matvideo as HTML5 players of their file (media_material.cpp).
+  // mataudio and matvideo as HTML5 players of their file or of their
+  // embedded data (media_material.cpp).
   std::string RenderMedia(int element);
+  // Whether a matimage, mataudio or matvideo holds its data as base64 text:
+  // it says so, or it has text and no address of its own.
+  bool HoldsEmbeddedData(int element) const;
+  EmbeddedData EmbeddedDataOf(int element) const;
+  // The line shown instead of embedded data that has no address.
+  std::string EmbeddedDataProblem(int element, const EmbeddedData& data) const;
 
   // The pairings of a response kind and a render without a shape of their
   // own, at every cardinality (pairing_response.cpp).
@@ -197,7 +222,24 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   void RenderPoints(int response, int32_t code);
   // One range input per answer (slider_response.cpp).
   void RenderSliders(int response, int32_t code);
-  std::string SliderInput(int response, int slider, const std::string& field);
+  // A marked stop of a slider over numbers (slider_stops.cpp): the value
+  // or span it stands at, as HTML, what its label shows, and the numbers
+  // its tick marks stand at.
+  struct SliderStop {
+    std::string value;
+    std::string shown;
+    std::vector<std::string> ticks;
+  };
+  // The slider's labels that hold a value or content; when it has none
+  // and its steplabel is Yes, every step; else none.
+  std::vector<SliderStop> SliderStopsOf(int slider);
+  // The tick marks of `field`'s input, and the line naming the stops.
+  std::string SliderStopList(const std::string& field, const std::vector<SliderStop>& stops) const;
+  std::string SliderStopsLine(const std::vector<SliderStop>& stops) const;
+  static constexpr size_t kMostSliderStops = 101;
+  // One range input; with stops, tied to their tick marks.
+  std::string SliderInput(int response, int slider, const std::string& field,
+                          const std::vector<SliderStop>& stops);
   // One text field per label, or without labels one box of a line per
   // answer (entry_response.cpp).
   void RenderEntryFields(int response, int32_t code);
@@ -258,6 +300,9 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::unordered_map<std::string, int> labelledParts_;
   bool labelsIndexed_ = false;
   int referencesShown_ = 0;
+  ItemFiles itemFiles_;
+  size_t textFileBytesShown_ = 0;
+  static constexpr size_t kMostTextFileBytesPerItem = size_t{16} << 20;
   static constexpr int kMostReferencesShown = 1000;
   // The HTML before this offset has had its placeholders filled.
   size_t placeholdersFilledUpTo_ = 0;

@@ -20,8 +20,9 @@ void ItemRenderer::RenderPairing(int response, int32_t code) {
       if (kind == ResponseKindXy) return RenderPoints(response, code);
       return RenderLabelChoices(response, code);
     case ResponseRenderSlider:
-      // Labels are the slider's stops; without them it slides over numbers.
-      if (labelled) return RenderLabelChoices(response, code);
+      // Labels are the slider's stops to choose; a number is answered by
+      // sliding, its labels marking the values they stand at.
+      if (labelled && kind != ResponseKindNum) return RenderLabelChoices(response, code);
       if (kind == ResponseKindXy) return RenderPoints(response, code);
       return RenderSliders(response, code);
     default:

@@ -4,52 +4,31 @@
 // are not shown in a page (an applet, an application), with what stands
 // in for them.
 
-#include "common/ascii.h"
+#include "render/declared_entity.h"
 #include "render/item_renderer.h"
 
 namespace pellmark {
 
-namespace {
-
-// The system address an unparsed entity of the document's type declaration
-// gives `name` (<!ENTITY name SYSTEM "address" NDATA type>), or "".
-std::string EntityAddress(const std::string& text, const std::string& name) {
-  if (name.empty()) return std::string();
-  const std::string opening = "<!ENTITY";
-  for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
-    size_t p = text.find_first_not_of(" \t\r\n", at + opening.size());
-    if (p == std::string::npos || text.compare(p, name.size(), name) != 0) continue;
-    p += name.size();
-    const size_t system = text.find_first_not_of(" \t\r\n", p);
-    if (system == p || system == std::string::npos || text.compare(system, 6, "SYSTEM") != 0) continue;
-    const size_t quote = text.find_first_of("\"'", system + 6);
-    if (quote == std::string::npos) return std::string();
-    const size_t end = text.find(text[quote], quote + 1);
-    if (end == std::string::npos) return std::string();
-    return text.substr(quote + 1, end - quote - 1);
-  }
-  return std::string();
+std::string ItemRenderer::RenderReferencedMaterial(int reference) {
+  return RenderLabelledMaterial(document.Attribute(reference, "linkrefid"),
+                                document.ElementName(reference) == "material_ref");
 }
 
-}  // namespace
-
-std::string ItemRenderer::RenderReferencedMaterial(int reference) {
+std::string ItemRenderer::RenderLabelledMaterial(const std::string& label, bool whole) {
   if (!labelsIndexed_) {
     labelsIndexed_ = true;
     // Indexed once, so that many references cost a lookup each.
     for (int element = 0; element < document.BlockCount(); ++element) {
-      const std::string label = document.Attribute(element, "label");
-      if (label.empty()) continue;
-      const std::string name = document.ElementName(element);
-      if (name == "material") {
-        labelledMaterials_.try_emplace(label, element);
-      } else if (name.starts_with("mat") && name != "matref") {
-        labelledParts_.try_emplace(label, element);
+      const std::string name = document.Attribute(element, "label");
+      if (name.empty()) continue;
+      const std::string kind = document.ElementName(element);
+      if (kind == "material") {
+        labelledMaterials_.try_emplace(name, element);
+      } else if (kind.starts_with("mat") && kind != "matref") {
+        labelledParts_.try_emplace(name, element);
       }
     }
   }
-  const std::string label = document.Attribute(reference, "linkrefid");
-  const bool whole = document.ElementName(reference) == "material_ref";
   const auto& index = whole ? labelledMaterials_ : labelledParts_;
   const auto found = index.find(label);
   // Without a label it names nothing it could miss.
@@ -67,18 +46,11 @@ std::string ItemRenderer::RenderReferencedMaterial(int reference) {
 }
 
 std::string ItemRenderer::PictureAddress(int image) {
-  if (EqualsIgnoringAsciiCase(document.Attribute(image, "embedded"), "base64")) {
-    std::string type = document.Attribute(image, "imagtype");
-    if (type.empty()) type = "image/jpeg";
-    std::string data;
-    for (char c : document.ElementText(image)) {
-      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') data += c;
-    }
-    return "data:" + type + ";base64," + data;
-  }
+  // An embedded picture that cannot be shown has no address.
+  if (HoldsEmbeddedData(image)) return EmbeddedDataOf(image).address;
   std::string address = document.Attribute(image, "uri");
   // The uri wins; an entityref names a file declared in the document type.
-  if (address.empty()) address = EntityAddress(document.text(), document.Attribute(image, "entityref"));
+  if (address.empty()) address = DeclaredEntityAddress(document.text(), document.Attribute(image, "entityref"));
   if (!address.starts_with("/") && !address.starts_with("http:")) address = baseLocation + address;
   return address;
 }

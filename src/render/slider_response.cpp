@@ -12,7 +12,9 @@ void ItemRenderer::RenderSlider(int response, int32_t) {
   ForEachChild(slider, [&](int kind, int child) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
   });
-  output += SliderInput(response, slider, name);
+  const std::vector<SliderStop> stops = SliderStopsOf(slider);
+  output += SliderInput(response, slider, name, stops);
+  if (!stops.empty()) output += SliderStopsLine(stops);
   responseInputs = name;
 }
 
@@ -27,15 +29,18 @@ void ItemRenderer::RenderSliders(int response, int32_t code) {
     if (kind == ElementMaterial) output += RenderMaterial(child);
   });
   // One slider per answer, the first answer first.
+  const std::vector<SliderStop> stops = SliderStopsOf(slider);
   const int places = AnswerPlaces(response, code);
   for (int place = 1; place <= places; ++place) {
     const std::string field = name + "_" + std::to_string(place);
-    output += SliderInput(response, slider, field);
+    output += SliderInput(response, slider, field, stops);
     responseInputs += field + " ";
   }
+  if (!stops.empty()) output += SliderStopsLine(stops);
 }
 
-std::string ItemRenderer::SliderInput(int response, int slider, const std::string& field) {
+std::string ItemRenderer::SliderInput(int response, int slider, const std::string& field,
+                                      const std::vector<SliderStop>& stops) {
   const std::string lower = document.Attribute(slider, "lowerbound");
   const std::string upper = document.Attribute(slider, "upperbound");
   std::string step = document.Attribute(slider, "step");
@@ -52,8 +57,11 @@ std::string ItemRenderer::SliderInput(int response, int slider, const std::strin
   if (!upper.empty()) s += " max='" + EscapeHtml(upper) + "'";
   if (!step.empty()) s += " step='" + EscapeHtml(step) + "'";
   if (!start.empty()) s += " value='" + EscapeHtml(start) + "'";
+  if (!stops.empty()) s += " list='" + EscapeApostrophes(field) + "_stops'";
   if (reviewMode) s += " disabled";
-  s += "> " + EscapeHtml(upper);
+  s += ">";
+  if (!stops.empty()) s += SliderStopList(field, stops);
+  s += " " + EscapeHtml(upper);
   // A range input shows no number; the review says what was submitted.
   if (reviewMode) s += " <b>" + EscapeHtml(Lookup(field)) + "</b>";
   s += "</div>\n";

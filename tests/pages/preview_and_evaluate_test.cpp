@@ -9,6 +9,7 @@
 #include "pages/item_guidance.h"
 #include "support/recording_host.h"
 #include "support/response_items.h"
+#include "support/scratch_folder.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -189,6 +190,39 @@ TEST(PreviewGuidanceTest, ControlsOfTheSectionsAroundAnItem) {
     EXPECT_EQ(control.hints, c.hints);
     EXPECT_EQ(control.solutions, c.solutions);
   }
+}
+
+// The files an item keeps its texts in are read for the section's rubric
+// above it, its preview and its result page alike.
+TEST(PreviewGuidanceTest, TextsKeptInFilesReachEveryPart) {
+  testing_files::ScratchFolder scratch;
+  const std::string root = scratch.Folder("package");
+  scratch.Write("package/qti/rubric.txt", "Read the rubric.");
+  scratch.Write("package/qti/question.txt", "What is 2 + 2?");
+  scratch.Write("package/qti/well.txt", "Well done.");
+  const ItemFiles files{root, root + "/qti"};
+  RecordingHost host;
+  XmlDocument qti(&host);
+  qti.Parse(
+      "<questestinterop><section><rubric><material><mattext uri='rubric.txt'/></material>"
+      "</rubric><item ident='q'><presentation><material><mattext uri='question.txt'/>"
+      "</material></presentation><resprocessing><outcomes><decvar/></outcomes>"
+      "<respcondition><conditionvar><other/></conditionvar>"
+      "<displayfeedback linkrefid='f'/></respcondition></resprocessing>"
+      "<itemfeedback ident='f'><material><mattext uri='well.txt'/></material></itemfeedback>"
+      "</item></section></questestinterop>");
+  const int item = FindItemByAddress(qti, "q");
+  EXPECT_NE(MaterialAroundItem(qti, item, &host, kBase, true, files).find("Read the rubric."),
+            std::string::npos);
+  const std::string itemXml = qti.ElementXml(item);
+  EXPECT_NE(PreviewItem(itemXml, kBase, 0, &host, true, nullptr, ItemControl(), files)
+                .find("What is 2 + 2?"),
+            std::string::npos);
+  const std::string result = EvaluateItem("itm0_respidents=", itemXml, kBase, 0, &host, true,
+                                          nullptr, ItemControl(), files);
+  EXPECT_NE(result.find("Well done."), std::string::npos) << result;
+  EXPECT_NE(PreviewItem(itemXml, kBase, 0, &host).find("could not be read"), std::string::npos)
+      << "without the item's files nothing is read";
 }
 
 }  // namespace

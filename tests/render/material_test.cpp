@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/render_test_support.h"
+#include "support/scratch_folder.h"
 
 namespace pellmark {
 namespace {
@@ -169,6 +170,129 @@ TEST(MaterialTest, ReferencesAndDeclaredPictures) {
   const std::string pictures = RenderItem(declared, RenderOptions().Base("/b/"));
   EXPECT_NE(pictures.find("<img src='/b/pictures/p.gif'><img src='/b/'>"), std::string::npos)
       << pictures;
+}
+
+}  // namespace
+}  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+// Sounds, films and pictures written into the item play from data
+// addresses of their type; text that cannot be one gives a line instead.
+TEST(MaterialTest, EmbeddedSoundsFilmsAndPictures) {
+  struct Case {
+    const char* name;
+    const char* inner;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"an embedded sound", "<mataudio audiotype='audio/mpeg' embedded='base64'>SUQz</mataudio>",
+       "<audio controls src='data:audio/mpeg;base64,SUQz'></audio>"},
+      {"text without an address is embedded whatever the attribute says",
+       "<mataudio audiotype='audio/wav'>UklG\nRg==</mataudio>",
+       "<audio controls src='data:audio/wav;base64,UklGRg=='></audio>"},
+      {"an embedded film keeps its size and takes the default type",
+       "<matvideo embedded='BASE64' width='4' height='3'>AAAA</matvideo>",
+       "<video controls src='data:video/avi;base64,AAAA' width='4' height='3'></video>"},
+      {"a sound with an address and no text plays its file", "<mataudio uri='a.mp3'/>",
+       "<audio controls src='/b/a.mp3'></audio>"},
+      {"broken base64 in a sound", "<mataudio embedded='base64'>SU*z</mataudio>",
+       " <i>The embedded sound is not valid base64.</i> "},
+      {"broken base64 in a film", "<matvideo>AAAAA</matvideo>",
+       " <i>The embedded film is not valid base64.</i> "},
+      {"broken base64 in a picture", "<matimage embedded='base64'>iVBO'Rw==</matimage>",
+       " <i>The embedded picture is not valid base64.</i> "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Material(c.inner, "/b/"), Shown(c.expected));
+  }
+}
+
+// Labelled material is shown where a material_ref stands in feedback, an
+// interpretation, objectives, a hint or a solution, as in the presentation.
+TEST(MaterialTest, ReferencesInFeedbackInterpretationsAndGuidance) {
+  RendererProbe renderer;
+  renderer.LoadItem(
+      "<item ident='i'><presentation><material label='m'><mattext>shared</mattext></material>"
+      "</presentation>"
+      "<resprocessing><outcomes><interpretvar varname='SCORE'><material_ref linkrefid='m'/>"
+      "</interpretvar></outcomes></resprocessing>"
+      "<objectives><flow_mat><material_ref linkrefid='m'/></flow_mat></objectives>"
+      "<itemfeedback ident='f'><material_ref linkrefid='m'/>"
+      "<hint><hintmaterial><flow_mat><material_ref linkrefid='m'/></flow_mat></hintmaterial></hint>"
+      "</itemfeedback>"
+      "<itemfeedback ident='g'><material_ref linkrefid='gone'/></itemfeedback></item>");
+  const XmlDocument& document = renderer.Document();
+  EXPECT_EQ(renderer.ContentHtml(document.FindNext("interpretvar", -1)), "shared");
+  EXPECT_NE(renderer.ContentHtml(document.FindNext("objectives", -1)).find("shared"),
+            std::string::npos);
+  const std::string feedback = renderer.ItemFeedback("f");
+  EXPECT_EQ(feedback.find("shared"), 0u) << feedback;
+  EXPECT_NE(feedback.find("shared", 1), std::string::npos) << "the hint's reference too";
+  EXPECT_EQ(renderer.ItemFeedback("g"),
+            " <i>The material <b>gone</b> is not in this item.</i> ");
+}
+
+}  // namespace
+}  // namespace pellmark
+
+namespace pellmark {
+namespace {
+
+// A mattext without text of its own shows the file its uri or entityref
+// names, read inside the package as its type says; a file that cannot be
+// read there gives a line, never an error.
+TEST(MaterialTest, TextsKeptInFiles) {
+  testing_files::ScratchFolder scratch;
+  const std::string root = scratch.Folder("package");
+  scratch.Write("package/qti/plain.txt", "Tom & Jerry\n");
+  scratch.Write("package/qti/rich.html", "<b>bold</b> <img src='p.gif'>");
+  scratch.Write("package/texts/notes.rtf", "{\\rtf1\\ansi A {\\b B}}");
+  scratch.Write("package/qti/tom&jerry.txt", "both");
+  scratch.Write("secret.txt", "outside");
+
+  struct Case {
+    const char* name;
+    const char* inner;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"plain text is escaped", "<mattext uri='plain.txt'/>", "Tom &amp; Jerry\n"},
+      {"html keeps its markup, pictures pointed at the item's folder",
+       "<mattext texttype='text/html' uri='rich.html'></mattext>",
+       "<b>bold</b> <img src='/b/p.gif'>"},
+      {"rtf elsewhere in the package", "<mattext texttype='text/rtf' uri='../texts/notes.rtf'/>",
+       "A <b>B</b>"},
+      {"an entity of the document type names the file",
+       "<mattext entityref='notes'/>", "Tom &amp; Jerry\n"},
+      {"the element's own text wins", "<mattext uri='plain.txt'>inline</mattext>", "inline"},
+      {"a missing file", "<mattext uri='gone.txt'/>",
+       " <i>The text in <b>gone.txt</b> could not be read.</i> "},
+      {"outside the package", "<mattext uri='../../secret.txt'/>",
+       " <i>The text in <b>../../secret.txt</b> could not be read.</i> "},
+      {"a name that is markup is escaped", "<mattext uri='&lt;i&gt;'/>",
+       " <i>The text in <b>&lt;i&gt;</b> could not be read.</i> "},
+      {"an escaped ampersand in the address", "<mattext uri='tom&amp;jerry.txt'/>", "both"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RendererProbe renderer;
+    renderer.LoadItem(
+        "<!DOCTYPE questestinterop [<!ENTITY notes SYSTEM \"plain.txt\" NDATA txt>]>"
+        "<questestinterop>" + Item("<material>" + std::string(c.inner) + "</material>") +
+        "</questestinterop>");
+    renderer.SetBaseLocation("/b/");
+    renderer.SetItemFiles(ItemFiles{root, root + "/qti"});
+    EXPECT_EQ(renderer.Render(0), Shown(c.expected));
+  }
+
+  RendererProbe unplaced;
+  unplaced.LoadItem(Item("<material><mattext uri='plain.txt'/></material>"));
+  EXPECT_EQ(unplaced.Render(0),
+            Shown(" <i>The text in <b>plain.txt</b> could not be read.</i> "))
+      << "without a folder to read from, nothing is read";
 }
 
 }  // namespace

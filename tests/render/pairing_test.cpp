@@ -215,6 +215,13 @@ TEST(PairingTest, SlidersOverNumbersAndStops) {
         {{{"itm0_t_hot", "hot"}}, "1"},
         {{{"itm0_t_cold", "cold"}}, "0"},
         {{}, "0"}}},
+      {"num slider Single over labelled stops answers with the number",
+       "<response_num ident='n'><render_slider lowerbound='9' upperbound='13' step='2'>"
+       "<response_label ident='A'>9</response_label><response_label ident='B'>11</response_label>"
+       "<response_label ident='C'>13</response_label></render_slider></response_num>",
+       {"<varequal respident='n'>11</varequal>"},
+       {"range itm0_n"},
+       {{{{"itm0_n", "11"}}, "1"}, {{{"itm0_n", "13"}}, "0"}, {{{"itm0_n", "B"}}, "0"}}},
       {"str slider Single with stops",
        "<response_str ident='t'><render_slider lowerbound='1' upperbound='2'>" +
            Labels({{"low", "Low"}, {"high", "High"}}) + "</render_slider></response_str>",
@@ -223,6 +230,86 @@ TEST(PairingTest, SlidersOverNumbersAndStops) {
        {{{{"itm0_t", "high"}}, "1"}, {{{"itm0_t", "low"}}, "0"}, {{}, "0"}}},
   };
   for (const PairingCase& c : cases) CheckPairing(c);
+}
+
+// A slider over numbers marks its labels at the values they stand at (a
+// range's at both ends) and names them under the slider; without labels,
+// steplabel marks every step. Unmarked sliders stay as they were.
+TEST(PairingTest, SliderStopsAreMarkedWithTheirLabels) {
+  struct Case {
+    const char* name;
+    std::string slider;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"labels hold their values",
+       "<render_slider lowerbound='9' upperbound='13'><response_label ident='A'>9</response_label>"
+       "<response_label ident='B' rrange='exact'>11</response_label></render_slider>",
+       {" list='itm0_n_stops'><datalist id='itm0_n_stops'><option value='9'><option value='11'>"
+        "</datalist> 13</div>\n<div>Stops: 9, 11</div>\n"}},
+      {"a range label spans two ticks",
+       "<render_slider lowerbound='0' upperbound='100'>"
+       "<response_label ident='L' rrange='Range'>0-40<material><mattext>low</mattext></material>"
+       "</response_label><response_label ident='H' rrange='RANGE'>60 - 100</response_label>"
+       "</render_slider>",
+       {"<option value='0'><option value='40'><option value='60'><option value='100'>",
+        "<div>Stops: 0 to 40 (low), 60 to 100</div>"}},
+      {"a range that does not read as one is shown as written",
+       "<render_slider lowerbound='0' upperbound='9'>"
+       "<response_label ident='L' rrange='Range'>a&lt;b</response_label></render_slider>",
+       {"<datalist id='itm0_n_stops'></datalist>", "<div>Stops: a&lt;b</div>"}},
+      {"a label of material only, or named by labelrefid, is named by it",
+       "<render_slider lowerbound='0' upperbound='9'><response_label ident='A'>"
+       "<material><mattext>cold</mattext></material></response_label>"
+       "<response_label ident='B' labelrefid='hot'/></render_slider>"
+       "<material label='hot'><mattext>hot</mattext></material>",
+       {"<div>Stops: (cold), (hot)</div>"}},
+      {"steplabel marks every step when there are no labels",
+       "<render_slider lowerbound='0' upperbound='1' step='0.5' steplabel='yes'/>",
+       {"<option value='0'><option value='0.5'><option value='1'></datalist>",
+        "<div>Stops: 0, 0.5, 1</div>"}},
+      {"each of several sliders has its own ticks, one line names them",
+       "<render_slider lowerbound='1' upperbound='2' maxnumber='2' steplabel='Yes'/>",
+       {"<datalist id='itm0_n_1_stops'>", "<datalist id='itm0_n_2_stops'>",
+        "</div>\n<div>Stops: 1, 2</div>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool several = c.slider.find("maxnumber") != std::string::npos;
+    const std::string page = RenderItem(
+        Item(std::string("<response_num ident='n'") + (several ? " rcardinality='Multiple'" : "") +
+             ">" + c.slider + "</response_num>"));
+    for (const std::string& part : c.shown) EXPECT_NE(page.find(part), std::string::npos) << page;
+  }
+
+  const char* unmarked[] = {
+      "<render_slider lowerbound='0' upperbound='9' steplabel='No'><response_label ident='A'/>"
+      "</render_slider>",
+      "<render_slider lowerbound='0' upperbound='9' step='0' steplabel='Yes'/>",
+      "<render_slider lowerbound='x' upperbound='9' steplabel='Yes'/>",
+  };
+  for (const char* slider : unmarked) {
+    SCOPED_TRACE(slider);
+    const std::string page = RenderItem(Item(std::string("<response_num ident='n'>") + slider +
+                                             "</response_num>"));
+    EXPECT_EQ(page.find("list="), std::string::npos) << page;
+    EXPECT_EQ(page.find("Stops"), std::string::npos) << page;
+  }
+}
+
+// A choice label without content of its own shows the material its
+// labelrefid names.
+TEST(PairingTest, LabelsShowTheMaterialTheyReferTo) {
+  const std::string page = RenderItem(Item(
+      "<material label='yes'><mattext>Agreed</mattext></material>"
+      "<response_lid ident='r'><render_choice shuffle='No'>"
+      "<response_label ident='a' labelrefid='yes'/>"
+      "<response_label ident='b' labelrefid='yes'><material><mattext>own</mattext></material>"
+      "</response_label><response_label ident='c'><material_ref linkrefid='yes'/>"
+      "</response_label></render_choice></response_lid>"));
+  EXPECT_NE(page.find("value='a'> Agreed</div>"), std::string::npos) << page;
+  EXPECT_NE(page.find("value='b'> own</div>"), std::string::npos) << page;
+  EXPECT_NE(page.find("value='c'> Agreed</div>"), std::string::npos) << page;
 }
 
 // The labels of a choice, hotspot or slider answer a response of any kind
