@@ -137,7 +137,11 @@ ItemProcessor::ItemProcessor(const XmlDocument& document, int itemElement, uint6
   }
   DeclareBuiltIns(drawn_);
   DrawTemplateValues(templateProcessing ? &*templateProcessing : nullptr, drawn_);
-  if (responseProcessing) responseProcessing_ = ResponseRules(*responseProcessing, drawn_, reader);
+  if (responseProcessing) {
+    responseProcessing_ = ResponseRules(*responseProcessing, drawn_, reader);
+  } else {
+    drawn_.Note("the item has no response processing: its outcomes keep their defaults");
+  }
   SetOutcomeDefaults(drawn_);
   for (const Declaration& declaration : drawn_.declarations()) {
     if (declaration.kind == VariableKind::Response)

@@ -153,6 +153,14 @@ TEST(Qti2EvaluationTest, TemplateFilesComeFromTheReaderOrNotice) {
   local.replace(local.find("rp/bonus.xml"), 12, "../rptemplates/match_correct.xml");
   LoadedItem standard = LoadedItem::OfText(local);
   EXPECT_EQ(Outcome(EvaluateItem(standard.document(), standard.item(), right, 0), "SCORE"), "1");
+
+  std::string bare = item;
+  bare.erase(bare.find("<responseProcessing"), bare.find("</assessmentItem>") - bare.find("<responseProcessing"));
+  LoadedItem unprocessed = LoadedItem::OfText(bare);
+  const ItemResult none = EvaluateItem(unprocessed.document(), unprocessed.item(), right, 0);
+  EXPECT_EQ(Outcome(none, "SCORE"), "0");
+  ASSERT_EQ(none.notices.size(), 1u);
+  EXPECT_NE(none.notices[0].find("no response processing"), std::string::npos);
 }
 
 }  // namespace
