@@ -182,35 +182,34 @@ std::optional<Declaration> ReadDeclaration(const Node& element) {
   return declaration;
 }
 
-double MappingMaximum(const Mapping& mapping, Cardinality cardinality) {
+namespace {
+
+// The best single entry's value (or `none` without entries) for a single
+// response; the positive values summed for a container.
+template <typename Entry>
+double BestScore(const std::vector<Entry>& entries, Cardinality cardinality, double none) {
   double score = 0;
-  if (cardinality == Cardinality::Single) {
-    bool any = false;
-    for (const Mapping::Entry& entry : mapping.entries) {
-      score = any ? std::max(score, entry.value) : entry.value;
-      any = true;
-    }
-    if (!any) score = mapping.defaultValue;
-  } else {
-    for (const Mapping::Entry& entry : mapping.entries) score += std::max(entry.value, 0.0);
+  if (cardinality != Cardinality::Single) {
+    for (const Entry& entry : entries) score += std::max(entry.value, 0.0);
+    return score;
   }
-  return Bounded(score, mapping.lowerBound, mapping.upperBound);
+  if (entries.empty()) return none;
+  score = entries.front().value;
+  for (const Entry& entry : entries) score = std::max(score, entry.value);
+  return score;
+}
+
+}  // namespace
+
+double MappingMaximum(const Mapping& mapping, Cardinality cardinality) {
+  return Bounded(BestScore(mapping.entries, cardinality, mapping.defaultValue),
+                 mapping.lowerBound, mapping.upperBound);
 }
 
 double AreaMappingMaximum(const AreaMapping& mapping, Cardinality cardinality) {
-  double score = 0;
-  if (cardinality == Cardinality::Single) {
-    bool any = false;
-    for (const AreaMapping::Entry& entry : mapping.entries) {
-      score = any ? std::max(score, entry.value) : entry.value;
-      any = true;
-    }
-  } else {
-    for (const AreaMapping::Entry& entry : mapping.entries) score += std::max(entry.value, 0.0);
-  }
-  return Bounded(score, mapping.lowerBound, mapping.upperBound);
+  return Bounded(BestScore(mapping.entries, cardinality, 0.0), mapping.lowerBound,
+                 mapping.upperBound);
 }
-
 
 std::optional<std::pair<int64_t, int64_t>> PointInside(const Area& area) {
   const std::vector<double>& c = area.coords;
