@@ -46,22 +46,27 @@ std::vector<fs::path> FilesBelow(const fs::path& root) {
   return files;
 }
 
-void VisitTextFile(const fs::path& file, const std::string& name,
-                   const std::function<void(const std::string&, std::string)>& visit) {
-  std::string text, error;
-  if (ReadTextFile(file.string(), &text, &error) && IsQtiText(text))
-    visit(name, std::move(text));
-}
-
 }  // namespace
 
 void ForEachQtiText(const fs::path& root,
                     const std::function<void(const std::string&, std::string)>& visit) {
+  ForEachXmlText(root, [&](const std::string& name, std::string text, const fs::path&) {
+    if (IsQtiText(text)) visit(name, std::move(text));
+  });
+}
+
+void ForEachXmlText(const fs::path& root,
+                    const std::function<void(const std::string& name, std::string text,
+                                             const fs::path& file)>& visit) {
+  auto visitFile = [&](const fs::path& file, const std::string& name) {
+    std::string text, error;
+    if (ReadTextFile(file.string(), &text, &error)) visit(name, std::move(text), file);
+  };
   for (const fs::path& file : FilesBelow(root)) {
     const std::string name = fs::relative(file, root).string();
     const std::string ext = LowerExtension(file);
     if (ext == ".xml" || ext == ".qti") {
-      VisitTextFile(file, name, visit);
+      visitFile(file, name);
       continue;
     }
     if (ext != ".zip" && ext != ".imscc") continue;
@@ -75,7 +80,7 @@ void ForEachQtiText(const fs::path& root,
     for (const fs::path& inner : FilesBelow(folder)) {
       const std::string innerExt = LowerExtension(inner);
       if (innerExt == ".xml" || innerExt == ".qti")
-        VisitTextFile(inner, name + "!/" + fs::relative(inner, folder).string(), visit);
+        visitFile(inner, name + "!/" + fs::relative(inner, folder).string());
     }
     fs::remove_all(folder);
   }

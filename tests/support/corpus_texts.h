@@ -15,6 +15,15 @@ void ForEachQtiText(const std::filesystem::path& root,
                     const std::function<void(const std::string& name,
                                              std::string text)>& visit);
 
+// Calls visit(name, text, file) for every .xml/.qti file below `root`,
+// loose or inside a package, in the same order and with the same names as
+// ForEachQtiText. `file` is where the text lies on disk while visit runs
+// (for a packaged text, in a folder removed afterwards), so that files
+// next to it can be read.
+void ForEachXmlText(const std::filesystem::path& root,
+                    const std::function<void(const std::string& name, std::string text,
+                                             const std::filesystem::path& file)>& visit);
+
 }  // namespace pellmark::corpus
 
 #endif  // PELLMARK_TESTS_SUPPORT_CORPUS_TEXTS_H_
