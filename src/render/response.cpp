@@ -86,7 +86,10 @@ void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
 }
 
 std::string ItemRenderer::OpenResponse(int response, std::string_view typeString) {
-  const std::string name = FieldName(document.Attribute(response, "ident"));
+  // Some exports name a response by its respident alone.
+  std::string ident = document.Attribute(response, "ident");
+  if (ident.empty()) ident = document.Attribute(response, "respident");
+  const std::string name = FieldName(ident);
   responseIdents += name + " ";
   output += "<input type='hidden' name='" + name + "_rcode' value='";
   output += EscapeApostrophes(typeString);
