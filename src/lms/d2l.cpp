@@ -10,6 +10,7 @@
 
 #include "common/placeholder_text.h"
 #include "common/white_space.h"
+#include "lms/d2l_figures.h"
 #include "lms/d2l_formula.h"
 #include "lms/d2l_selection.h"
 #include "lms/item_metadata.h"
@@ -164,8 +165,13 @@ std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int co
 
   const int precision = document.FindDescendant(condition, condition, "precision");
   const int places = precision == -1 ? -1 : PlacesIn(document, precision);
-  if (places >= 0) *answer = RoundTo(*answer, places);
-  double tolerance = 0;
+  const bool figures =
+      precision != -1 && NormalisedAnswer(document.Attribute(precision, "type")) == "sigfigs";
+  if (figures)
+    *answer = RoundToFigures(*answer, std::max(places, 1));
+  else if (places >= 0)
+    *answer = RoundTo(*answer, places);
+  double tolerance = figures ? HalfLastFigure(*answer, std::max(places, 1)) : 0;
   const int toleranceElement = document.FindDescendant(condition, condition, "tolerance");
   if (toleranceElement != -1) {
     tolerance = std::fabs(ReadNumber(document.ElementText(toleranceElement)));
@@ -182,10 +188,17 @@ std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int co
   }
   const std::optional<std::string> typedText =
       numberIdent.empty() ? std::nullopt : PostedValue(processor, numberIdent);
-  const std::optional<double> typed = typedText ? ReadWholeNumber(*typedText) : std::nullopt;
-  bool numberRight = typed && std::fabs(*typed - *answer) <= tolerance + 1e-9;
-  if (numberRight && precision != -1 &&
-      IsYes(document.Attribute(precision, "d2l_2p0:precision_enforced")))
+  const std::optional<double> typed =
+      !typedText ? std::nullopt : figures ? ReadScientific(*typedText) : ReadWholeNumber(*typedText);
+  // Room for the rounding of binary fractions, relative to the answer's
+  // size where that is tiny, as answers in scientific notation may be.
+  const double slack = figures ? std::min(1e-9, std::fabs(*answer) * 1e-9) : 1e-9;
+  bool numberRight = typed && std::fabs(*typed - *answer) <= tolerance + slack;
+  const std::string enforced = document.Attribute(precision, "d2l_2p0:precision_enforced");
+  // Significant figures count unless the export says they do not.
+  if (numberRight && figures && NormalisedAnswer(enforced) != "no")
+    numberRight = SignificantFiguresOf(*typedText) == std::max(places, 1);
+  else if (numberRight && precision != -1 && !figures && IsYes(enforced))
     numberRight = DecimalsOf(*typedText) == places;
 
   double unitsWorth = 0;
@@ -340,7 +353,7 @@ constexpr QuestionTypeRow kD2lTypes[] = {
     {.name = "Long Answer", .render = RenderLongAnswer, .score = ScoreByHand,
      .scoredAs = "Not scored here: D2L long answers are graded by hand",
      .scoresWithoutResprocessing = true},
-    {.name = "Matching", .score = ScoreD2lCountedParts},
+    {.name = "Matching", .render = RenderD2lMatching, .score = ScoreD2lCountedParts},
     {.name = "Fill in the Blanks", .score = ScoreFillInTheBlanks},
     {.name = "Multi-Short Answer", .score = ScoreMultiShortAnswer},
     {.name = "Likert", .score = ScoreByHand,
@@ -348,6 +361,7 @@ constexpr QuestionTypeRow kD2lTypes[] = {
     {.name = "Ordering", .render = RenderD2lOrdering, .score = ScoreD2lCountedParts},
     {.name = "Short Answer", .score = ScoreShortAnswer},
     {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},
+    {.name = "Significant Figures", .render = RenderArithmetic, .score = ScoreArithmetic},
 };
 
 }  // namespace

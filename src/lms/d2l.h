@@ -24,6 +24,12 @@ namespace pellmark {
 //       question text at their {name}); the number right within the
 //       tolerance of the answer rounded to its precision, the units
 //       worth their share of the points
+//   Significant Figures  as Arithmetic, the answer rounded to its
+//       significant figures and typed in scientific notation ("2.14e2",
+//       "2.14 x 10^2"); right within the tolerance (by default half the
+//       last figure) and with exactly those figures
+//   Matching, Ordering, counted Multi-Select  see d2l_selection.h; a
+//       Matching prompt is a drop-down named by its group's respident
 // A score with no variable declared goes into SCORE.
 class D2lRule final : public TabledItemRule {
  public:

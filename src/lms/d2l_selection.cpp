@@ -168,4 +168,21 @@ bool RenderD2lOrdering(FormBuilder& form, int response) {
   return true;
 }
 
+bool RenderD2lMatching(FormBuilder& form, int response) {
+  const XmlDocument& document = form.Document();
+  if (document.ElementName(response) != "response_grp") return false;
+  form.Append("<div>");
+  for (int m = document.FindChild(response, "material"); m != -1;
+       m = document.FindSibling(m, "material"))
+    form.Append(form.MaterialHtml(m));
+  const std::vector<std::pair<std::string, std::string>> options = LabelOptions(form, response);
+  const std::string name = form.OpenResponse(response, "lidscm");
+  const std::string posted = form.Submitted().Lookup(name);
+  form.Append(SelectInput(name, options, form.Submitted().Has(name) ? &posted : nullptr,
+                          form.InReview()));
+  form.CloseResponse(name, name);
+  form.Append("</div>\n");
+  return true;
+}
+
 }  // namespace pellmark

@@ -36,6 +36,11 @@ bool ScoreD2lCountedParts(ResponseProcessor& processor);
 // under the label's ident, which is what the conditions name.
 bool RenderD2lOrdering(FormBuilder& form, int response);
 
+// Matching as D2L writes it: one response_grp a prompt, named by its
+// respident (it has no ident), each a drop-down of the same choices after
+// the prompt's own material.
+bool RenderD2lMatching(FormBuilder& form, int response);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_LMS_D2L_SELECTION_H_

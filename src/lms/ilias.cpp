@@ -12,6 +12,9 @@
 #include "form/form_text.h"
 #include "form/read_number.h"
 #include "form/submitted_form.h"
+#include "lms/ilias_error_text.h"
+#include "lms/ilias_horizontal_ordering.h"
+#include "lms/ilias_long_menu.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "lms/statement_judgements.h"
@@ -38,6 +41,9 @@ constexpr std::pair<std::string_view, std::string_view> kClassNames[] = {
     {"assImagemapQuestion", "IMAGE MAP QUESTION"},
     {"assTextQuestion", "TEXT QUESTION"},
     {"assNumeric", "NUMERIC QUESTION"},
+    {"assOrderingHorizontal", "ORDERING HORIZONTAL"},
+    {"assLongMenu", "LONG MENU QUESTION"},
+    {"assErrorText", "ERROR TEXT QUESTION"},
 };
 
 int ItemOf(const XmlDocument& document) { return document.FindNext("item", -1); }
@@ -385,6 +391,14 @@ constexpr QuestionTypeRow kIliasTypes[] = {
      .scoredAs = "Scored as ILIAS scores ordering"},
     {.name = "IMAGE MAP QUESTION", .score = ScoreImageMap,
      .scoredAs = "Scored as ILIAS scores image map"},
+    {.name = "ORDERING HORIZONTAL", .score = ScoreIliasHorizontalOrdering,
+     .scoredAs = "Scored as ILIAS scores horizontal ordering", .scoresWithoutResprocessing = true,
+     .finish = FinishIliasHorizontalOrdering},
+    {.name = "LONG MENU QUESTION", .render = RenderIliasLongMenu, .score = ScoreIliasLongMenu,
+     .scoredAs = "Scored as ILIAS scores long menus"},
+    {.name = "ERROR TEXT QUESTION", .score = ScoreIliasErrorText,
+     .scoredAs = "Scored as ILIAS scores error texts", .scoresWithoutResprocessing = true,
+     .finish = FinishIliasErrorText},
     {.name = "TEXT QUESTION", .render = RenderText, .score = ScoreByHand,
      .scoredAs = "Not scored here: ILIAS text questions are graded by hand"},
 };

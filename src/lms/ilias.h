@@ -27,6 +27,8 @@ namespace pellmark {
 //       circle as centre and radius), and each area's condition adds its
 //       points when the click is inside it
 //   TEXT QUESTION  a text area; graded by hand, no score
+//   ORDERING HORIZONTAL, LONG MENU QUESTION, ERROR TEXT QUESTION  see
+//       ilias_horizontal_ordering.h, ilias_long_menu.h, ilias_error_text.h
 class IliasRule final : public TabledItemRule {
  public:
   IliasRule();

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
+#include "common/white_space.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
 #include "lms/question_type_table.h"
+#include "lms/samigo_calculated.h"
 #include "lms/samigo_key.h"
 #include "form/read_number.h"
 #include "response/response_processor.h"
@@ -14,14 +17,49 @@ namespace pellmark {
 
 namespace {
 
-// Runs one stem's resprocessing on its own and returns its score. Sakai
-// declares stem scores as "Float", which it means as a decimal number.
+// Sakai declares scores as "Float", which it means as a decimal number.
+bool IsFloat(std::string_view vartype) {
+  return EqualsIgnoringAsciiCase(TrimWhiteSpace(vartype), "float");
+}
+
+bool DeclaresFloat(const XmlDocument& document, int resprocessing) {
+  for (int outcomes = document.FindChild(resprocessing, "outcomes"); outcomes != -1;
+       outcomes = document.FindSibling(outcomes, "outcomes"))
+    for (int decvar = document.FindChild(outcomes, "decvar"); decvar != -1;
+         decvar = document.FindSibling(decvar, "decvar"))
+      if (IsFloat(document.Attribute(decvar, "vartype"))) return true;
+  return false;
+}
+
+// Runs the item's first resprocessing again with its Float scores read as
+// decimals, when it declares any.
+void RereadFloatScores(ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const int resprocessing = document.FindNext("resprocessing", -1);
+  if (resprocessing == -1 || !DeclaresFloat(document, resprocessing)) return;
+  processor.variables.clear();
+  processor.feedbackIds.clear();
+  processor.errors.clear();
+  processor.conditionMatched = false;
+  DeclareOutcomesOf(processor, resprocessing, IsFloat);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition"))
+    if (!processor.EvaluateRespcondition(rc)) break;
+}
+
+// A type's scoring, after its Float scores are read as decimals.
+template <ScoreType kScore>
+bool WithFloatScores(ResponseProcessor& processor) {
+  RereadFloatScores(processor);
+  return kScore(processor);
+}
+
+// Runs one stem's resprocessing on its own and returns its score.
 double StemScore(ResponseProcessor& processor, int resprocessing) {
   const XmlDocument& document = processor.Document();
   processor.variables.clear();
   processor.conditionMatched = false;
-  DeclareOutcomesOf(processor, resprocessing,
-                    [](std::string_view vartype) { return vartype == "Float"; });
+  DeclareOutcomesOf(processor, resprocessing, IsFloat);
   for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
        rc = document.FindSibling(rc, "respcondition"))
     if (!processor.EvaluateRespcondition(rc)) break;
@@ -62,13 +100,15 @@ constexpr std::string_view kSurvey = "Not scored here: Sakai surveys ask for opi
 
 constexpr QuestionTypeRow kSakaiTypes[] = {
     {.name = "Extended Matching Items", .score = ScoreExtendedMatching},
-    {.name = "Multiple Choice", .score = ScoreSamigoChoice},
-    {.name = "True False", .score = ScoreSamigoChoice},
-    {.name = "Multiple Correct Single Selection", .score = ScoreSamigoChoice},
-    {.name = "Multiple Correct Answer", .score = ScoreSamigoAllRight},
-    {.name = "Fill In the Blank", .render = RenderSamigoBlank, .score = ScoreSamigoShares},
-    {.name = "Numeric Response", .render = RenderSamigoBlank, .score = ScoreSamigoShares},
-    {.name = "Matching", .score = ScoreSamigoShares},
+    {.name = "Multiple Choice", .score = WithFloatScores<ScoreSamigoChoice>},
+    {.name = "True False", .score = WithFloatScores<ScoreSamigoChoice>},
+    {.name = "Multiple Correct Single Selection", .score = WithFloatScores<ScoreSamigoChoice>},
+    {.name = "Multiple Correct Answer", .score = WithFloatScores<ScoreSamigoAllRight>},
+    {.name = "Fill In the Blank", .render = RenderSamigoBlank, .score = WithFloatScores<ScoreSamigoShares>},
+    {.name = "Numeric Response", .render = RenderSamigoBlank, .score = WithFloatScores<ScoreSamigoShares>},
+    {.name = "Matching", .score = WithFloatScores<ScoreSamigoShares>},
+    {.name = "Calculated Question", .score = WithFloatScores<ScoreSamigoCalculated>,
+     .scoresWithoutResprocessing = true, .finish = FinishSamigoCalculated},
     {.name = "Multiple Choice Survey", .score = ScoreByHand, .scoredAs = kSurvey},
     {.name = "Matrix Choices Survey", .score = ScoreByHand, .scoredAs = kSurvey},
     {.name = "Short Answers/Essay", .render = RenderSamigoBlank, .score = ScoreByHand, .scoredAs = kByHand,

@@ -16,9 +16,11 @@ namespace pellmark {
 //       item's points for a right answer; Multiple Correct Answer, for
 //       exactly the right boxes; Fill In the Blank, Numeric Response and
 //       Matching, a share for each right blank or pair (see samigo_key.h)
+//   Calculated Question  see samigo_calculated.h
 //   Multiple Choice Survey, Matrix Choices Survey  not scored
 //   Short Answers/Essay, File Upload, Audio Recording  graded by hand
-// The other types read literally.
+// Scores declared as "Float" are read as decimals. The other types read
+// literally.
 class SakaiRule final : public TabledItemRule {
  public:
   SakaiRule();

@@ -65,17 +65,6 @@ double ItemPoints(const ResponseProcessor& processor) {
   return MaxScore(processor).value_or(LargestRaise(processor));
 }
 
-// Sets the score to `share` of the item's points, in decimals when the
-// points have a fraction (Samigo declares Integer scores of items worth
-// 2.5).
-void Award(ResponseProcessor& processor, double share) {
-  const double points = ItemPoints(processor);
-  if (processor.variables.empty())
-    processor.variables.push_back({"SCORE", VariableType::Dec, "0", "", ""});
-  OutcomeVariable& score = processor.variables.front();
-  if (score.type == VariableType::Int && points != std::floor(points)) score.type = VariableType::Dec;
-  SetScore(processor, points * share);
-}
 
 std::vector<std::string> Alternatives(const std::string& text) {
   std::vector<std::string> parts;
@@ -109,6 +98,17 @@ bool Accepts(const Answer& answer, const std::string& typed) {
 
 }  // namespace
 
+// In decimals when the points have a fraction (Samigo declares Integer
+// scores of items worth 2.5).
+void AwardSamigoShare(ResponseProcessor& processor, double share) {
+  const double points = ItemPoints(processor);
+  if (processor.variables.empty())
+    processor.variables.push_back({"SCORE", VariableType::Dec, "0", "", ""});
+  OutcomeVariable& score = processor.variables.front();
+  if (score.type == VariableType::Int && points != std::floor(points)) score.type = VariableType::Dec;
+  SetScore(processor, points * share);
+}
+
 bool ScoreSamigoChoice(ResponseProcessor& processor) {
   const auto key = RightAnswers(processor);
   if (key.empty()) return false;
@@ -116,7 +116,7 @@ bool ScoreSamigoChoice(ResponseProcessor& processor) {
   for (const auto& [respident, answers] : key)
     for (const std::string& chosen : PostedValues(processor, respident))
       for (const Answer& answer : answers) right = right || answer.text == chosen;
-  Award(processor, right ? 1 : 0);
+  AwardSamigoShare(processor, right ? 1 : 0);
   return true;
 }
 
@@ -129,7 +129,7 @@ bool ScoreSamigoAllRight(ResponseProcessor& processor) {
     for (const Answer& answer : answers) wanted.insert(answer.text);
     right = right && PostedValues(processor, respident) == wanted;
   }
-  Award(processor, right ? 1 : 0);
+  AwardSamigoShare(processor, right ? 1 : 0);
   return true;
 }
 
@@ -150,7 +150,7 @@ bool ScoreSamigoShares(ResponseProcessor& processor) {
         break;
       }
   }
-  Award(processor, parts == 0 ? 0 : static_cast<double>(right) / parts);
+  AwardSamigoShare(processor, parts == 0 ? 0 : static_cast<double>(right) / parts);
   return true;
 }
 

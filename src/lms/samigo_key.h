@@ -31,6 +31,10 @@ bool ScoreSamigoAllRight(ResponseProcessor& processor);
 // and for a number, "low|high" is a range.
 bool ScoreSamigoShares(ResponseProcessor& processor);
 
+// Sets the score to `share` (0 to 1) of the item's points: the score
+// variable's maxvalue, else the largest amount a condition raises it by.
+void AwardSamigoShare(ResponseProcessor& processor, double share);
+
 }  // namespace pellmark
 
 #endif  // PELLMARK_LMS_SAMIGO_KEY_H_

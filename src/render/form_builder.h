@@ -30,6 +30,9 @@ class FormBuilder {
   // `typeString`, which says how a posted form is decoded. Returns the
   // response's field name.
   virtual std::string OpenResponse(int response, std::string_view typeString) = 0;
+  // The same for a response the item names in a text of its own rather
+  // than with a response element: `ident` is what the processing calls it.
+  virtual std::string OpenNamedResponse(std::string_view ident, std::string_view typeString) = 0;
   // Writes the "_rinputs" field of the response `name`: the input names.
   virtual void CloseResponse(const std::string& name, std::string_view inputs) = 0;
   // A render_choice as radio buttons (`code` single choice) or check boxes

@@ -104,6 +104,7 @@ class ItemRenderer : public SubmittedForm, public FormBuilder {
   std::string MaterialHtml(int material) override { return RenderMaterial(material); }
   void Append(std::string_view html) override { output += html; }
   std::string OpenResponse(int response, std::string_view typeString) override;
+  std::string OpenNamedResponse(std::string_view ident, std::string_view typeString) override;
   void CloseResponse(const std::string& name, std::string_view inputs) override;
   std::string ChoiceListHtml(int list, const std::string& name, int32_t code,
                              std::string* inputs) override;

@@ -86,7 +86,14 @@ void ItemRenderer::RenderResponseAs(int response, const std::string& type) {
 }
 
 std::string ItemRenderer::OpenResponse(int response, std::string_view typeString) {
-  const std::string name = FieldName(document.Attribute(response, "ident"));
+  // Some exports name a response by its respident alone.
+  std::string ident = document.Attribute(response, "ident");
+  if (ident.empty()) ident = document.Attribute(response, "respident");
+  return OpenNamedResponse(ident, typeString);
+}
+
+std::string ItemRenderer::OpenNamedResponse(std::string_view ident, std::string_view typeString) {
+  const std::string name = FieldName(ident);
   responseIdents += name + " ";
   output += "<input type='hidden' name='" + name + "_rcode' value='";
   output += EscapeApostrophes(typeString);

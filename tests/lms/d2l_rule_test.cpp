@@ -31,6 +31,8 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
   const char* ord = "Scored as D2L scores Ordering";
   const char* fb = "Scored as D2L scores Fill in the Blanks";
   const char* msa = "Scored as D2L scores Multi-Short Answer";
+  const char* mt = "Scored as D2L scores Matching";
+  const char* sf = "Scored as D2L scores Significant Figures";
   const Case cases[] = {
       {"true, its ident wrapped in white space", "tf", {{"tfLID", "tfTrue"}}, "SCORE", "100.000000", tf},
       {"false", "tf", {{"tfLID", "tfFalse"}}, "SCORE", "0.000000", tf},
@@ -86,6 +88,22 @@ TEST(D2lRule, ScoresEachTypeAsD2lDoes) {
       {"two answers, either box", "msh", {{"msh1STR", "Blue"}, {"msh2STR", "red"}}, "SCORE", "100", msa},
       {"the same answer twice counts once", "msh", {{"msh1STR", "red"}, {"msh2STR", "RED"}}, "SCORE", "50", msa},
       {"no answer right", "msh", {{"msh1STR", "yellow"}, {"msh2STR", ""}}, "SCORE", "0", msa},
+      // Matching written as D2L writes it: groups named by respident only.
+      {"every pair right", "mat", {{"matC1", "matM1"}, {"matC2", "matM2"}}, "que_score", "100.000000", mt},
+      {"one pair right: its share", "mat", {{"matC1", "matM1"}, {"matC2", "matM3"}}, "que_score", "50.000000", mt},
+      {"pairs swapped", "mat", {{"matC1", "matM2"}, {"matC2", "matM1"}}, "que_score", "0.000000", mt},
+      {"nothing chosen", "mat", {}, "que_score", "0.000000", mt},
+      // 1.5 g in 7 L is 214.2857 mg a litre: 214 to three figures, give or
+      // take half the last figure by default.
+      {"three figures, written out", "sf", {{"sfNUM", "2.14 x 10^2"}}, "SCORE", "100.000000", sf},
+      {"three figures, with an exponent", "sf", {{"sfNUM", "2.14E2"}}, "SCORE", "100.000000", sf},
+      {"three figures, times sign", "sf", {{"sfNUM", "2.14\u00d710^2"}}, "SCORE", "100.000000", sf},
+      {"three figures, plain", "sf", {{"sfNUM", "214"}}, "SCORE", "100.000000", sf},
+      {"four figures, though near enough", "sf", {{"sfNUM", "2.144e2"}}, "SCORE", "0.000000", sf},
+      {"two figures", "sf", {{"sfNUM", "2.1e2"}}, "SCORE", "0.000000", sf},
+      {"a trailing zero is a figure", "sf", {{"sfNUM", "2.140e2"}}, "SCORE", "0.000000", sf},
+      {"outside half the last figure", "sf", {{"sfNUM", "2.15*10^2"}}, "SCORE", "0.000000", sf},
+      {"not a number", "sf", {{"sfNUM", "2.14 x 10^"}}, "SCORE", "0.000000", sf},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + ": " + c.name);
@@ -116,6 +134,17 @@ TEST(D2lRule, LongAnswersAreTextAreasAndOrderingPlacesAreDropDowns) {
                        "<option value='3'>3</option></select> Venus"),
             std::string::npos)
       << order;
+}
+
+TEST(D2lRule, MatchingPromptsAreDropDownsAndFiguresQuestionsShowTheirValues) {
+  const std::string matching = PreviewItem(FixtureItem(kFile, "mat"), "", 0);
+  EXPECT_NE(matching.find("<div><p>Italy</p><input type='hidden' name='itm0_matC2_rcode' value='lidscm'>\n"
+                          "<select name='itm0_matC2'><option value=''>[ Select ]</option>"
+                          "<option value='matM1'>Paris</option>"),
+            std::string::npos)
+      << matching;
+  const std::string figures = PreviewItem(FixtureItem(kFile, "sf"), "", 0);
+  EXPECT_NE(figures.find("1.5 g of salt in 7 L"), std::string::npos) << figures;
 }
 
 TEST(D2lRule, NeedsD2lsOwnMarkup) {

@@ -13,6 +13,9 @@ const char kKprim[] = "Scored as ILIAS scores Kprim";
 const char kCloze[] = "Scored as ILIAS scores cloze";
 const char kOrdering[] = "Scored as ILIAS scores ordering";
 const char kImageMap[] = "Scored as ILIAS scores image map";
+const char kHorizontal[] = "Scored as ILIAS scores horizontal ordering";
+const char kLongMenu[] = "Scored as ILIAS scores long menus";
+const char kErrorText[] = "Scored as ILIAS scores error texts";
 
 TEST(IliasRule, ScoresEachTypeAsIliasDoes) {
   ExpectScores(kFile, {
@@ -50,6 +53,21 @@ TEST(IliasRule, ScoresEachTypeAsIliasDoes) {
       {"text graded by hand", "il_0_qst_9", {{"TEXT", "Light to sugar."}}, "", "Not scored here: ILIAS text questions are graded by hand"},
       {"numeric inside the range", "il_0_qst_10", {{"NUM", "10.5"}}, "2", ""},
       {"numeric outside the range", "il_0_qst_10", {{"NUM", "11"}}, "0", ""},
+      // Shown alphabetically: cat, mat, on, sat, the, the.
+      {"words in order", "il_0_qst_11", {{"element1", "2"}, {"element2", "6"}, {"element3", "4"}, {"element4", "3"}, {"element5", "1"}, {"element6", "5"}}, "2.500000", kHorizontal},
+      {"words in order, the two the's swapped", "il_0_qst_11", {{"element1", "2"}, {"element2", "6"}, {"element3", "4"}, {"element4", "3"}, {"element5", "5"}, {"element6", "1"}}, "2.500000", kHorizontal},
+      {"two words swapped", "il_0_qst_11", {{"element1", "6"}, {"element2", "2"}, {"element3", "4"}, {"element4", "3"}, {"element5", "1"}, {"element6", "5"}}, "0.000000", kHorizontal},
+      {"one word placed", "il_0_qst_11", {{"element1", "2"}}, "0.000000", kHorizontal},
+      {"elements split at the separator", "il_0_qst_12", {{"element1", "2"}, {"element2", "3"}, {"element3", "1"}}, "1.000000", kHorizontal},
+      {"long menu both gaps", "il_0_qst_13", {{"LongMenu_5f1", "Black Sea"}, {"LongMenu_5f2", "Tisza"}}, "2.500000", kLongMenu},
+      {"long menu one gap", "il_0_qst_13", {{"LongMenu_5f1", "Black Sea"}, {"LongMenu_5f2", "Sava"}}, "1.500000", kLongMenu},
+      {"long menu empty", "il_0_qst_13", {}, "0", kLongMenu},
+      // Words 1 The, 2 quik, 3 brown, 4 fox, 5 jumpd, 6 ovr, 7 the, 8 dog.
+      {"every error marked", "il_0_qst_14", {{"errortext_2", "2"}, {"errortext_5", "5"}, {"errortext_6", "6"}}, "3.000000", kErrorText},
+      {"half a passage earns nothing", "il_0_qst_14", {{"errortext_2", "2"}, {"errortext_5", "5"}}, "1.000000", kErrorText},
+      {"a right word marked costs half a point", "il_0_qst_14", {{"errortext_2", "2"}, {"errortext_4", "4"}}, "0.500000", kErrorText},
+      {"never below nothing", "il_0_qst_14", {{"errortext_1", "1"}, {"errortext_3", "3"}}, "0.000000", kErrorText},
+      {"nothing marked", "il_0_qst_14", {}, "0.000000", kErrorText},
   });
 }
 
@@ -70,6 +88,14 @@ TEST(IliasRule, FormsOfTheTypes) {
                      "<option value='green'>green</option><option value='red'>red</option></select>"},
       {"il_0_qst_7", "<ol>\n<li><select name='itm0_OQT_1'>"},
       {"il_0_qst_9", "<textarea name='itm0_TEXT' cols='60' rows='8' wrap='hard'></textarea>"},
+      {"il_0_qst_11", "<div><input type='hidden' name='itm0_element1_rcode' value='strsfs'>\n"
+                      "<select name='itm0_element1'><option value=''>[ Select ]</option><option value='1'>1</option>"},
+      {"il_0_qst_11", "<option value='6'>6</option></select> cat"},
+      {"il_0_qst_14", "<label><input type='checkbox' name='itm0_errortext_2' value='2'>quik</label> "
+                      "<label><input type='checkbox' name='itm0_errortext_3' value='3'>brown</label>"},
+      {"il_0_qst_13", "flows into the <select name='itm0_LongMenu_5f1'><option value=''>[ Select ]</option>"
+                      "<option value='Black Sea'>Black Sea</option><option value='North Sea'>North Sea</option></select>; "
+                      "its longest tributary is the <input type='text' name='itm0_LongMenu_5f2' value=''/>."},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.item);

@@ -2,6 +2,7 @@
 // scores them (fixtures/lms/sakai_items.xml).
 #include <gtest/gtest.h>
 
+#include "pages/preview_and_evaluate.h"
 #include "support/lms_table.h"
 
 namespace pellmark::lms_test {
@@ -31,6 +32,7 @@ TEST(SakaiRule, ScoresSamigosKeyAtTheItemsPoints) {
                     single = as("Multiple Correct Single Selection"),
                     several = as("Multiple Correct Answer"), fib = as("Fill In the Blank"),
                     numeric = as("Numeric Response"), matching = as("Matching");
+  const char* calculated = "Scored as Sakai scores Calculated Question";
   const char* survey = "Not scored here: Sakai surveys ask for opinions";
   const char* essay = "Not scored here: Sakai graders mark these answers";
   ExpectScores(kFile, {
@@ -39,6 +41,15 @@ TEST(SakaiRule, ScoresSamigosKeyAtTheItemsPoints) {
       {"choice empty", "smc", {}, "0.000000", mc.c_str()},
       {"true", "stf", {{"TF02", "A"}}, "1", tf.c_str()},
       {"false", "stf", {{"TF02", "B"}}, "0", tf.c_str()},
+      {"true, points declared as Float", "sfloat", {{"TF03", "A"}}, "1.500000", tf.c_str()},
+      {"false, points declared as Float", "sfloat", {{"TF03", "B"}}, "0.000000", tf.c_str()},
+      // 120.5 km in 2 h: 60.25 km/h to within 0.01; 300 km in 4.98 h to within 1%.
+      {"both answers", "scalc", {{"v", "60.25"}, {"s", "4.98"}}, "3.000000", calculated},
+      {"both within their tolerances", "scalc", {{"v", "60.259"}, {"s", " 5.02 "}}, "3.000000", calculated},
+      {"one outside its tolerance", "scalc", {{"v", "60.27"}, {"s", "4.98"}}, "1.500000", calculated},
+      {"outside the percentage", "scalc", {{"v", "60.25"}, {"s", "5.04"}}, "1.500000", calculated},
+      {"answers as text", "scalc", {{"v", "sixty"}, {"s", ""}}, "0.000000", calculated},
+      {"nothing typed", "scalc", {}, "0.000000", calculated},
       {"either right answer", "smcss", {{"MCSS", "B"}}, "3", single.c_str()},
       {"the wrong one", "smcss", {{"MCSS", "C"}}, "0", single.c_str()},
       {"exactly the right boxes", "smcmc", {{"MCMC_A", "A"}, {"MCMC_B", "B"}}, "4", several.c_str()},
@@ -64,6 +75,18 @@ TEST(SakaiRule, FeedbackOfEveryStemIsShown) {
   const std::string item = FixtureItem(kFile, "emi");
   const Outcome outcome = Evaluate(item, PostedBody(item, {{"EMI1_C", "C"}}));
   EXPECT_NE(outcome.page.find("The heart filters nothing."), std::string::npos) << outcome.page;
+}
+
+// The variables at their minimum, a calculation worked out, a text field
+// at each answer blank; no brace or bracket is left.
+TEST(SakaiRule, CalculatedQuestionShowsItsValuesAndBlanks) {
+  const std::string preview = PreviewItem(FixtureItem(kFile, "scalc"), "", 0);
+  EXPECT_NE(preview.find("A car covers 120.5 km in 2 h, or 241 km in twice the time. Its speed is "
+                         "<input type='text' name='itm0_v'"),
+            std::string::npos)
+      << preview;
+  EXPECT_NE(preview.find("300 km take it <input type='text' name='itm0_s'"), std::string::npos) << preview;
+  EXPECT_EQ(preview.find_first_of("{}[]"), std::string::npos) << preview;
 }
 
 }  // namespace
