@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui_run.h"
 #include "support/command_run.h"
 #include "support/scratch_folder.h"
 
@@ -169,6 +170,33 @@ TEST_F(PaperPdfTest, RefusedWithAReasonAndNothingWritten) {
     EXPECT_NE(run.status, 0) << c.command;
     EXPECT_TRUE(Has(run.err, c.reason)) << c.command << "\n" << run.err;
     EXPECT_FALSE(std::ifstream(pdf_).good()) << c.command;
+  }
+}
+
+// The window's File, Export as PDF writes the paper of the file shown; its
+// Print shows the print dialog for it.
+class PaperFromTheWindowTest : public pellmark_gui::GuiTest {};
+
+TEST_F(PaperFromTheWindowTest, ExportAsPdfWritesThePaperOfTheFileShown) {
+  const std::string pdf = folder_ + "/exported.pdf";
+  const pellmark_gui::ProgramRun run =
+      RunPellmark(kPaperFixtures + "/three-questions.xml", "wait Capitals\n"
+                  "answer-dialog " + pdf + "\n"
+                  "command export-pdf\n"
+                  "wait-status Wrote\n"
+                  "answer-dialog\n"
+                  "command print\n"
+                  "sleep 500\n"
+                  "quit\n");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(pellmark_gui::Contains(run.out, "dialog: Export as PDF | folder: ")) << run.out;
+  EXPECT_TRUE(pellmark_gui::Contains(run.out, "filters: PDF files (*.pdf)\n")) << run.out;
+  EXPECT_TRUE(pellmark_gui::Contains(run.out, "dialog: Print\n")) << run.out;
+  EXPECT_FALSE(pellmark_gui::Contains(run.out, "timeout:")) << run.out;
+  const CommandRun text = RunCommand("pdftotext " + ShellQuote(pdf) + " -");
+  ASSERT_EQ(text.status, 0) << text.err << run.out;
+  for (const char* part : {"Geography paper", "1. Capitals", "\f2. Oceans", "\f3. Rivers"}) {
+    EXPECT_TRUE(Has(text.out, part)) << part << "\n" << text.out;
   }
 }
 
