@@ -69,6 +69,11 @@ class MainWindow {
   // Commands (main_window_commands.cpp).
   void RunCommand(CommandId id);
   void OpenWithDialog();
+  // The question paper of the QTI text shown, to a PDF file chosen in a
+  // save dialog (paper_commands.cpp).
+  void ExportPaperPdf();
+  // Print: the question paper when an item list is shown, else the page.
+  void PrintShownPage();
   void OpenRecent(size_t index);
   void ShowAboutBox();
   void Exit();
@@ -178,6 +183,8 @@ class MainWindow {
   // and closing the window is put off until then.
   bool opening_ = false;
   bool exitAfterOpening_ = false;
+  // A page is being laid out for printing; commands wait for its end.
+  bool printing_ = false;
   // The user asked to stop the extraction under way.
   bool cancelOpen_ = false;
   // An open asked for while another runs waits for it; the last one wins.

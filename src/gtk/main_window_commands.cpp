@@ -23,7 +23,7 @@ std::string EscapeUnderscores(const std::string& text) {
 }  // namespace
 
 void MainWindow::RunCommand(CommandId id) {
-  if (opening_) return;
+  if (opening_ || printing_) return;
   GSimpleAction* action = Action(id);
   // Back and Forward show whether there is a page to go to; at either end
   // they do nothing anyway.
@@ -48,7 +48,10 @@ void MainWindow::RunCommand(CommandId id) {
       browser_->ExecuteEditCommand(EditCommand::Paste);
       break;
     case CommandPrint:
-      browser_->Print();
+      PrintShownPage();
+      break;
+    case CommandExportPdf:
+      ExportPaperPdf();
       break;
     case CommandToggleToolBar:
     case CommandToggleStatusBar:

@@ -35,6 +35,8 @@ constexpr CommandInfo kCommands[] = {
     {CommandZoomOut, "zoom-out", "Show the page smaller\nZoom Out"},
     {CommandZoomReset, "zoom-reset", "Show the page at its normal size\nNormal Size"},
     {CommandClose, "close", "Close the open document\nClose"},
+    {CommandExportPdf, "export-pdf",
+     "Write the question paper, or the paper with its answer key, to a PDF file\nExport as PDF"},
 };
 
 constexpr MenuRow kMenu[] = {
@@ -43,6 +45,9 @@ constexpr MenuRow kMenu[] = {
     {nullptr, "&Save\tCtrl+S", CommandSave},
     {nullptr, "Save &As...", CommandSaveAs},
     {nullptr, "&Close\tCtrl+W", CommandClose},
+    {nullptr, nullptr, CommandNone},
+    {nullptr, "&Print...\tCtrl+P", CommandPrint},
+    {nullptr, "Export as P&DF...", CommandExportPdf},
     {nullptr, nullptr, CommandNone},
     {nullptr, "Recent File", CommandRecentFirst},
     {nullptr, nullptr, CommandNone},

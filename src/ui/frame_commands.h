@@ -36,6 +36,7 @@ enum CommandId : int {
   CommandZoomOut = 59505,
   CommandZoomReset = 59506,
   CommandClose = 59507,
+  CommandExportPdf = 59508,
 };
 
 // One row of the command table: the action that carries out a command, and

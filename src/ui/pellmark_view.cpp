@@ -16,28 +16,11 @@
 #include "pages/item_list_deferral.h"
 #include "pages/page_head.h"
 #include "ui/item_link_address.h"
+#include "ui/page_file_scope.h"
 
 namespace pellmark {
 
 namespace {
-
-// Items often sit in a folder beside a shared pictures folder and point at
-// "../images/x.gif". A loose QTI file's pages may show media from the
-// folder above its own, but never from the top of the file system or from
-// the home folder as a whole (nor from a folder holding it); then only
-// from the file's own folder. A page's scripts cannot read such files: the
-// pages come from another origin.
-std::string SharedMediaFolder(const std::string& folder) {
-  const size_t slash = folder.rfind('/');
-  if (slash == std::string::npos || slash == 0) return folder;
-  std::string parent = folder.substr(0, slash);
-  const char* home = std::getenv("HOME");
-  if (home != nullptr) {
-    const std::string_view homeFolder = home;
-    if (homeFolder == parent || homeFolder.starts_with(parent + "/")) return folder;
-  }
-  return parent;
-}
 
 // A script that ticks and fills an item's form with the answers once posted
 // from it ("name=value&..." followed by one zero byte); "" for none.
@@ -377,19 +360,7 @@ std::string CPellmarkView::PageCharset() const {
 }
 
 ContentScope CPellmarkView::PageFileScope() const {
-  ContentScope scope;
-  scope.origin = contentOrigin_;
-  // A loose QTI file's folder is the user's, not the file's: its pages may
-  // show pictures and media from there, never a document.
-  if (document_.GetDocumentKind() == QtiFile) {
-    scope.mediaFolder = SharedMediaFolder(document_.GetContentDirectory());
-  } else if (document_.IsPackage()) {
-    scope.folder = document_.GetContentDirectory();
-    // A page built from a package file's fields (a topic, an assignment)
-    // links to the package's files, often through an LMS's placeholders.
-    if (document_.GetPageMode() == BodyHtml) scope.htmlFolder = scope.folder;
-  }
-  return scope;
+  return DocumentFileScope(document_, contentOrigin_);
 }
 
 void CPellmarkView::ShowItemListPage() {

@@ -437,7 +437,17 @@ class TestScript {
           if (!chosen || script->answer_ != chosen.get()) {
             if (!script->answerAsked_) script->Print("dialog: ", description);
             script->answerAsked_ = true;
-            gtk_file_chooser_select_filename(chooser, script->answer_.c_str());
+            if (gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE) {
+              // A file to be written need not exist: its folder and name
+              // are typed in.
+              GCharPtr wanted(g_path_get_dirname(script->answer_.c_str()));
+              GCharPtr name(g_path_get_basename(script->answer_.c_str()));
+              if (g_strcmp0(folder.get(), wanted.get()) != 0)
+                gtk_file_chooser_set_current_folder(chooser, wanted.get());
+              gtk_file_chooser_set_current_name(chooser, name.get());
+            } else {
+              gtk_file_chooser_select_filename(chooser, script->answer_.c_str());
+            }
             g_list_free(windows);
             return G_SOURCE_CONTINUE;
           }
