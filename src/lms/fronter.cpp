@@ -57,19 +57,10 @@ bool RenderText(FormBuilder& form, int response) {
 // Every condition is evaluated in turn, whatever its continue says, into
 // a score variable read as a decimal number.
 bool ScoreEveryCondition(ResponseProcessor& processor) {
-  const XmlDocument& document = processor.Document();
-  const int resprocessing = document.FindNext("resprocessing", -1);
+  const int resprocessing = processor.Document().FindNext("resprocessing", -1);
   if (resprocessing == -1) return false;
-  processor.variables.clear();
-  processor.feedbackIds.clear();
-  processor.errors.clear();
-  processor.conditionMatched = false;
   // Fronter declares its scores without a type and means decimals.
-  DeclareOutcomesOf(processor, resprocessing,
-                    [](std::string_view vartype) { return vartype.empty(); });
-  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
-       rc = document.FindSibling(rc, "respcondition"))
-    processor.EvaluateRespcondition(rc);
+  RescoreWithDecimalOutcomes(processor, resprocessing, IsUntyped, ConditionsRun::Every);
   return true;
 }
 

@@ -65,18 +65,9 @@ bool RenderIliasLongMenu(FormBuilder& form, int response) {
 }
 
 bool ScoreIliasLongMenu(ResponseProcessor& processor) {
-  const XmlDocument& document = processor.Document();
-  const int resprocessing = document.FindNext("resprocessing", -1);
+  const int resprocessing = processor.Document().FindNext("resprocessing", -1);
   if (resprocessing == -1) return false;
-  processor.variables.clear();
-  processor.feedbackIds.clear();
-  processor.errors.clear();
-  processor.conditionMatched = false;
-  DeclareOutcomesOf(processor, resprocessing,
-                    [](std::string_view vartype) { return vartype.empty(); });
-  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
-       rc = document.FindSibling(rc, "respcondition"))
-    if (!processor.EvaluateRespcondition(rc)) break;
+  RescoreWithDecimalOutcomes(processor, resprocessing, IsUntyped);
   return true;
 }
 

@@ -158,4 +158,20 @@ void DeclareOutcomesOf(ResponseProcessor& processor, int resprocessing,
     }
 }
 
+void RescoreWithDecimalOutcomes(ResponseProcessor& processor, int resprocessing,
+                                bool (*readAsDecimal)(std::string_view vartype),
+                                ConditionsRun run) {
+  const XmlDocument& document = processor.Document();
+  processor.variables.clear();
+  processor.feedbackIds.clear();
+  processor.errors.clear();
+  processor.conditionMatched = false;
+  DeclareOutcomesOf(processor, resprocessing, readAsDecimal);
+  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
+       rc = document.FindSibling(rc, "respcondition"))
+    if (!processor.EvaluateRespcondition(rc) && run == ConditionsRun::UntilOneStops) break;
+}
+
+bool IsUntyped(std::string_view vartype) { return vartype.empty(); }
+
 }  // namespace pellmark

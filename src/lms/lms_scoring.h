@@ -68,6 +68,18 @@ std::vector<int> ResponseLabels(const XmlDocument& document, int response);
 void DeclareOutcomesOf(ResponseProcessor& processor, int resprocessing,
                        bool (*readAsDecimal)(std::string_view vartype));
 
+// Forgets what the item's processing scored so far and runs `resprocessing`
+// again, its outcomes declared as DeclareOutcomesOf does; with
+// ConditionsRun::Every, each condition is evaluated whatever its continue
+// says.
+enum class ConditionsRun { UntilOneStops, Every };
+void RescoreWithDecimalOutcomes(ResponseProcessor& processor, int resprocessing,
+                                bool (*readAsDecimal)(std::string_view vartype),
+                                ConditionsRun run = ConditionsRun::UntilOneStops);
+
+// A vartype LMSs leave out when they mean decimal scores.
+bool IsUntyped(std::string_view vartype);
+
 // Each response_label of `response` as a drop-down option: its ident, and
 // the HTML of every material inside it.
 std::vector<std::pair<std::string, std::string>> LabelOptions(FormBuilder& form, int response);

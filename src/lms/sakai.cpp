@@ -34,17 +34,9 @@ bool DeclaresFloat(const XmlDocument& document, int resprocessing) {
 // Runs the item's first resprocessing again with its Float scores read as
 // decimals, when it declares any.
 void RereadFloatScores(ResponseProcessor& processor) {
-  const XmlDocument& document = processor.Document();
-  const int resprocessing = document.FindNext("resprocessing", -1);
-  if (resprocessing == -1 || !DeclaresFloat(document, resprocessing)) return;
-  processor.variables.clear();
-  processor.feedbackIds.clear();
-  processor.errors.clear();
-  processor.conditionMatched = false;
-  DeclareOutcomesOf(processor, resprocessing, IsFloat);
-  for (int rc = document.FindChild(resprocessing, "respcondition"); rc != -1;
-       rc = document.FindSibling(rc, "respcondition"))
-    if (!processor.EvaluateRespcondition(rc)) break;
+  const int resprocessing = processor.Document().FindNext("resprocessing", -1);
+  if (resprocessing == -1 || !DeclaresFloat(processor.Document(), resprocessing)) return;
+  RescoreWithDecimalOutcomes(processor, resprocessing, IsFloat);
 }
 
 // A type's scoring, after its Float scores are read as decimals.
