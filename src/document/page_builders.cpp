@@ -1,5 +1,6 @@
 #include "document/page_builders.h"
 
+#include "document/answer_key_pages.h"
 #include "pages/page_head.h"
 #include "document/pellmark_doc.h"
 
@@ -22,7 +23,9 @@ std::string BuildItemListPage(CPellmarkDoc& doc) {
   page += "<body><h2>QTI Items in current XML file</h2>";
   page += kFrameOpen;
   doc.AppendItemListHtml(page);
-  page += "</td></tr></table></body></html>";
+  page += "</td></tr></table><p><b><a href='";
+  page += kAnswerKeyLink;
+  page += "'>Answer key</a></b></p></body></html>";
   return page;
 }
 
@@ -40,6 +43,11 @@ std::string BuildItemPreviewPage(CPellmarkDoc& doc, const std::string& ident) {
                 "name='Submit'></td></tr></table>\n"
               : "</td></tr></table>\n";
   page += "</form><p/><b><a href='#back'>back</a></b>";
+  if (doc.ItemTakesAnswers(ident)) {
+    page += " <b><a href='";
+    page += kItemKeyLink;
+    page += "'>Show the answer key</a></b>";
+  }
   page += "<p><img src='" + LogoAddress(modulePath) + "'></p>";
   page += "</body></html>";
   return page;

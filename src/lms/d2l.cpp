@@ -11,6 +11,7 @@
 #include "common/placeholder_text.h"
 #include "common/white_space.h"
 #include "lms/d2l_formula.h"
+#include "response/key_drafts.h"
 #include "lms/d2l_selection.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
@@ -152,19 +153,29 @@ int DecimalsOf(std::string_view typed) {
 // The share (0 to 1) of an Arithmetic question's points that the posted
 // number and units earn, by the condition's formula, precision, tolerance
 // and units; nullopt when the formula cannot be worked out.
-std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int condition) {
-  const XmlDocument& document = processor.Document();
+// The number an Arithmetic condition's formula gives with the variables
+// shown, rounded to its precision's places (-1 when it sets none); nullopt
+// when the formula cannot be worked out.
+std::optional<double> ArithmeticAnswer(const XmlDocument& document, int condition, int& places) {
   int formula = document.FindDescendant(condition, condition, "formula");
   if (formula == -1) formula = document.FindNext("formula", -1);
   if (formula == -1) return std::nullopt;
   std::map<std::string, double> values;
   for (const Variable& v : Variables(document)) values[NormalisedAnswer(v.name)] = v.value;
   std::optional<double> answer = EvaluateD2lFormula(document.ElementText(formula), values);
+  const int precision = document.FindDescendant(condition, condition, "precision");
+  places = precision == -1 ? -1 : PlacesIn(document, precision);
+  if (answer && places >= 0) *answer = RoundTo(*answer, places);
+  return answer;
+}
+
+std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int condition) {
+  const XmlDocument& document = processor.Document();
+  int places = -1;
+  std::optional<double> answer = ArithmeticAnswer(document, condition, places);
   if (!answer) return std::nullopt;
 
   const int precision = document.FindDescendant(condition, condition, "precision");
-  const int places = precision == -1 ? -1 : PlacesIn(document, precision);
-  if (places >= 0) *answer = RoundTo(*answer, places);
   double tolerance = 0;
   const int toleranceElement = document.FindDescendant(condition, condition, "tolerance");
   if (toleranceElement != -1) {
@@ -333,6 +344,29 @@ bool ScoreArithmetic(ResponseProcessor& processor) {
   return false;
 }
 
+// The formula's number with the places the precision asks for, and the
+// units.
+std::vector<KeyAnswer> ArithmeticKey(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  for (const Condition& condition : Conditions(document)) {
+    int places = -1;
+    const std::optional<double> answer = ArithmeticAnswer(document, condition.element, places);
+    if (!answer) continue;
+    KeyAnswer key;
+    for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
+      const std::string kind = document.ElementName(response);
+      const std::string ident = document.Attribute(response, "ident");
+      if (kind == "response_num" && !key.contains(ident))
+        key[ident] = {places < 0 ? NumberAsTyped(*answer) : WithPlaces(*answer, places)};
+      const int units = document.FindDescendant(condition.element, condition.element, "units");
+      if (kind == "response_str" && units != -1 && !key.contains(ident))
+        key[ident] = {TrimmedText(document.ElementText(units))};
+    }
+    return {key};
+  }
+  return {};
+}
+
 constexpr QuestionTypeRow kD2lTypes[] = {
     {.name = "True/False", .score = ScoreChosenAnswer},
     {.name = "Multiple Choice", .score = ScoreChosenAnswer},
@@ -347,7 +381,8 @@ constexpr QuestionTypeRow kD2lTypes[] = {
      .scoredAs = "Not scored here: D2L Likert questions ask for opinions"},
     {.name = "Ordering", .render = RenderD2lOrdering, .score = ScoreD2lCountedParts},
     {.name = "Short Answer", .score = ScoreShortAnswer},
-    {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},
+    {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic,
+     .key = ArithmeticKey},
 };
 
 }  // namespace

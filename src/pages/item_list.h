@@ -32,6 +32,9 @@ void AppendItemListHtml(const XmlDocument& qti, bool utf8Page, std::string& html
 // with "..." when longer. "" when the item shows no text.
 std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
                              size_t limit = 60);
+// The same for the text that `element` (a response_label...) shows first.
+std::string FirstWordsWithin(const XmlDocument& qti, int element, bool utf8Page,
+                             size_t limit = 60);
 
 }  // namespace pellmark
 

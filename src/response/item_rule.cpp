@@ -8,6 +8,11 @@ bool ItemRule::TakesAnswers(const std::string&) const { return true; }
 
 bool ItemRule::ScoresWithoutResprocessing(const std::string&) const { return false; }
 
+std::vector<KeyAnswer> ItemRule::KeyAnswers(const ResponseProcessor&,
+                                            const std::string&) const {
+  return {};
+}
+
 std::string ItemRule::ScoredAsLine(const std::string& type) const {
   // fill_in_multiple_blanks_question reads as fill-in-multiple-blanks.
   std::string shown = type;

@@ -1,8 +1,10 @@
 #ifndef PELLMARK_RESPONSE_ITEM_RULE_H_
 #define PELLMARK_RESPONSE_ITEM_RULE_H_
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/form_rule.h"
 
@@ -10,6 +12,10 @@ namespace pellmark {
 
 class ResponseProcessor;
 class XmlDocument;
+
+// One answer to a whole item: each respident with the values a form posts
+// for it, in the order of its inputs.
+using KeyAnswer = std::map<std::string, std::vector<std::string>>;
 
 // How one LMS means its own question types where a literal reading of the
 // QTI it writes gives the wrong form or score. One subclass per LMS, kept in
@@ -41,6 +47,13 @@ class ItemRule : public FormRule {
   // Whether the rule scores the type from the item's own metadata, so that
   // an item without resprocessing is evaluated all the same.
   virtual bool ScoresWithoutResprocessing(const std::string& type) const;
+
+  // Answers this LMS takes as right that the item's conditions do not
+  // spell (a calculated answer worked out from the item's metadata), for
+  // the answer key to try besides those built from the conditions. None by
+  // default.
+  virtual std::vector<KeyAnswer> KeyAnswers(const ResponseProcessor& processor,
+                                            const std::string& type) const;
 };
 
 // An item that some rule recognised; rule is null for all others.

@@ -9,6 +9,7 @@
 #include "form/form_text.h"
 #include "lms/lms_registry.h"
 #include "platform/resources.h"
+#include "document/answer_key_pages.h"
 #include "document/page_builders.h"
 #include "common/text_encoding.h"
 #include "pages/page_head.h"
@@ -159,6 +160,10 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       ShowItemListPage();
       return;
     }
+  }
+  if (ShowsAnswerKeyFor(url)) {
+    cancel = true;
+    return;
   }
   switch (document_.GetPageMode()) {
     case ItemList: {
@@ -383,6 +388,20 @@ void CPellmarkView::ShowItemPreviewPage(const std::string& ident) {
 
 void CPellmarkView::ShowItemResultPage(const std::vector<unsigned char>& postedData) {
   ShowHtmlText(BuildItemResultPage(document_, postedData, currentItemIdent_));
+}
+
+bool CPellmarkView::ShowsAnswerKeyFor(const std::string& url) {
+  const PageMode mode = document_.GetPageMode();
+  if (mode != ItemList && mode != ItemPreview && mode != ItemResult) return false;
+  if (url.ends_with(kAnswerKeyLink)) {
+    ShowHtmlText(BuildAnswerKeyPage(document_));
+    return true;
+  }
+  if (url.ends_with(kItemKeyLink) && !currentItemIdent_.empty()) {
+    ShowHtmlText(BuildItemAnswerKeyPage(document_, currentItemIdent_));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace pellmark
