@@ -75,6 +75,11 @@ class KeyFinder : public ResponseProcessor {
                              "question marked by hand)";
       return key;
     }
+    const std::string missing = ChoicesNotOffered();
+    if (!missing.empty()) {
+      key.notDerived = "its processing asks for choices the item does not offer (" + missing + ")";
+      return key;
+    }
     Describe(key);
     return key;
   }
@@ -95,6 +100,24 @@ class KeyFinder : public ResponseProcessor {
       if (code == 0) continue;
       answerable_.push_back({document.Attribute(e, "ident"), code, e});
     }
+  }
+
+  // The values of the best answer that name no label of their choice
+  // response, comma-separated; "" when every one does.
+  std::string ChoicesNotOffered() {
+    std::string missing;
+    for (const Answerable& r : answerable_) {
+      if ((r.code & ResponseKindMask) != ResponseKindLid) continue;
+      std::vector<std::string> labels;
+      for (int label = document.FindDescendant(r.element, r.element, "response_label");
+           label != -1; label = document.FindDescendant(r.element, label, "response_label"))
+        labels.push_back(TrimmedText(document.Attribute(label, "ident")));
+      if (labels.empty()) continue;
+      for (const std::string& value : best_[r.ident])
+        if (!value.empty() && std::find(labels.begin(), labels.end(), value) == labels.end())
+          missing += (missing.empty() ? "" : ", ") + value;
+    }
+    return missing;
   }
 
   // The score variable's value after processing `answer`; kNoScore when

@@ -11,12 +11,14 @@
 #include <map>
 #include <string>
 
+#include "form/form_text.h"
 #include "form/read_number.h"
 #include "pages/answer_key_page.h"
 #include "pages/item_address.h"
 #include "pages/preview_and_evaluate.h"
 #include "support/answer_key.h"
 #include "support/corpus_texts.h"
+#include "support/form_post.h"
 #include "xml/xml_document.h"
 
 namespace pellmark::corpus {
@@ -46,8 +48,15 @@ TEST(CorpusAnswerKey, AnsweringTheKeyScoresWhatItSays) {
       corpus::AnswerKey posted;
       posted.values = key.Answer();
       const std::string preview = PreviewItem(itemXml, base, 0, nullptr, true, seed);
-      const std::string result = EvaluateItem(KeyedFormBody(preview, itemXml, posted), itemXml,
-                                              base, 0, nullptr, true, seed);
+      std::string body = KeyedFormBody(preview, itemXml, posted);
+      // A point is a click on the picture, posted as the image input's x and y.
+      for (const ResponseKey& part : key.responses)
+        if ((part.typeCode & ResponseKindMask) == ResponseKindXy && part.values.size() == 2) {
+          const std::string field = "itm0_" + EncodeIdentifier(part.ident);
+          body += "&" + FormUrlEncode(field + ".x") + "=" + part.values[0] + "&" +
+                  FormUrlEncode(field + ".y") + "=" + part.values[1];
+        }
+      const std::string result = EvaluateItem(body, itemXml, base, 0, nullptr, true, seed);
       const std::string shown = ShownValue(result, key.scoreVariable);
       EXPECT_NEAR(ReadNumber(shown), key.score, 1e-6)
           << name << " " << address.address << " shows " << shown;

@@ -71,8 +71,8 @@ TEST(AnswerKeyPage, ListNumbersEveryItemWithItsQuestionAnswerAndPoints) {
       << html;
   // The question in short: cut after a whole word near its hundredth character.
   EXPECT_NE(html.find("<tr><td><a href='#essay'>2</a></td><td>Write about a journey you made, "
-                      "the people you met on the way, and what you would do differently when "
-                      "you...</td><td><p>The answer key can not be derived"),
+                      "the people you met on the way, and what you would do "
+                      "differently...</td><td><p>The answer key can not be derived"),
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<p>1 of 2 items: the answer key can not be derived.</p>"),

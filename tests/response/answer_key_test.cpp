@@ -195,6 +195,11 @@ TEST(AnswerKey, SaysWhyWhenItCanNotBeDerived) {
       {"an extension condition",
        Item(Entry("str"), Condition("<var_extension>x</var_extension>", Set("1"))),
        "extension condition"},
+      {"a choice the item lacks",
+       Item(Choices("Multiple"), Condition("<varequal respident='R'>A</varequal>"
+                                           "<varequal respident='R'>Z</varequal>",
+                                           Set("1"))),
+       "asks for choices the item does not offer (Z)"},
       {"every answer scores the same",
        Item(Choices("Single"), Condition("<varequal respident='R'>A</varequal>", Set("0"))),
        "no answer scores more"},
