@@ -103,7 +103,8 @@ class KeyFinder : public ResponseProcessor {
   }
 
   // The values of the best answer that name no label of their choice
-  // response, comma-separated; "" when every one does.
+  // response, comma-separated, once those the score does without are taken
+  // out; "" when every one does.
   std::string ChoicesNotOffered() {
     std::string missing;
     for (const Answerable& r : answerable_) {
@@ -113,9 +114,18 @@ class KeyFinder : public ResponseProcessor {
            label != -1; label = document.FindDescendant(r.element, label, "response_label"))
         labels.push_back(TrimmedText(document.Attribute(label, "ident")));
       if (labels.empty()) continue;
+      auto notOffered = [&labels](const std::string& value) {
+        return !value.empty() && std::find(labels.begin(), labels.end(), value) == labels.end();
+      };
+      KeyAnswer offered = best_;
+      std::erase_if(offered[r.ident], notOffered);
+      if (offered[r.ident].size() != best_[r.ident].size() &&
+          Score(offered) >= bestScore_ - kSameScore) {
+        best_ = std::move(offered);
+        continue;
+      }
       for (const std::string& value : best_[r.ident])
-        if (!value.empty() && std::find(labels.begin(), labels.end(), value) == labels.end())
-          missing += (missing.empty() ? "" : ", ") + value;
+        if (notOffered(value)) missing += (missing.empty() ? "" : ", ") + value;
     }
     return missing;
   }
