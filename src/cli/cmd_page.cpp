@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_document.h"
@@ -50,11 +51,7 @@ int RunPage(const std::vector<std::string>& allArgs) {
     posted.push_back('\0');
     page = BuildItemResultPage(doc, posted, args[2]);
   }
-  if (standalone) {
-    page = MakeStandalonePage(std::move(page), CPellmarkDoc::GetModulePath(),
-                              BuiltInStyleSheet(), BuiltInLogoGif());
-  }
-  return WriteStdout(page) ? 0 : 1;
+  return WriteItemPage(std::move(page), standalone);
 }
 
 }  // namespace

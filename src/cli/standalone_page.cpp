@@ -1,8 +1,11 @@
 #include "cli/standalone_page.h"
 
 #include <cstdint>
+#include <utility>
 
+#include "cli/cli_document.h"
 #include "cli/embedded_resources.h"
+#include "document/pellmark_doc.h"
 #include "pages/page_head.h"
 
 namespace pellmark::cli {
@@ -75,6 +78,14 @@ std::string_view BuiltInStyleSheet() {
 std::string_view BuiltInLogoGif() {
   return std::string_view(reinterpret_cast<const char*>(kEmbeddedLogoGif),
                           kEmbeddedLogoGifSize);
+}
+
+int WriteItemPage(std::string page, bool standalone) {
+  if (standalone) {
+    page = MakeStandalonePage(std::move(page), CPellmarkDoc::GetModulePath(),
+                              BuiltInStyleSheet(), BuiltInLogoGif());
+  }
+  return WriteStdout(page) ? 0 : 1;
 }
 
 }  // namespace pellmark::cli

@@ -14,6 +14,11 @@ std::string MakeStandalonePage(std::string page, std::string_view modulePath,
                                std::string_view styleSheet,
                                std::string_view logoGif);
 
+// Writes a page built for the viewer to stdout, made standalone with the
+// built-in style sheet and logo when `standalone` is set; returns the exit
+// status.
+int WriteItemPage(std::string page, bool standalone);
+
 // The style sheet and logo built into pellmark-cli.
 std::string_view BuiltInStyleSheet();
 std::string_view BuiltInLogoGif();

@@ -1,6 +1,7 @@
 #include "document/page_builders.h"
 
 #include "form/form_text.h"
+#include "document/answer_key_pages.h"
 #include "pages/page_head.h"
 #include "pages/test_page.h"
 #include "document/pellmark_doc.h"
@@ -24,7 +25,9 @@ std::string BuildItemListPage(CPellmarkDoc& doc) {
   page += "<body><h2>QTI Items in current XML file</h2>";
   page += kFrameOpen;
   doc.AppendItemListHtml(page);
-  page += "</td></tr></table></body></html>";
+  page += "</td></tr></table><p><b><a href='";
+  page += kAnswerKeyLink;
+  page += "'>Answer key</a></b></p></body></html>";
   return page;
 }
 
@@ -42,6 +45,11 @@ std::string BuildItemPreviewPage(CPellmarkDoc& doc, const std::string& ident) {
                 "name='Submit'></td></tr></table>\n"
               : "</td></tr></table>\n";
   page += "</form><p/><b><a href='#back'>back</a></b>";
+  if (doc.ItemTakesAnswers(ident)) {
+    page += " <b><a href='";
+    page += kItemKeyLink;
+    page += "'>Show the answer key</a></b>";
+  }
   page += "<p><img src='" + LogoAddress(modulePath) + "'></p>";
   page += "</body></html>";
   return page;

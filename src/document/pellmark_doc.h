@@ -150,6 +150,13 @@ class CPellmarkDoc {
   // The result of a posted test body, drawn again with the seed it
   // carries (TestResultHtml).
   std::string GetTestResultHtml(const std::string& formBody) const;
+  // --- Answer key pages (doc_answer_key.cpp) ---
+
+  // The answer key of every item of the current QTI text (AnswerKeyListHtml).
+  std::string GetAnswerKeyListHtml() const;
+  // The hidden "itemident" field, then the item's answer key
+  // (AnswerKeyHtml), or the "ERROR - item ... was not found!" text.
+  std::string GetItemAnswerKeyHtml(const std::string& address) const;
 
   // --- Package pages (doc_package_pages.cpp) ---
 

@@ -96,6 +96,19 @@ bool RenderBlackboardCalculated(FormBuilder& form, int response) {
   return false;
 }
 
+std::vector<KeyAnswer> BlackboardCalculatedKey(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const int calculated = Calculated(document);
+  const int entry = document.FindNext("response_str", -1);
+  std::string answer = ChildText(document, FirstAnswerSet(document), "answer");
+  if (calculated == -1 || entry == -1 || answer.empty()) return {};
+  const std::string unit = ChildText(document, calculated, "unit_value");
+  if (!unit.empty()) answer += " " + unit;
+  KeyAnswer key;
+  key[document.Attribute(entry, "ident")] = {answer};
+  return {key};
+}
+
 bool ScoreBlackboardCalculated(ResponseProcessor& processor) {
   const XmlDocument& document = processor.Document();
   const int calculated = Calculated(document);

@@ -1,6 +1,10 @@
 #ifndef PELLMARK_LMS_BLACKBOARD_CALCULATED_H_
 #define PELLMARK_LMS_BLACKBOARD_CALCULATED_H_
 
+#include <vector>
+
+#include "response/item_rule.h"
+
 namespace pellmark {
 
 class FormBuilder;
@@ -20,6 +24,8 @@ bool RenderBlackboardCalculated(FormBuilder& form, int response);
 // of them; a required unit typed after the number earns
 // unit_points_percent of what the number earns.
 bool ScoreBlackboardCalculated(ResponseProcessor& processor);
+// The first answer set's answer with the unit asked for, as the answer key.
+std::vector<KeyAnswer> BlackboardCalculatedKey(const ResponseProcessor& processor);
 
 }  // namespace pellmark
 

@@ -299,6 +299,17 @@ bool ScoreCalculated(ResponseProcessor& processor) {
   return true;
 }
 
+// The answer of the variable set the page shows, typed into the entry.
+std::vector<KeyAnswer> CalculatedKey(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  const std::optional<VariableSet> set = FirstVariableSet(document);
+  const int entry = document.FindNext("response_str", -1);
+  if (!set || set->answer.empty() || entry == -1) return {};
+  KeyAnswer key;
+  key[document.Attribute(entry, "ident")] = {set->answer};
+  return {key};
+}
+
 bool ScoreOrderingQuestion(ResponseProcessor& processor) {
   ScoreOrdering(processor);
   return true;
@@ -322,7 +333,8 @@ constexpr QuestionTypeRow kCanvasTypes[] = {
     {.name = "matching_question", .render = RenderMatchingPair, .score = ScoreChosenLabels},
     {.name = "short_answer_question", .score = ScoreShortAnswer},
     {.name = "numerical_question", .score = ScoreAsNumbers},
-    {.name = "calculated_question", .render = RenderCalculated, .score = ScoreCalculated},
+    {.name = "calculated_question", .render = RenderCalculated, .score = ScoreCalculated,
+     .key = CalculatedKey},
     {.name = "essay_question", .render = RenderEssay, .score = ScoreByHand,
      .scoredAs = "Not scored here: Canvas essays are graded by hand"},
     {.name = "file_upload_question", .score = ScoreByHand,

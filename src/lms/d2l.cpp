@@ -12,6 +12,7 @@
 #include "common/white_space.h"
 #include "lms/d2l_figures.h"
 #include "lms/d2l_formula.h"
+#include "response/key_drafts.h"
 #include "lms/d2l_selection.h"
 #include "lms/item_metadata.h"
 #include "lms/lms_scoring.h"
@@ -150,27 +151,44 @@ int DecimalsOf(std::string_view typed) {
   return digits;
 }
 
-// The share (0 to 1) of an Arithmetic question's points that the posted
-// number and units earn, by the condition's formula, precision, tolerance
-// and units; nullopt when the formula cannot be worked out.
-std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int condition) {
-  const XmlDocument& document = processor.Document();
+// Whether an Arithmetic condition's precision counts significant figures
+// rather than decimal places.
+bool CountsFigures(const XmlDocument& document, int precision) {
+  return precision != -1 && NormalisedAnswer(document.Attribute(precision, "type")) == "sigfigs";
+}
+
+// The number an Arithmetic condition's formula gives with the variables
+// shown, rounded to its precision's places or significant figures (`places`
+// becomes their number, -1 when it sets none); nullopt when the formula
+// cannot be worked out.
+std::optional<double> ArithmeticAnswer(const XmlDocument& document, int condition, int& places) {
   int formula = document.FindDescendant(condition, condition, "formula");
   if (formula == -1) formula = document.FindNext("formula", -1);
   if (formula == -1) return std::nullopt;
   std::map<std::string, double> values;
   for (const Variable& v : Variables(document)) values[NormalisedAnswer(v.name)] = v.value;
   std::optional<double> answer = EvaluateD2lFormula(document.ElementText(formula), values);
-  if (!answer) return std::nullopt;
-
   const int precision = document.FindDescendant(condition, condition, "precision");
-  const int places = precision == -1 ? -1 : PlacesIn(document, precision);
-  const bool figures =
-      precision != -1 && NormalisedAnswer(document.Attribute(precision, "type")) == "sigfigs";
-  if (figures)
+  places = precision == -1 ? -1 : PlacesIn(document, precision);
+  if (!answer) return answer;
+  if (CountsFigures(document, precision))
     *answer = RoundToFigures(*answer, std::max(places, 1));
   else if (places >= 0)
     *answer = RoundTo(*answer, places);
+  return answer;
+}
+
+// The share (0 to 1) of an Arithmetic question's points that the posted
+// number and units earn, by the condition's formula, precision, tolerance
+// and units; nullopt when the formula cannot be worked out.
+std::optional<double> ArithmeticShare(const ResponseProcessor& processor, int condition) {
+  const XmlDocument& document = processor.Document();
+  int places = -1;
+  std::optional<double> answer = ArithmeticAnswer(document, condition, places);
+  if (!answer) return std::nullopt;
+
+  const int precision = document.FindDescendant(condition, condition, "precision");
+  const bool figures = CountsFigures(document, precision);
   double tolerance = figures ? HalfLastFigure(*answer, std::max(places, 1)) : 0;
   const int toleranceElement = document.FindDescendant(condition, condition, "tolerance");
   if (toleranceElement != -1) {
@@ -346,6 +364,33 @@ bool ScoreArithmetic(ResponseProcessor& processor) {
   return false;
 }
 
+// The formula's number with the places the precision asks for, and the
+// units.
+std::vector<KeyAnswer> ArithmeticKey(const ResponseProcessor& processor) {
+  const XmlDocument& document = processor.Document();
+  for (const Condition& condition : Conditions(document)) {
+    int places = -1;
+    const std::optional<double> answer = ArithmeticAnswer(document, condition.element, places);
+    if (!answer) continue;
+    const bool figures = CountsFigures(
+        document, document.FindDescendant(condition.element, condition.element, "precision"));
+    KeyAnswer key;
+    for (int response : ResponseElements(document, document.FindNext("presentation", -1))) {
+      const std::string kind = document.ElementName(response);
+      const std::string ident = document.Attribute(response, "ident");
+      if (kind == "response_num" && !key.contains(ident))
+        key[ident] = {figures      ? FiguresAsTyped(*answer, std::max(places, 1))
+                      : places < 0 ? NumberAsTyped(*answer)
+                                   : WithPlaces(*answer, places)};
+      const int units = document.FindDescendant(condition.element, condition.element, "units");
+      if (kind == "response_str" && units != -1 && !key.contains(ident))
+        key[ident] = {TrimmedText(document.ElementText(units))};
+    }
+    return {key};
+  }
+  return {};
+}
+
 constexpr QuestionTypeRow kD2lTypes[] = {
     {.name = "True/False", .score = ScoreChosenAnswer},
     {.name = "Multiple Choice", .score = ScoreChosenAnswer},
@@ -360,8 +405,10 @@ constexpr QuestionTypeRow kD2lTypes[] = {
      .scoredAs = "Not scored here: D2L Likert questions ask for opinions"},
     {.name = "Ordering", .render = RenderD2lOrdering, .score = ScoreD2lCountedParts},
     {.name = "Short Answer", .score = ScoreShortAnswer},
-    {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic},
-    {.name = "Significant Figures", .render = RenderArithmetic, .score = ScoreArithmetic},
+    {.name = "Arithmetic", .render = RenderArithmetic, .score = ScoreArithmetic,
+     .key = ArithmeticKey},
+    {.name = "Significant Figures", .render = RenderArithmetic, .score = ScoreArithmetic,
+     .key = ArithmeticKey},
 };
 
 }  // namespace

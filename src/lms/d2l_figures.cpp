@@ -1,5 +1,7 @@
 #include "lms/d2l_figures.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,20 @@ double RoundToFigures(double value, int figures) {
   const int places = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const double scale = std::pow(10.0, places);
   return std::round(value * scale) / scale;
+}
+
+std::string FiguresAsTyped(double value, int figures) {
+  figures = std::clamp(figures, 1, 15);
+  char written[64];
+  std::snprintf(written, sizeof written, "%.*e", figures - 1, value);
+  std::string text = written;
+  const size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::string exponent = text.substr(e + 1);
+  const bool negative = !exponent.empty() && exponent[0] == '-';
+  if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) exponent.erase(0, 1);
+  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+  return text.substr(0, e + 1) + (negative ? "-" : "") + exponent;
 }
 
 double HalfLastFigure(double value, int figures) {

@@ -23,6 +23,10 @@ int SignificantFiguresOf(std::string_view typed);
 // `value` rounded to `figures` significant figures (at least 1).
 double RoundToFigures(double value, int figures);
 
+// `value` written with `figures` significant figures (at least 1), as a
+// candidate would type it: "2.14e2", "1.40e-4".
+std::string FiguresAsTyped(double value, int figures);
+
 // Half a unit of the last of `figures` significant figures of `value`,
 // the tolerance D2L gives such an answer by default.
 double HalfLastFigure(double value, int figures);

@@ -44,4 +44,11 @@ bool TabledItemRule::ScoresWithoutResprocessing(const std::string& type) const {
   return row != nullptr && row->scoresWithoutResprocessing;
 }
 
+std::vector<KeyAnswer> TabledItemRule::KeyAnswers(const ResponseProcessor& processor,
+                                                  const std::string& type) const {
+  const QuestionTypeRow* row = Find(type);
+  if (row == nullptr || row->key == nullptr) return {};
+  return row->key(processor);
+}
+
 }  // namespace pellmark

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "response/item_rule.h"
 
@@ -19,6 +20,10 @@ using FinishTypeForm = void (*)(FormBuilder& form);
 // false to let the literal outcome stand.
 using ScoreType = bool (*)(ResponseProcessor& processor);
 
+// Answers the LMS takes as right that the item's conditions do not spell
+// (ItemRule::KeyAnswers).
+using KeyTypeAnswers = std::vector<KeyAnswer> (*)(const ResponseProcessor& processor);
+
 // One question type of an LMS and all that its rule does differently for it.
 struct QuestionTypeRow {
   std::string_view name;  // as the item's metadata writes it
@@ -30,6 +35,7 @@ struct QuestionTypeRow {
   // Scored from the item's own metadata, resprocessing or not.
   bool scoresWithoutResprocessing = false;
   FinishTypeForm finish = nullptr;
+  KeyTypeAnswers key = nullptr;  // null: the key comes from the conditions
 };
 
 // An LMS rule whose question types are the rows of one table: each answer
@@ -43,6 +49,8 @@ class TabledItemRule : public ItemRule {
   std::string ScoredAsLine(const std::string& type) const override;
   bool TakesAnswers(const std::string& type) const override;
   bool ScoresWithoutResprocessing(const std::string& type) const override;
+  std::vector<KeyAnswer> KeyAnswers(const ResponseProcessor& processor,
+                                    const std::string& type) const override;
 
  protected:
   // `types` must outlive the rule (a table at namespace scope).

@@ -89,8 +89,12 @@ std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
                              size_t limit) {
   const int presentation = qti.FindDescendant(item, item, "presentation");
   if (presentation == -1) return "";
-  for (int i = qti.FindDescendant(presentation, presentation, "");
-       i != -1; i = qti.FindDescendant(presentation, i, "")) {
+  return FirstWordsWithin(qti, presentation, utf8Page, limit);
+}
+
+std::string FirstWordsWithin(const XmlDocument& qti, int element, bool utf8Page, size_t limit) {
+  for (int i = qti.FindDescendant(element, element, ""); i != -1;
+       i = qti.FindDescendant(element, i, "")) {
     if (!IsTextElement(qti.ElementName(i))) continue;
     const std::string words = VisibleText(TextAsHtml(qti, i, utf8Page));
     if (!words.empty()) return CutAfterWord(words, limit);

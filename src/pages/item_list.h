@@ -40,6 +40,9 @@ void AppendItemLink(const ItemAddress& item, const std::string& label, std::stri
 // with "..." when longer. "" when the item shows no text.
 std::string FirstWordsOfItem(const XmlDocument& qti, int item, bool utf8Page,
                              size_t limit = 60);
+// The same for the text that `element` (a response_label...) shows first.
+std::string FirstWordsWithin(const XmlDocument& qti, int element, bool utf8Page,
+                             size_t limit = 60);
 
 }  // namespace pellmark
 

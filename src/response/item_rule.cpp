@@ -12,6 +12,11 @@ std::optional<double> ItemRule::QuestionPoints(const XmlDocument&, int) const {
   return std::nullopt;
 }
 
+std::vector<KeyAnswer> ItemRule::KeyAnswers(const ResponseProcessor&,
+                                            const std::string&) const {
+  return {};
+}
+
 std::string ItemRule::ScoredAsLine(const std::string& type) const {
   // fill_in_multiple_blanks_question reads as fill-in-multiple-blanks.
   std::string shown = type;

@@ -2,8 +2,10 @@
 #define PELLMARK_RESPONSE_ITEM_RULE_H_
 
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/form_rule.h"
 
@@ -11,6 +13,10 @@ namespace pellmark {
 
 class ResponseProcessor;
 class XmlDocument;
+
+// One answer to a whole item: each respident with the values a form posts
+// for it, in the order of its inputs.
+using KeyAnswer = std::map<std::string, std::vector<std::string>>;
 
 // How one LMS means its own question types where a literal reading of the
 // QTI it writes gives the wrong form or score. One subclass per LMS, kept in
@@ -46,6 +52,12 @@ class ItemRule : public FormRule {
   // What the item is worth in its quiz, when the LMS writes that beside
   // the item (the quiz's points for the question); nullopt otherwise.
   virtual std::optional<double> QuestionPoints(const XmlDocument& document, int item) const;
+  // Answers this LMS takes as right that the item's conditions do not
+  // spell (a calculated answer worked out from the item's metadata), for
+  // the answer key to try besides those built from the conditions. None by
+  // default.
+  virtual std::vector<KeyAnswer> KeyAnswers(const ResponseProcessor& processor,
+                                            const std::string& type) const;
 };
 
 // An item that some rule recognised; rule is null for all others.

@@ -11,6 +11,7 @@
 #include "form/form_text.h"
 #include "lms/lms_registry.h"
 #include "platform/resources.h"
+#include "document/answer_key_pages.h"
 #include "document/page_builders.h"
 #include "common/text_encoding.h"
 #include "pages/item_list_deferral.h"
@@ -145,6 +146,10 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       ShowItemListPage();
       return;
     }
+  }
+  if (ShowsAnswerKeyFor(url)) {
+    cancel = true;
+    return;
   }
   switch (document_.GetPageMode()) {
     case ItemList: {
@@ -390,6 +395,20 @@ void CPellmarkView::ShowTestResultPage(const std::vector<unsigned char>& postedD
   ShowHtmlText(BuildTestResultPage(
       document_, std::string_view(reinterpret_cast<const char*>(postedData.data()),
                                   postedData.size())));
+}
+
+bool CPellmarkView::ShowsAnswerKeyFor(const std::string& url) {
+  const PageMode mode = document_.GetPageMode();
+  if (mode != ItemList && mode != ItemPreview && mode != ItemResult) return false;
+  if (url.ends_with(kAnswerKeyLink)) {
+    ShowHtmlText(BuildAnswerKeyPage(document_));
+    return true;
+  }
+  if (url.ends_with(kItemKeyLink) && !currentItemIdent_.empty()) {
+    ShowHtmlText(BuildItemAnswerKeyPage(document_, currentItemIdent_));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace pellmark

@@ -83,6 +83,10 @@ class CPellmarkView final : public DocumentView, public BrowserPaneListener {
   // IsTakeTestFragment); false, showing nothing, otherwise.
   bool ShowTestPageFor(std::string_view fragment);
   void ShowTestResultPage(const std::vector<unsigned char>& postedData);
+  // On an item page, a link to the answer key (kAnswerKeyLink, or
+  // kItemKeyLink for the item previewed last) shows that key page; returns
+  // whether `url` was such a link.
+  bool ShowsAnswerKeyFor(const std::string& url);
 
   // Back and Forward through the pages shown since the document was
   // opened: each comes back as it was shown (a result page is not

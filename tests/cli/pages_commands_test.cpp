@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/answer_key_pages.h"
 #include "document/page_builders.h"
 #include "document/pellmark_doc.h"
 #include "support/command_run.h"
@@ -67,6 +68,8 @@ TEST_F(PagesCommandsTest, PrintExactlyWhatTheViewerBuilds) {
        answer, ResultPage(answer, "q1")},
       {"page result of an item without processing",
        {"page", "result", kItems, "noproc", "-"}, "", ResultPage("", "noproc")},
+      {"key of the whole file", {"key", kItems}, "", AsCliPage(BuildAnswerKeyPage(doc))},
+      {"key of one item", {"key", kItems, "q1"}, "", AsCliPage(BuildItemAnswerKeyPage(doc, "q1"))},
       {"source: one tag per line", {"source", kFixtures + "/source.xml"}, "",
        "<pre>\r\n&lt;a&gt;\r\nx\r\n&lt;/a&gt;\r\n</pre>"},
       {"summary of a package in a directory",
@@ -85,6 +88,7 @@ TEST_F(PagesCommandsTest, PrintExactlyWhatTheViewerBuilds) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expected);
   }
+  EXPECT_NE(RunCli({"key", kItems, "q1"}).out.find("choose <b>PARIS</b>"), std::string::npos);
   // The answer made it through stdin and the dropped terminator whole.
   EXPECT_NE(ResultPage(answer, "q1").find("SCORE = 1<br>"), std::string::npos);
 }

@@ -32,6 +32,7 @@ const std::string kPreviewTop =
 const std::string kPreviewBottom =
     "</td></tr><tr><td align='center'><input type='Submit' name='Submit'>"
     "</td></tr></table>\n</form><p/><b><a href='#back'>back</a></b>"
+    " <b><a href='#item-key'>Show the answer key</a></b>"
     "<p><img src='res://$M/lorvane_c_logo.gif'></p></body></html>";
 const std::string kResultTop =
     kHead +
@@ -63,7 +64,8 @@ TEST_F(PageBuildersTest, ListPage) {
                 "<a href='#~item3'>Second q1</a><br>\n"
                 "<a href='#noproc'>noproc - No processing here</a><br>\n"
                 "<a href='#pic'>Picture</a><br>\n"
-                "</td></tr></table></body></html>"));
+                "</td></tr></table><p><b><a href='#answer-key'>Answer key</a></b></p>"
+                "</body></html>"));
   EXPECT_EQ(doc.GetPageMode(), ItemList);
 }
 
