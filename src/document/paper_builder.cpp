@@ -1,6 +1,5 @@
 #include "document/paper_builder.h"
 
-#include <optional>
 
 #include "common/text_encoding.h"
 #include "document/pellmark_doc.h"
@@ -33,15 +32,7 @@ BuiltPaper BuildQuestionPaper(const CPellmarkDoc& doc, const std::vector<ItemAdd
                            .modulePath = CPellmarkDoc::GetModulePath(),
                            .fallbackTitle = FileNameOf(doc.GetPathName()),
                            .host = nullptr};
-  PaperOptions options;
-  if (withKey) {
-    std::optional<PaperOptions> keyed = AnswerKeyPaperOptions(source);
-    if (!keyed) {
-      paper.failure = std::string(NoAnswerKeyText);
-      return paper;
-    }
-    options = std::move(*keyed);
-  }
+  const PaperOptions options = withKey ? AnswerKeyPaperOptions(source) : PaperOptions();
   paper.html = QuestionPaperHtml(source, items, options);
   paper.charset = PageCharsetForText(doc.GetFileText());
   return paper;

@@ -1,9 +1,18 @@
 #include "pages/paper_with_key.h"
 
+#include "pages/answer_key_page.h"
+
 namespace pellmark {
 
-std::optional<PaperOptions> AnswerKeyPaperOptions(const PaperSource&) {
-  return std::nullopt;
+PaperOptions AnswerKeyPaperOptions(const PaperSource& source) {
+  PaperOptions options;
+  options.afterItem = [&source](const ItemAddress& item) {
+    return "<div class='paper-key'><h3>Answer key</h3>\n" +
+           AnswerKeyHtml(source.qti.ElementXml(item.block), source.baseLocation,
+                         source.utf8Page, source.host) +
+           "</div>\n";
+  };
+  return options;
 }
 
 }  // namespace pellmark

@@ -145,6 +145,22 @@ TEST_F(PaperPdfTest, OneItemByItsAddress) {
   EXPECT_FALSE(Has(pages[0], "Capitals"));
 }
 
+TEST_F(PaperPdfTest, WithTheKeyEachItemsAnswerStandsOnItsPage) {
+  const std::string qti = ShellQuote(kPaperFixtures + "/three-questions.xml");
+  for (const bool withKey : {false, true}) {
+    const CommandRun run =
+        Print((withKey ? "--key " : "") + qti + " " + ShellQuote(pdf_));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> pages = PagesOf(pdf_);
+    ASSERT_EQ(pages.size(), 3u) << withKey;
+    EXPECT_EQ(Has(pages[0], "Feedback: Paris is right."), withKey);
+    EXPECT_EQ(Has(pages[1], "Pacific"), withKey);
+    EXPECT_TRUE(Has(pages[1], "2. Oceans"));
+    EXPECT_FALSE(Has(pages[0], "Pacific"));
+    std::remove(pdf_.c_str());
+  }
+}
+
 TEST_F(PaperPdfTest, RefusedWithAReasonAndNothingWritten) {
   const std::string qti = ShellQuote(kPaperFixtures + "/three-questions.xml");
   const std::string manifest = ShellQuote(kPaperFixtures + "/package/imsmanifest.xml");
@@ -153,8 +169,6 @@ TEST_F(PaperPdfTest, RefusedWithAReasonAndNothingWritten) {
     const char* reason;
   };
   const Case cases[] = {
-      {std::string(PELLMARK_CLI) + " print --key " + qti + " " + ShellQuote(pdf_),
-       "cannot print the answer key"},
       {std::string(PELLMARK_CLI) + " print " + qti + " NO-SUCH-ITEM " + ShellQuote(pdf_),
        "has no item NO-SUCH-ITEM"},
       {std::string(PELLMARK_CLI) + " print " + manifest + " " + ShellQuote(pdf_),
