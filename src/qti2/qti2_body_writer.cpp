@@ -51,7 +51,7 @@ bool HasScheme(std::string_view href) {
 
 // Shown when nothing was processed yet: a block whose showHide is "hide"
 // is hidden only when its variable matches, and no variable has a value.
-bool ShownBeforeProcessing(const Node& node) {
+bool ShownBeforeProcessing(const BodyNode& node) {
   return node.Attribute("showHide") == "hide";
 }
 
@@ -87,7 +87,7 @@ std::string BodyWriter::Address(std::string_view href) const {
   return Escaped(baseLocation_ + std::string(trimmed));
 }
 
-void BodyWriter::OpenTag(const Node& node, std::string_view htmlName,
+void BodyWriter::OpenTag(const BodyNode& node, std::string_view htmlName,
                          std::string_view qtiClass) {
   out_ += '<';
   out_ += htmlName;
@@ -104,11 +104,11 @@ void BodyWriter::OpenTag(const Node& node, std::string_view htmlName,
   out_ += '>';
 }
 
-void BodyWriter::WriteChildren(const Node& node) {
-  for (const Node& child : node.children) Write(child);
+void BodyWriter::WriteChildren(const BodyNode& node) {
+  for (const BodyNode& child : node.children) Write(child);
 }
 
-void BodyWriter::Write(const Node& node) {
+void BodyWriter::Write(const BodyNode& node) {
   if (node.isText) {
     out_ += node.text;
     return;
@@ -174,7 +174,7 @@ void BodyWriter::Write(const Node& node) {
   out_ += "</div>";
 }
 
-void BodyWriter::WriteHtmlElement(const Node& node) {
+void BodyWriter::WriteHtmlElement(const BodyNode& node) {
   out_ += '<';
   out_ += node.name;
   for (const auto& [name, raw] : node.attributes) {
@@ -193,7 +193,7 @@ void BodyWriter::WriteHtmlElement(const Node& node) {
   out_ += "</" + node.name + ">";
 }
 
-void BodyWriter::WriteObject(const Node& object) {
+void BodyWriter::WriteObject(const BodyNode& object) {
   const std::string type = AsciiLowered(object.Attribute("type"));
   const std::string data = Address(object.Attribute("data"));
   std::string size;
@@ -203,7 +203,7 @@ void BodyWriter::WriteObject(const Node& object) {
               Escaped(object.Attribute(name)) + "\"";
   if (type.starts_with("image/") || type.empty()) {
     std::string alt;
-    for (const Node& child : object.children)
+    for (const BodyNode& child : object.children)
       if (child.isText) alt += child.text;
     out_ += "<img class=\"qti-object\" src=\"" + data + "\"" + size +
             " alt=\"" + Escaped(TrimmedText(alt)) + "\">";
@@ -219,8 +219,8 @@ void BodyWriter::WriteObject(const Node& object) {
   }
 }
 
-void BodyWriter::WriteBackground(const Node& interactionNode) {
-  for (const Node& child : interactionNode.children) {
+void BodyWriter::WriteBackground(const BodyNode& interactionNode) {
+  for (const BodyNode& child : interactionNode.children) {
     if (child.isText) continue;
     if (child.name == "object") {
       WriteObject(child);
@@ -233,11 +233,11 @@ void BodyWriter::WriteBackground(const Node& interactionNode) {
   }
 }
 
-void BodyWriter::WritePrompt(const Node& interactionNode) {
-  if (const Node* prompt = interactionNode.Child("prompt")) Write(*prompt);
+void BodyWriter::WritePrompt(const BodyNode& interactionNode) {
+  if (const BodyNode* prompt = interactionNode.Child("prompt")) Write(*prompt);
 }
 
-std::vector<const Node*> BodyWriter::Ordered(std::vector<const Node*> choices,
+std::vector<const BodyNode*> BodyWriter::Ordered(std::vector<const BodyNode*> choices,
                                              bool shuffle) {
   if (!shuffle) return choices;
   std::vector<size_t> movable;

@@ -21,9 +21,9 @@ class BodyWriter {
   BodyWriter(std::string baseLocation, uint32_t seed);
 
   // Everything inside `node`, in order.
-  void WriteChildren(const Node& node);
+  void WriteChildren(const BodyNode& node);
   // One node: text as it is, an element by its kind.
-  void Write(const Node& node);
+  void Write(const BodyNode& node);
 
   std::string& out() { return out_; }
   std::string TakeHtml() { return std::move(out_); }
@@ -33,29 +33,29 @@ class BodyWriter {
   std::string Address(std::string_view href) const;
   // The start tag of the element written for `node`: `htmlName` with the
   // class `qtiClass` and the node's own class, id, dir and lang.
-  void OpenTag(const Node& node, std::string_view htmlName,
+  void OpenTag(const BodyNode& node, std::string_view htmlName,
                std::string_view qtiClass);
   // The node's picture: its object child (or `node` itself when it is one)
   // as an img, audio, video or object element.
-  void WriteObject(const Node& object);
+  void WriteObject(const BodyNode& object);
   // The picture an interaction is drawn on: its first object, img,
   // picture or svg child.
-  void WriteBackground(const Node& interaction);
+  void WriteBackground(const BodyNode& interaction);
   // The interaction's prompt, when it has one.
-  void WritePrompt(const Node& interaction);
+  void WritePrompt(const BodyNode& interaction);
   // `choices` in the order the page shows them: when `shuffle`, those not
   // marked fixed trade places among themselves, drawn from the page's seed.
-  std::vector<const Node*> Ordered(std::vector<const Node*> choices,
+  std::vector<const BodyNode*> Ordered(std::vector<const BodyNode*> choices,
                                    bool shuffle);
   // A notice that `what` is not shown on this page.
   void WriteNotice(std::string_view what);
 
   // The interaction whose content is being written (gaps and hottexts
   // answer to it); null outside one.
-  const Node* interaction = nullptr;
+  const BodyNode* interaction = nullptr;
 
  private:
-  void WriteHtmlElement(const Node& node);
+  void WriteHtmlElement(const BodyNode& node);
 
   std::string baseLocation_;
   ShuffleRandom random_;

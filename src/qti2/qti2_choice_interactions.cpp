@@ -8,8 +8,8 @@ namespace {
 
 // A box for one choice: a radio button when one answer is taken, else a
 // check box.
-void WriteTick(BodyWriter& writer, const Node& interaction,
-               const Node& choice) {
+void WriteTick(BodyWriter& writer, const BodyNode& interaction,
+               const BodyNode& choice) {
   // maxChoices is 1 unless the interaction says otherwise; 0 is no limit.
   const std::string most = TrimmedText(interaction.Attribute("maxChoices"));
   const bool single = most.empty() || most == "1";
@@ -21,11 +21,11 @@ void WriteTick(BodyWriter& writer, const Node& interaction,
 
 }  // namespace
 
-void WriteChoiceInteraction(BodyWriter& writer, const Node& node) {
+void WriteChoiceInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-choice-interaction");
   writer.WritePrompt(node);
   writer.out() += "<ul class=\"qti-simple-choices\">";
-  for (const Node* choice :
+  for (const BodyNode* choice :
        writer.Ordered(node.Children("simpleChoice"), Shuffles(node))) {
     writer.OpenTag(*choice, "li", "qti-simple-choice");
     writer.out() += "<label>";
@@ -37,13 +37,13 @@ void WriteChoiceInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</ul></div>";
 }
 
-void WriteOrderInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> choices =
+void WriteOrderInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> choices =
       writer.Ordered(node.Children("simpleChoice"), Shuffles(node));
   writer.OpenTag(node, "div", "qti-order-interaction");
   writer.WritePrompt(node);
   writer.out() += "<ul class=\"qti-simple-choices\">";
-  for (const Node* choice : choices) {
+  for (const BodyNode* choice : choices) {
     writer.OpenTag(*choice, "li", "qti-simple-choice");
     writer.WriteChildren(*choice);
     writer.out() += "</li>";
@@ -53,7 +53,7 @@ void WriteOrderInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</div>";
 }
 
-void WriteInlineChoiceInteraction(BodyWriter& writer, const Node& node) {
+void WriteInlineChoiceInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "span", "qti-inline-choice-interaction");
   writer.out() += "<select name=\"" + ResponseFieldOf(node) + "\">" +
                   ChoiceOptions(writer.Ordered(node.Children("inlineChoice"),
@@ -61,18 +61,18 @@ void WriteInlineChoiceInteraction(BodyWriter& writer, const Node& node) {
                   "</select></span>";
 }
 
-void WriteHottextInteraction(BodyWriter& writer, const Node& node) {
-  const Node* outer = writer.interaction;
+void WriteHottextInteraction(BodyWriter& writer, const BodyNode& node) {
+  const BodyNode* outer = writer.interaction;
   writer.interaction = &node;
   writer.OpenTag(node, "div", "qti-hottext-interaction");
   writer.WritePrompt(node);
-  for (const Node& child : node.children)
+  for (const BodyNode& child : node.children)
     if (child.isText || child.name != "prompt") writer.Write(child);
   writer.out() += "</div>";
   writer.interaction = outer;
 }
 
-void WriteHottext(BodyWriter& writer, const Node& node) {
+void WriteHottext(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "label", "qti-hottext");
   if (writer.interaction != nullptr &&
       writer.interaction->name == "hottextInteraction")

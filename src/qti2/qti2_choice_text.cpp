@@ -9,7 +9,7 @@ namespace pellmark::qti2 {
 
 namespace {
 
-void AppendWords(const Node& node, std::string& words) {
+void AppendWords(const BodyNode& node, std::string& words) {
   if (node.isText) {
     words += DecodeTextReferences(node.text, TextUse::Markup, true);
     words += ' ';
@@ -17,7 +17,7 @@ void AppendWords(const Node& node, std::string& words) {
   }
   // Feedback shown inside a choice is no part of its name.
   if (node.name == "feedbackInline" || node.name == "feedbackBlock") return;
-  for (const Node& child : node.children) AppendWords(child, words);
+  for (const BodyNode& child : node.children) AppendWords(child, words);
 }
 
 std::string Collapsed(std::string_view text) {
@@ -38,7 +38,7 @@ std::string Collapsed(std::string_view text) {
 
 }  // namespace
 
-std::string ChoiceLabel(const Node& choice) {
+std::string ChoiceLabel(const BodyNode& choice) {
   std::string words;
   AppendWords(choice, words);
   std::string label = Collapsed(words);
@@ -48,10 +48,10 @@ std::string ChoiceLabel(const Node& choice) {
   return Escaped(label);
 }
 
-std::string ChoiceOptions(const std::vector<const Node*>& choices,
+std::string ChoiceOptions(const std::vector<const BodyNode*>& choices,
                           std::string_view valueSuffix) {
   std::string html = "<option value=\"\"></option>";
-  for (const Node* choice : choices) {
+  for (const BodyNode* choice : choices) {
     html +=
         "<option value=\"" +
         Escaped(choice->Attribute("identifier") + std::string(valueSuffix)) +
@@ -60,7 +60,7 @@ std::string ChoiceOptions(const std::vector<const Node*>& choices,
   return html;
 }
 
-size_t AnswerCount(const Node& interaction, std::string_view name,
+size_t AnswerCount(const BodyNode& interaction, std::string_view name,
                    size_t fallback) {
   const std::string text = TrimmedText(interaction.Attribute(name));
   size_t value = 0;
@@ -71,12 +71,12 @@ size_t AnswerCount(const Node& interaction, std::string_view name,
   return value > 100 ? 100 : value;
 }
 
-std::string ResponseFieldOf(const Node& interaction) {
+std::string ResponseFieldOf(const BodyNode& interaction) {
   return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
 }
 
-void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
-                     const std::vector<const Node*>& choices) {
+void WriteRankPlaces(BodyWriter& writer, const BodyNode& interaction,
+                     const std::vector<const BodyNode*>& choices) {
   writer.out() += "<ol class=\"qti-order-places\">";
   const std::string options = ChoiceOptions(choices);
   const size_t places = AnswerCount(interaction, "maxChoices", choices.size());
@@ -86,7 +86,7 @@ void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
   writer.out() += "</ol>";
 }
 
-bool Shuffles(const Node& interaction) {
+bool Shuffles(const BodyNode& interaction) {
   return interaction.Attribute("shuffle") == "true";
 }
 

@@ -12,30 +12,30 @@ namespace pellmark::qti2 {
 // What a drop-down or a table heading shows for a choice: its words,
 // markup dropped, white space collapsed, escaped; its label or identifier
 // when it has no words (a picture).
-std::string ChoiceLabel(const Node& choice);
+std::string ChoiceLabel(const BodyNode& choice);
 
 // The options of a drop-down whose first, empty option leaves the answer
 // open; each option's value is the choice's identifier followed by
 // `valueSuffix`.
-std::string ChoiceOptions(const std::vector<const Node*>& choices,
+std::string ChoiceOptions(const std::vector<const BodyNode*>& choices,
                           std::string_view valueSuffix = "");
 
 // The number of answers an interaction takes: its attribute `name` when
 // it is a positive number, else `fallback`, at most 100.
-size_t AnswerCount(const Node& interaction, std::string_view name,
+size_t AnswerCount(const BodyNode& interaction, std::string_view name,
                    size_t fallback);
 
 // The field, escaped for an attribute, that posts the interaction's
 // response.
-std::string ResponseFieldOf(const Node& interaction);
+std::string ResponseFieldOf(const BodyNode& interaction);
 
 // One drop-down of `choices` per place of an ordering (maxChoices places,
 // or one per choice), as a numbered list.
-void WriteRankPlaces(BodyWriter& writer, const Node& interaction,
-                     const std::vector<const Node*>& choices);
+void WriteRankPlaces(BodyWriter& writer, const BodyNode& interaction,
+                     const std::vector<const BodyNode*>& choices);
 
 // Whether the interaction asks for its choices to be shuffled.
-bool Shuffles(const Node& interaction);
+bool Shuffles(const BodyNode& interaction);
 
 }  // namespace pellmark::qti2
 

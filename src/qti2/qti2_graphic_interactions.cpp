@@ -7,7 +7,7 @@ namespace pellmark::qti2 {
 namespace {
 
 // Rows of two number fields, one point each, for the picture above them.
-void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
+void WritePointRows(BodyWriter& writer, const BodyNode& interaction, size_t rows) {
   const std::string identifier = interaction.Attribute("responseIdentifier");
   writer.out() += "<table class=\"qti-points\">";
   for (size_t row = 0; row < rows; ++row) {
@@ -20,7 +20,7 @@ void WritePointRows(BodyWriter& writer, const Node& interaction, size_t rows) {
 }
 
 // The picture (the background, or the object to place), then the points.
-void WritePointInteraction(BodyWriter& writer, const Node& node,
+void WritePointInteraction(BodyWriter& writer, const BodyNode& node,
                            std::string_view qtiClass) {
   writer.OpenTag(node, "div", qtiClass);
   writer.WritePrompt(node);
@@ -32,14 +32,14 @@ void WritePointInteraction(BodyWriter& writer, const Node& node,
 
 }  // namespace
 
-void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
+void WriteHotspotInteraction(BodyWriter& writer, const BodyNode& node) {
   const std::string most = TrimmedText(node.Attribute("maxChoices"));
   const std::string type = most.empty() || most == "1" ? "radio" : "checkbox";
   writer.OpenTag(node, "div", "qti-hotspot-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
   writer.out() += "<ul class=\"qti-hotspot-choices\">";
-  for (const Node* hotspot : node.Children("hotspotChoice")) {
+  for (const BodyNode* hotspot : node.Children("hotspotChoice")) {
     writer.out() += "<li><label><input type=\"" + type + "\" name=\"" +
                     ResponseFieldOf(node) + "\" value=\"" +
                     Escaped(hotspot->Attribute("identifier")) + "\"> " +
@@ -48,8 +48,8 @@ void WriteHotspotInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</ul></div>";
 }
 
-void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> hotspots = node.Children("hotspotChoice");
+void WriteGraphicOrderInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> hotspots = node.Children("hotspotChoice");
   writer.OpenTag(node, "div", "qti-graphic-order-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
@@ -57,19 +57,19 @@ void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</div>";
 }
 
-void WriteSelectPointInteraction(BodyWriter& writer, const Node& node) {
+void WriteSelectPointInteraction(BodyWriter& writer, const BodyNode& node) {
   WritePointInteraction(writer, node, "qti-select-point-interaction");
 }
 
-void WritePositionObjectStage(BodyWriter& writer, const Node& node) {
+void WritePositionObjectStage(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-position-object-stage");
   writer.WriteBackground(node);
-  for (const Node* interaction : node.Children("positionObjectInteraction"))
+  for (const BodyNode* interaction : node.Children("positionObjectInteraction"))
     WritePositionObjectInteraction(writer, *interaction);
   writer.out() += "</div>";
 }
 
-void WritePositionObjectInteraction(BodyWriter& writer, const Node& node) {
+void WritePositionObjectInteraction(BodyWriter& writer, const BodyNode& node) {
   WritePointInteraction(writer, node, "qti-position-object-interaction");
 }
 

@@ -8,7 +8,7 @@
 
 namespace pellmark::qti2 {
 
-using ElementWriter = void (*)(BodyWriter&, const Node&);
+using ElementWriter = void (*)(BodyWriter&, const BodyNode&);
 
 // The writer of the QTI element named `name` (2.x spelling) that the body
 // writer does not pass through as markup: interactions and the elements
@@ -16,38 +16,38 @@ using ElementWriter = void (*)(BodyWriter&, const Node&);
 ElementWriter InteractionWriter(std::string_view name);
 
 // Choice-like interactions, answered by ticking (qti2_choice_interactions.cpp).
-void WriteChoiceInteraction(BodyWriter& writer, const Node& node);
-void WriteOrderInteraction(BodyWriter& writer, const Node& node);
-void WriteInlineChoiceInteraction(BodyWriter& writer, const Node& node);
-void WriteHottextInteraction(BodyWriter& writer, const Node& node);
-void WriteHottext(BodyWriter& writer, const Node& node);
+void WriteChoiceInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteOrderInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteInlineChoiceInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteHottextInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteHottext(BodyWriter& writer, const BodyNode& node);
 
 // Interactions answered by pairs (qti2_pair_interactions.cpp).
-void WriteAssociateInteraction(BodyWriter& writer, const Node& node);
-void WriteMatchInteraction(BodyWriter& writer, const Node& node);
-void WriteGapMatchInteraction(BodyWriter& writer, const Node& node);
-void WriteGap(BodyWriter& writer, const Node& node);
-void WriteGraphicAssociateInteraction(BodyWriter& writer, const Node& node);
-void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node);
+void WriteAssociateInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteMatchInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteGapMatchInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteGap(BodyWriter& writer, const BodyNode& node);
+void WriteGraphicAssociateInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteGraphicGapMatchInteraction(BodyWriter& writer, const BodyNode& node);
 
 // Interactions on a picture (qti2_graphic_interactions.cpp).
-void WriteHotspotInteraction(BodyWriter& writer, const Node& node);
-void WriteGraphicOrderInteraction(BodyWriter& writer, const Node& node);
-void WriteSelectPointInteraction(BodyWriter& writer, const Node& node);
-void WritePositionObjectStage(BodyWriter& writer, const Node& node);
-void WritePositionObjectInteraction(BodyWriter& writer, const Node& node);
+void WriteHotspotInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteGraphicOrderInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteSelectPointInteraction(BodyWriter& writer, const BodyNode& node);
+void WritePositionObjectStage(BodyWriter& writer, const BodyNode& node);
+void WritePositionObjectInteraction(BodyWriter& writer, const BodyNode& node);
 
 // Typed answers (qti2_text_interactions.cpp).
-void WriteTextEntryInteraction(BodyWriter& writer, const Node& node);
-void WriteExtendedTextInteraction(BodyWriter& writer, const Node& node);
+void WriteTextEntryInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteExtendedTextInteraction(BodyWriter& writer, const BodyNode& node);
 
 // The rest (qti2_other_interactions.cpp).
-void WriteSliderInteraction(BodyWriter& writer, const Node& node);
-void WriteMediaInteraction(BodyWriter& writer, const Node& node);
-void WriteUploadInteraction(BodyWriter& writer, const Node& node);
-void WriteDrawingInteraction(BodyWriter& writer, const Node& node);
-void WriteEndAttemptInteraction(BodyWriter& writer, const Node& node);
-void WriteCustomInteraction(BodyWriter& writer, const Node& node);
+void WriteSliderInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteMediaInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteUploadInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteDrawingInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteEndAttemptInteraction(BodyWriter& writer, const BodyNode& node);
+void WriteCustomInteraction(BodyWriter& writer, const BodyNode& node);
 
 }  // namespace pellmark::qti2
 

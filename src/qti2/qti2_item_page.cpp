@@ -7,13 +7,13 @@ namespace pellmark::qti2 {
 
 std::string PreviewItemHtml(const XmlDocument& xml, int root,
                             std::string_view baseLocation, uint32_t seed) {
-  const Node item = ReadTree(xml, root);
+  const BodyNode item = ReadTree(xml, root);
   BodyWriter writer{std::string(baseLocation), seed};
   std::string& out = writer.out();
   out += "<style>";
   out += SharedStyleSheet();
   out += "</style>";
-  for (const Node* sheet : item.Children("stylesheet"))
+  for (const BodyNode* sheet : item.Children("stylesheet"))
     out += "<link rel=\"stylesheet\" href=\"" +
            writer.Address(sheet->Attribute("href")) + "\">";
   out += "<input type=\"hidden\" name=\"" + std::string(kSeedField) +
@@ -22,7 +22,7 @@ std::string PreviewItemHtml(const XmlDocument& xml, int root,
   const std::string title = item.Attribute("title");
   if (!title.empty())
     out += "<h3 class=\"qti-item-title\">" + Escaped(title) + "</h3>";
-  if (const Node* body = item.Child("itemBody")) writer.Write(*body);
+  if (const BodyNode* body = item.Child("itemBody")) writer.Write(*body);
   out += "</div>";
   return writer.TakeHtml();
 }

@@ -6,7 +6,7 @@ namespace pellmark::qti2 {
 namespace {
 
 // The element written again as markup, for a reader to see.
-void AppendMarkup(const Node& node, std::string& markup) {
+void AppendMarkup(const BodyNode& node, std::string& markup) {
   if (node.isText) {
     markup += node.text;
     return;
@@ -19,13 +19,13 @@ void AppendMarkup(const Node& node, std::string& markup) {
     return;
   }
   markup += '>';
-  for (const Node& child : node.children) AppendMarkup(child, markup);
+  for (const BodyNode& child : node.children) AppendMarkup(child, markup);
   markup += "</" + node.name + '>';
 }
 
 }  // namespace
 
-void WriteSliderInteraction(BodyWriter& writer, const Node& node) {
+void WriteSliderInteraction(BodyWriter& writer, const BodyNode& node) {
   const std::string lower = node.Attribute("lowerBound");
   const std::string upper = node.Attribute("upperBound");
   const std::string step = node.Has("step") ? node.Attribute("step") : "any";
@@ -40,7 +40,7 @@ void WriteSliderInteraction(BodyWriter& writer, const Node& node) {
       Escaped(lower) + "</output> " + Escaped(upper) + "</div>";
 }
 
-void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
+void WriteMediaInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-media-interaction");
   writer.WritePrompt(node);
   // The response counts how often the media was started; "play" does not
@@ -48,7 +48,7 @@ void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "<input type=\"hidden\" name=\"" + ResponseFieldOf(node) +
                   "\" value=\"0\"><div>";
   writer.WriteBackground(node);
-  for (const Node* media : {node.Child("audio"), node.Child("video")})
+  for (const BodyNode* media : {node.Child("audio"), node.Child("video")})
     if (media != nullptr) writer.Write(*media);
   writer.out() +=
       "</div><script>(function(s){var box=s.previousElementSibling,"
@@ -56,7 +56,7 @@ void WriteMediaInteraction(BodyWriter& writer, const Node& node) {
       "count.value=Number(count.value)+1;},true);})(document.currentScript);</script></div>";
 }
 
-void WriteUploadInteraction(BodyWriter& writer, const Node& node) {
+void WriteUploadInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-upload-interaction");
   writer.WritePrompt(node);
   const std::string type = node.Attribute("type");
@@ -65,7 +65,7 @@ void WriteUploadInteraction(BodyWriter& writer, const Node& node) {
       (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") + "></div>";
 }
 
-void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
+void WriteDrawingInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-drawing-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
@@ -75,7 +75,7 @@ void WriteDrawingInteraction(BodyWriter& writer, const Node& node) {
       ResponseFieldOf(node) + "\" accept=\"image/*\"></p></div>";
 }
 
-void WriteEndAttemptInteraction(BodyWriter& writer, const Node& node) {
+void WriteEndAttemptInteraction(BodyWriter& writer, const BodyNode& node) {
   std::string title = node.Attribute("title");
   if (title.empty()) title = "End attempt";
   writer.OpenTag(node, "span", "qti-end-attempt-interaction");
@@ -83,7 +83,7 @@ void WriteEndAttemptInteraction(BodyWriter& writer, const Node& node) {
                   "\" value=\"true\">" + Escaped(title) + "</button></span>";
 }
 
-void WriteCustomInteraction(BodyWriter& writer, const Node& node) {
+void WriteCustomInteraction(BodyWriter& writer, const BodyNode& node) {
   std::string markup;
   AppendMarkup(node, markup);
   writer.OpenTag(node, "div", "qti-custom-interaction");

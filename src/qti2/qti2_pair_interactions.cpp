@@ -5,7 +5,7 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string PairValue(const Node& first, const Node& second) {
+std::string PairValue(const BodyNode& first, const BodyNode& second) {
   return Escaped(first.Attribute("identifier") + " " +
                  second.Attribute("identifier"));
 }
@@ -13,11 +13,11 @@ std::string PairValue(const Node& first, const Node& second) {
 // A table with a check box for each pair of a row choice and a column
 // choice; `upperOnly` leaves out the boxes on and below the diagonal, for
 // pairs whose order does not count.
-void WritePairTable(BodyWriter& writer, const Node& interaction,
-                    const std::vector<const Node*>& rows,
-                    const std::vector<const Node*>& columns, bool upperOnly) {
+void WritePairTable(BodyWriter& writer, const BodyNode& interaction,
+                    const std::vector<const BodyNode*>& rows,
+                    const std::vector<const BodyNode*>& columns, bool upperOnly) {
   writer.out() += "<table class=\"qti-pair-table\"><tr><th></th>";
-  for (const Node* column : columns)
+  for (const BodyNode* column : columns)
     writer.out() += "<th>" + ChoiceLabel(*column) + "</th>";
   writer.out() += "</tr>";
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -39,10 +39,10 @@ void WritePairTable(BodyWriter& writer, const Node& interaction,
 // The choices with their content, as the candidate reads them before
 // pairing them.
 void WriteChoiceList(BodyWriter& writer,
-                     const std::vector<const Node*>& choices,
+                     const std::vector<const BodyNode*>& choices,
                      std::string_view listClass, std::string_view choiceClass) {
   writer.out() += "<ul class=\"" + std::string(listClass) + "\">";
-  for (const Node* choice : choices) {
+  for (const BodyNode* choice : choices) {
     writer.OpenTag(*choice, "li", choiceClass);
     if (choice->name == "gapImg") {
       writer.WriteBackground(*choice);
@@ -55,9 +55,9 @@ void WriteChoiceList(BodyWriter& writer,
   writer.out() += "</ul>";
 }
 
-std::vector<const Node*> GapChoices(const Node& node) {
-  std::vector<const Node*> choices;
-  for (const Node& child : node.children)
+std::vector<const BodyNode*> GapChoices(const BodyNode& node) {
+  std::vector<const BodyNode*> choices;
+  for (const BodyNode& child : node.children)
     if (!child.isText && (child.name == "gapText" || child.name == "gapImg"))
       choices.push_back(&child);
   return choices;
@@ -65,8 +65,8 @@ std::vector<const Node*> GapChoices(const Node& node) {
 
 }  // namespace
 
-void WriteAssociateInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> choices =
+void WriteAssociateInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> choices =
       writer.Ordered(node.Children("simpleAssociableChoice"), Shuffles(node));
   writer.OpenTag(node, "div", "qti-associate-interaction");
   writer.WritePrompt(node);
@@ -76,29 +76,29 @@ void WriteAssociateInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</div>";
 }
 
-void WriteMatchInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> sets = node.Children("simpleMatchSet");
+void WriteMatchInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> sets = node.Children("simpleMatchSet");
   writer.OpenTag(node, "div", "qti-match-interaction");
   writer.WritePrompt(node);
   if (sets.size() == 2) {
     const bool shuffle = Shuffles(node);
-    const std::vector<const Node*> rows =
+    const std::vector<const BodyNode*> rows =
         writer.Ordered(sets[0]->Children("simpleAssociableChoice"), shuffle);
-    const std::vector<const Node*> columns =
+    const std::vector<const BodyNode*> columns =
         writer.Ordered(sets[1]->Children("simpleAssociableChoice"), shuffle);
     WritePairTable(writer, node, rows, columns, false);
   }
   writer.out() += "</div>";
 }
 
-void WriteGapMatchInteraction(BodyWriter& writer, const Node& node) {
-  const Node* outer = writer.interaction;
+void WriteGapMatchInteraction(BodyWriter& writer, const BodyNode& node) {
+  const BodyNode* outer = writer.interaction;
   writer.interaction = &node;
   writer.OpenTag(node, "div", "qti-gap-match-interaction");
   writer.WritePrompt(node);
   WriteChoiceList(writer, writer.Ordered(GapChoices(node), Shuffles(node)),
                   "qti-gap-choices", "qti-gap-choice");
-  for (const Node& child : node.children) {
+  for (const BodyNode& child : node.children) {
     if (!child.isText && (child.name == "prompt" || child.name == "gapText" ||
                           child.name == "gapImg"))
       continue;
@@ -108,7 +108,7 @@ void WriteGapMatchInteraction(BodyWriter& writer, const Node& node) {
   writer.interaction = outer;
 }
 
-void WriteGap(BodyWriter& writer, const Node& node) {
+void WriteGap(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "span", "qti-gap");
   if (writer.interaction != nullptr &&
       writer.interaction->name == "gapMatchInteraction") {
@@ -121,8 +121,8 @@ void WriteGap(BodyWriter& writer, const Node& node) {
   writer.out() += "</span>";
 }
 
-void WriteGraphicAssociateInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> hotspots = node.Children("associableHotspot");
+void WriteGraphicAssociateInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> hotspots = node.Children("associableHotspot");
   writer.OpenTag(node, "div", "qti-graphic-associate-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
@@ -130,14 +130,14 @@ void WriteGraphicAssociateInteraction(BodyWriter& writer, const Node& node) {
   writer.out() += "</div>";
 }
 
-void WriteGraphicGapMatchInteraction(BodyWriter& writer, const Node& node) {
-  const std::vector<const Node*> pictures = GapChoices(node);
+void WriteGraphicGapMatchInteraction(BodyWriter& writer, const BodyNode& node) {
+  const std::vector<const BodyNode*> pictures = GapChoices(node);
   writer.OpenTag(node, "div", "qti-graphic-gap-match-interaction");
   writer.WritePrompt(node);
   writer.WriteBackground(node);
   WriteChoiceList(writer, pictures, "qti-gap-choices", "qti-gap-choice");
   writer.out() += "<table class=\"qti-gap-places\">";
-  for (const Node* hotspot : node.Children("associableHotspot")) {
+  for (const BodyNode* hotspot : node.Children("associableHotspot")) {
     writer.out() +=
         "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
         ResponseFieldOf(node) + "\">" +

@@ -5,14 +5,14 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string PlaceholderOf(const Node& interaction) {
+std::string PlaceholderOf(const BodyNode& interaction) {
   const std::string text = interaction.Attribute("placeholderText");
   return text.empty() ? "" : " placeholder=\"" + Escaped(text) + "\"";
 }
 
 }  // namespace
 
-void WriteTextEntryInteraction(BodyWriter& writer, const Node& node) {
+void WriteTextEntryInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "span", "qti-text-entry-interaction");
   const size_t length = AnswerCount(node, "expectedLength", 0);
   writer.out() +=
@@ -21,7 +21,7 @@ void WriteTextEntryInteraction(BodyWriter& writer, const Node& node) {
       PlaceholderOf(node) + "></span>";
 }
 
-void WriteExtendedTextInteraction(BodyWriter& writer, const Node& node) {
+void WriteExtendedTextInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "div", "qti-extended-text-interaction");
   writer.WritePrompt(node);
   const size_t lines = AnswerCount(node, "expectedLines", 5);

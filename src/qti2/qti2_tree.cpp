@@ -15,8 +15,8 @@ bool IsNamespaceDeclaration(std::string_view name) {
   return name == "xmlns" || name.starts_with("xmlns:");
 }
 
-Node ElementOf(const XmlDocument& xml, int block) {
-  Node node;
+BodyNode ElementOf(const XmlDocument& xml, int block) {
+  BodyNode node;
   const std::string raw = xml.ElementName(block);
   node.name = ElementName(raw);
   const bool qti3 = IsQti3Spelling(raw);
@@ -36,8 +36,8 @@ Node ElementOf(const XmlDocument& xml, int block) {
   return node;
 }
 
-Node TextOf(std::string text) {
-  Node node;
+BodyNode TextOf(std::string text) {
+  BodyNode node;
   node.isText = true;
   node.text = std::move(text);
   return node;
@@ -54,44 +54,44 @@ std::string CDataContent(const std::string& block) {
 
 }  // namespace
 
-std::string Node::Attribute(std::string_view attributeName) const {
+std::string BodyNode::Attribute(std::string_view attributeName) const {
   for (const auto& [name, value] : attributes)
     if (name == attributeName)
       return DecodeTextReferences(value, TextUse::Markup, true);
   return "";
 }
 
-bool Node::Has(std::string_view attributeName) const {
+bool BodyNode::Has(std::string_view attributeName) const {
   for (const auto& attribute : attributes)
     if (attribute.first == attributeName) return true;
   return false;
 }
 
-const Node* Node::Child(std::string_view childName) const {
-  for (const Node& child : children)
+const BodyNode* BodyNode::Child(std::string_view childName) const {
+  for (const BodyNode& child : children)
     if (!child.isText && child.name == childName) return &child;
   return nullptr;
 }
 
-std::vector<const Node*> Node::Children(std::string_view childName) const {
-  std::vector<const Node*> found;
-  for (const Node& child : children)
+std::vector<const BodyNode*> BodyNode::Children(std::string_view childName) const {
+  std::vector<const BodyNode*> found;
+  for (const BodyNode& child : children)
     if (!child.isText && child.name == childName) found.push_back(&child);
   return found;
 }
 
-Node ReadTree(const XmlDocument& xml, int root) {
-  if (root < 0 || root >= xml.BlockCount()) return Node();
+BodyNode ReadTree(const XmlDocument& xml, int root) {
+  if (root < 0 || root >= xml.BlockCount()) return BodyNode();
   const std::vector<XmlBlock>& blocks = xml.blocks();
-  Node top = ElementOf(xml, root);
+  BodyNode top = ElementOf(xml, root);
   if (blocks[static_cast<size_t>(root)].kind != StartTag) return top;
   // The open elements, innermost last; the ones past kMaxDepth are not
   // kept, their content goes to the deepest one kept.
-  std::vector<Node*> open{&top};
+  std::vector<BodyNode*> open{&top};
   size_t flattened = 0;
   for (int i = root + 1; i < xml.BlockCount() && !open.empty(); ++i) {
     const XmlBlock& block = blocks[static_cast<size_t>(i)];
-    Node& parent = *open.back();
+    BodyNode& parent = *open.back();
     // White space between two blocks is not stored as a block; between
     // inline elements it still separates words.
     const XmlBlock& before = blocks[static_cast<size_t>(i - 1)];

@@ -13,7 +13,7 @@ namespace pellmark::qti2 {
 // One node of an item as the renderer walks it: an element or a run of
 // text. QTI elements carry their 2.x names whichever spelling the file
 // used; other elements (XHTML, MathML, SVG) their local name.
-struct Node {
+struct BodyNode {
   bool isText = false;
   // A text node: its content as HTML text (references kept, "<" and "&" of
   // CDATA escaped). An element: "".
@@ -24,23 +24,23 @@ struct Node {
   // Names and values as written, without quotes; values keep their
   // references (Attribute() decodes them).
   std::vector<std::pair<std::string, std::string>> attributes;
-  std::vector<Node> children;
+  std::vector<BodyNode> children;
 
   // The value of attribute `attributeName` with its references decoded;
   // "" when absent.
   std::string Attribute(std::string_view attributeName) const;
   bool Has(std::string_view attributeName) const;
   // The first child element of that name, or null.
-  const Node* Child(std::string_view childName) const;
+  const BodyNode* Child(std::string_view childName) const;
   // Every child element of that name, in order.
-  std::vector<const Node*> Children(std::string_view childName) const;
+  std::vector<const BodyNode*> Children(std::string_view childName) const;
 };
 
 // The element that starts at block `root` of `xml`, with everything inside
 // it. QTI 3.0 attribute names of qti- elements are read as their 2.x
 // spelling. Nesting deeper than kMaxDepth is flattened into the element at
 // that depth, so that a hostile file cannot exhaust the stack.
-Node ReadTree(const XmlDocument& xml, int root);
+BodyNode ReadTree(const XmlDocument& xml, int root);
 
 inline constexpr size_t kMaxDepth = 200;
 
