@@ -30,7 +30,8 @@ std::string MetadataTitle(const std::string& metadata) {
     const int32_t depth = xml.blocks()[static_cast<size_t>(i)].depth;
     for (int j = i + 1; j < xml.BlockCount() && xml.blocks()[static_cast<size_t>(j)].depth > depth; ++j) {
       if (!startsElement(j)) continue;
-      const std::string_view local = LocalName(xml.ElementName(j));
+      const std::string name = xml.ElementName(j);
+      const std::string_view local = LocalName(name);
       if (local != "string" && local != "langstring") continue;
       const std::string text = Trimmed(xml.ElementText(j));
       if (!text.empty()) return text;

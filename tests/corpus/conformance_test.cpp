@@ -147,7 +147,8 @@ struct ItemPages {
   std::function<std::string(const std::string&, const std::string&)> result;
 };
 
-// The addresses the item list links to, in order: what a person can click.
+// The item addresses the item list links to, in order: what a person can
+// click. The link that takes a whole test leads to no item.
 std::vector<std::string> LinkedAddresses(const std::string& listHtml) {
   std::vector<std::string> addresses;
   const std::string open = "<a href='#";
@@ -156,7 +157,8 @@ std::vector<std::string> LinkedAddresses(const std::string& listHtml) {
     const size_t start = at + open.size();
     const size_t end = listHtml.find('\'', start);
     if (end == std::string::npos) break;
-    addresses.push_back(listHtml.substr(start, end - start));
+    std::string address = listHtml.substr(start, end - start);
+    if (!address.starts_with("~take-test")) addresses.push_back(std::move(address));
   }
   return addresses;
 }

@@ -42,13 +42,17 @@ TEST_F(CartridgePagesTest, QuizShowsItsFullCopyAndItsFileTheCommonCopy) {
   Open(kCartridge + "/imsmanifest.xml");
   doc.ShowResourceAt(nullptr, ResourceIndex("q1"));
   EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
+  // A quiz is a test: its section heads its questions.
   EXPECT_EQ(doc.GetItemListHtml(),
-            "<a href='#full1'>Question - First of the full copy</a><br>\n"
-            "<a href='#full2'>Question - Matching only Canvas knows front x</a><br>\n");
+            "<p class='take-test'><b><a href='#~take-test'>Take the test</a></b></p>\n"
+            "<h4 class='test-section' style='margin-left:0em'>root_section</h4>\n"
+            "<div style='margin-left:2em'><a href='#full1'>Question - First of the full "
+            "copy</a><br>\n</div><div style='margin-left:2em'><a href='#full2'>Question - "
+            "Matching only Canvas knows front x</a><br>\n</div>");
   EXPECT_EQ(doc.GetItemBaseUrl(), "file://" + kCartridge + "/non_cc_assessments");
 
   doc.ShowQtiFile(nullptr, "q1/assessment_qti.xml");
-  EXPECT_EQ(doc.GetItemListHtml(), "<a href='#cc1'>Question</a><br>\n");
+  EXPECT_NE(doc.GetItemListHtml().find("<a href='#cc1'>Question</a><br>\n"), std::string::npos);
   // The Common Cartridge copy's text is escaped HTML: it shows as HTML.
   EXPECT_NE(doc.GetItemPreviewHtml("cc1").find("<p>Common copy</p>"), std::string::npos);
 }

@@ -51,11 +51,12 @@ std::string D2lItem(const std::string& ident, const std::string& text) {
          "<render_fib rows='5'/></response_str></flow></presentation></item>";
 }
 
+// The item links of a list; the link that takes a whole test is not one.
 int LinkCount(const std::string& list) {
   int count = 0;
   for (size_t at = list.find("<a href='#"); at != std::string::npos;
        at = list.find("<a href='#", at + 1))
-    ++count;
+    if (list.compare(at, 20, "<a href='#~take-test") != 0) ++count;
   return count;
 }
 

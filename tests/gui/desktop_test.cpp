@@ -178,13 +178,13 @@ TEST_F(DesktopTest, ALongItemListShowsEveryRowToSearchAndPrint) {
     out << "</questestinterop>";
   }
   ProgramRun run = RunPellmark(folder_ + "/long.xml", R"(wait entry 1
-print-js 'before print ' + (window.dispatchEvent(new Event('beforeprint')), document.links.length)
+print-js 'before print ' + (window.dispatchEvent(new Event('beforeprint')), document.querySelectorAll('td a').length)
 key <Control>f
 find omega
 wait-find match
 print-find
-wait-js document.links.length == 3000 && !document.querySelector('template, script')
-print-js 'in order ' + Array.from(document.links).every((a, n) => a.textContent.startsWith('entry ' + (n + 1)) && a.getAttribute('href') == '#i' + (n + 1))
+wait-js document.querySelectorAll('td a').length == 3000 && !document.querySelector('template, script')
+print-js 'in order ' + Array.from(document.querySelectorAll('td a')).every((a, n) => a.textContent.startsWith('entry ' + (n + 1)) && a.getAttribute('href') == '#i' + (n + 1))
 print-js 'lines ' + document.querySelector('td').innerHTML.split('<br>').length
 quit
 )");

@@ -25,8 +25,8 @@ TEST_F(LmsExportTest, CanvasQuizShowsItsFullCopyAsFormattedHtml) {
   ProgramRun run = RunPellmark(kCorpus + "/canvas/commonsyllabi/test_01.imscc", R"(wait IMS Content Package in a ZIP file.
 select Multiple Attempt Quiz
 wait QTI Items
-print-js 'items ' + document.querySelectorAll("a[href^='#']").length
-js document.querySelector("a[href^='#']").click()
+print-js 'items ' + document.querySelectorAll("td a[href^='#']").length
+js document.querySelector('td a[href^="#"]:not([href^="#~"])').click()
 wait QTI Item preview
 print-js 'tags shown as text ' + /<\/?(p|div|span|strong|br)\b/.test(document.body.innerText)
 print-js 'html elements ' + (document.querySelectorAll('form p, form div, form span, form strong').length > 0)

@@ -153,10 +153,12 @@ TEST_F(PaperPdfTest, WithTheKeyEachItemsAnswerStandsOnItsPage) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> pages = PagesOf(pdf_);
     ASSERT_EQ(pages.size(), 3u) << withKey;
+    // pdftotext writes the "fi" of "Pacific" as its ligature.
     EXPECT_EQ(Has(pages[0], "Feedback: Paris is right."), withKey);
-    EXPECT_EQ(Has(pages[1], "Pacific"), withKey);
+    EXPECT_EQ(Has(pages[1], "type Paci"), withKey);
+    EXPECT_EQ(Has(pages[2], "can not be derived"), withKey);
     EXPECT_TRUE(Has(pages[1], "2. Oceans"));
-    EXPECT_FALSE(Has(pages[0], "Pacific"));
+    EXPECT_FALSE(Has(pages[0], "type Paci"));
     std::remove(pdf_.c_str());
   }
 }
