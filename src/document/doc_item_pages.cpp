@@ -11,7 +11,7 @@
 #include "pages/preview_and_evaluate.h"
 #include "qti2/qti2_item_file.h"
 #include "qti2/qti2_item_page.h"
-#include "qti2/qti2_posted_form.h"
+#include "qti2/qti2_result_page.h"
 #include "pages/test_outline.h"
 #include "pages/test_plan.h"
 #include "document/page_builders.h"
@@ -90,7 +90,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
   if (qti2::ItemRootOf(qtiDocument) == item)
-    return html + qti2::ResponsesReceivedHtml(qti2::ReadPostedForm(formBody));
+    return html + qti2::ItemResultHtml(qtiDocument, item, formBody, FilesOfItems());
   const RuledItem lms = RecogniseLmsItem(qtiDocument, item);
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {

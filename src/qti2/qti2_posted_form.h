@@ -1,6 +1,7 @@
 #ifndef PELLMARK_QTI2_QTI2_POSTED_FORM_H_
 #define PELLMARK_QTI2_QTI2_POSTED_FORM_H_
 
+#include <string>
 #include <string_view>
 
 #include "qti2/qti2_responses.h"
@@ -15,6 +16,10 @@ namespace pellmark::qti2 {
 // response nobody answered is absent. Other fields (the item's address,
 // the seed, the Submit button) are not responses.
 PostedResponses ReadPostedForm(std::string_view body);
+
+// The value of the first field named `fieldName` in a form body, decoded;
+// "" when there is none.
+std::string PostedField(std::string_view body, std::string_view fieldName);
 
 }  // namespace pellmark::qti2
 

@@ -45,6 +45,11 @@ TEST(Qti2DocumentTest, AnItemFileOpensAsOneItemAndAnswers) {
       "itemident=capitals&seed=3&response%3ARESPONSE=PARIS", "capitals");
   EXPECT_NE(result.find("<td>RESPONSE</td><td>PARIS</td>"), std::string::npos)
       << result;
+  // The item's own processing scores the answer.
+  EXPECT_NE(result.find("<tr><td>SCORE</td><td>1</td></tr>"), std::string::npos) << result;
+  const std::string wrong = doc.GetItemResultHtml(
+      "itemident=capitals&seed=3&response%3ARESPONSE=LYON", "capitals");
+  EXPECT_NE(wrong.find("<tr><td>SCORE</td><td>0</td></tr>"), std::string::npos) << wrong;
 }
 
 TEST(Qti2DocumentTest, APackageListsItsItemResourcesAsQti) {
