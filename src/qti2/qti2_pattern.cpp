@@ -2,7 +2,9 @@
 
 // GCC 12 warns falsely, inside <regex>'s own std::function members, that a
 // value may be used uninitialized once the sanitizers are on.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <regex>
 
