@@ -92,8 +92,8 @@ constexpr Template kTemplates[] = {
     {"CC2_map_response", kCcMapResponse},
 };
 
-// "https://purl.imsglobal.org/spec/qti/v3p0/rptemplates/match_correct.xml"
-// -> "match_correct".
+// The template an address names, by its last part whatever the host and
+// version: ".../rptemplates/match_correct.xml" -> "match_correct".
 std::string_view TemplateName(std::string_view url) {
   url = url.substr(0, url.find_first_of("?#"));
   while (!url.empty() && url.back() == '/') url.remove_suffix(1);

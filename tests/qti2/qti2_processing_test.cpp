@@ -132,9 +132,9 @@ TEST(Qti2ProcessingTemplatesTest, StandardTemplatesAreKnownByEveryAddress) {
   } cases[] = {
       {"http://www.imsglobal.org/question/qti_v2p1/rptemplates/match_correct", "match"},
       {"http://www.imsglobal.org/question/qti_v2p2/rptemplates/map_response.xml", "mapResponse"},
-      {"https://purl.imsglobal.org/spec/qti/v3p0/rptemplates/map_response_point.xml",
+      {"https://purl.imsglobal.org/qti/v3p0/rptemplates/map_response_point.xml",
        "mapResponsePoint"},
-      {"https://purl.imsglobal.org/spec/qti/v3p0/rptemplates/CC2_match_basic.xml", "match"},
+      {"https://purl.imsglobal.org/qti/v3p0/rptemplates/CC2_match_basic.xml", "match"},
       {"../rptemplates/CC2_map_response.xml", "mapResponse"},
       {"rptemplates\\match_correct.xml", "match"},
       {"http://example.org/rp/match_correct_plus", nullptr},
