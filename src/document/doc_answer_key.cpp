@@ -15,7 +15,7 @@ std::string CPellmarkDoc::GetItemAnswerKeyHtml(const std::string& address) const
   html += "'>";
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + "ERROR - item " + EscapeHtml(address) + " was not found!";
-  return html + AnswerKeyHtml(qtiDocument.ElementXml(item), ItemBaseLocation(),
+  return html + AnswerKeyHtml(ItemSource(qtiDocument, item), ItemBaseLocation(),
                               ItemPagesAreUtf8(), &host_);
 }
 

@@ -131,17 +131,17 @@ std::string ScoreWords(const AnswerKey& key) {
 
 }  // namespace
 
-AnswerKey ItemAnswerKey(std::string_view itemXml) {
-  return DeriveAnswerKey(itemXml, RecogniseLmsItem);
+AnswerKey ItemAnswerKey(const ItemSource& item) {
+  return DeriveAnswerKey(item, RecogniseLmsItem);
 }
 
-std::string AnswerKeyHtml(std::string_view itemXml, std::string_view baseLocation,
+std::string AnswerKeyHtml(const ItemSource& item, std::string_view baseLocation,
                           bool utf8Page, Host* host) {
-  const AnswerKey key = ItemAnswerKey(itemXml);
+  const AnswerKey key = ItemAnswerKey(item);
   std::string html = "<div class='answer-key'>\n";
   if (!key.Derived()) return html + NotDerivedLine(key) + "</div>\n";
   ItemRenderer renderer(host);
-  renderer.LoadItem(itemXml);
+  renderer.LoadItem(item);
   renderer.SetBaseLocation(baseLocation);
   renderer.SetUtf8Page(utf8Page);
   html += AnswerLines(renderer.Document(), key, utf8Page, true);
@@ -163,10 +163,10 @@ std::string AnswerKeyListHtml(const XmlDocument& qti, bool utf8Page) {
   int notDerived = 0;
   const std::vector<ItemAddress> items = ItemAddresses(qti);
   for (size_t n = 0; n < items.size(); ++n) {
-    const std::string itemXml = qti.ElementXml(items[n].block);
-    const AnswerKey key = ItemAnswerKey(itemXml);
+    const ItemSource source(qti, items[n].block);
+    const AnswerKey key = ItemAnswerKey(source);
     XmlDocument item;
-    item.Parse(itemXml);
+    source.LoadInto(item);
     html += "<tr><td><a href='#" + EscapeApostrophes(items[n].address) + "'>" +
             std::to_string(n + 1) + "</a></td><td>" +
             FirstWordsOfItem(qti, items[n].block, utf8Page, kQuestionInShort) + "</td><td>";

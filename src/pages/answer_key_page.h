@@ -10,9 +10,9 @@
 
 namespace pellmark {
 
-// The key of one item (`itemXml`, an item element) as its LMS's rule and
+// The key of one item (`item`: an item element, or its text) as its LMS's rule and
 // its processing give it, read with the rule RecogniseLmsItem finds.
-AnswerKey ItemAnswerKey(std::string_view itemXml);
+AnswerKey ItemAnswerKey(const ItemSource& item);
 
 // The answer key of one item as HTML, without a page frame: for each
 // response the answer to give (choices by ident and text, in order where
@@ -22,7 +22,7 @@ AnswerKey ItemAnswerKey(std::string_view itemXml);
 // shown. An item whose key can not be derived says why. `baseLocation`
 // goes before relative picture addresses of the feedback; `host` hears the
 // XML reader's debug box (null: DefaultHost()).
-std::string AnswerKeyHtml(std::string_view itemXml, std::string_view baseLocation,
+std::string AnswerKeyHtml(const ItemSource& item, std::string_view baseLocation,
                           bool utf8Page = true, Host* host = nullptr);
 
 // The answer key of every listed item: a table of the item's number (a

@@ -8,7 +8,7 @@ PaperOptions AnswerKeyPaperOptions(const PaperSource& source) {
   PaperOptions options;
   options.afterItem = [&source](const ItemAddress& item) {
     return "<div class='paper-key'><h3>Answer key</h3>\n" +
-           AnswerKeyHtml(source.qti.ElementXml(item.block), source.baseLocation,
+           AnswerKeyHtml(ItemSource(source.qti, item.block), source.baseLocation,
                          source.utf8Page, source.host) +
            "</div>\n";
   };

@@ -46,8 +46,8 @@ bool TakesSeveral(int32_t code) {
 // LMS rule) and keeps the best.
 class KeyFinder : public ResponseProcessor {
  public:
-  AnswerKey Find(std::string_view itemXml, const ItemRuleOf& ruleOf) {
-    LoadItem(itemXml);
+  AnswerKey Find(const ItemSource& item, const ItemRuleOf& ruleOf) {
+    LoadItem(item);
     if (ruleOf) rule_ = ruleOf(document, document.FindNext("item", -1));
     SetItemRule(rule_);
     Render(0);  // names the fields the conditions compare against
@@ -337,9 +337,9 @@ KeyAnswer AnswerKey::Answer() const {
   return answer;
 }
 
-AnswerKey DeriveAnswerKey(std::string_view itemXml, const ItemRuleOf& ruleOf) {
+AnswerKey DeriveAnswerKey(const ItemSource& item, const ItemRuleOf& ruleOf) {
   KeyFinder finder;
-  return finder.Find(itemXml, ruleOf);
+  return finder.Find(item, ruleOf);
 }
 
 }  // namespace pellmark

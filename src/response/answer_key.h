@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/item_renderer.h"
 #include "response/item_rule.h"
 
 namespace pellmark {
@@ -60,9 +61,9 @@ struct AnswerKey {
 // The rule (an LMS's) that an item element of its document is scored by.
 using ItemRuleOf = std::function<RuledItem(const XmlDocument& document, int item)>;
 
-// The key of the item `itemXml` (one item element). Never fails: an item
+// The key of `item` (one item element, or its text). Never fails: an item
 // whose key can not be found says why in `notDerived`.
-AnswerKey DeriveAnswerKey(std::string_view itemXml, const ItemRuleOf& ruleOf);
+AnswerKey DeriveAnswerKey(const ItemSource& item, const ItemRuleOf& ruleOf);
 
 // The limit on the answers one key may score, so that an item with very
 // many conditions ends in time; the best found by then is the key.
