@@ -26,7 +26,9 @@ printf 'wait Public Preview Build 2\nprint-time shown\nquit\n' > "$work/start"
 # The viewer shows a long list's first rows at once and the rest after the
 # first paint: "list" waits for the first row, "list_all" for the last.
 printf 'wait Question 1\nprint-time shown\nquit\n' > "$work/list"
-printf 'wait Question 10000\nprint-time shown\nquit\n' > "$work/list_all"
+# Reading the whole page's text at each poll would lay the long page out
+# again and again, so "list_all" asks for the last row's link instead.
+printf 'wait Question 1\nwait-js document.querySelector("a[href=\x27#item10000\x27]") !== null\nprint-time shown\nquit\n' > "$work/list_all"
 printf 'wait IMS Content Package in a ZIP file.\nprint-window\nsleep 1000\nquit-timed\n' > "$work/quit"
 awk 'BEGIN {
   filler = sprintf("%4000s", ""); gsub(/ /, "x", filler)

@@ -11,42 +11,34 @@ namespace {
 constexpr std::string_view kRowEnd = "</a><br>\n";
 constexpr std::string_view kFirstRow = "<a href='#";
 
-// Moves the template's rows in front of it: a chunk a frame, each four times
-// the last, as every chunk lays the whole cell out again; 10,000 rows go in
-// two chunks. It starts two frames on, after the first rows have been
-// painted.
+// Moves the template's rows in front of it two frames on, after the first
+// rows have been painted. WebKit lays a laid-out cell out again for every
+// few inline rows added to it (seconds for 10,000 rows), so the cell leaves
+// the layout while they go in and comes back whole, as when first shown
+// (half a second); nothing is painted in between, and the scroll position
+// is kept.
 constexpr std::string_view kInsertRowsScript = R"(<script>
 (function () {
   var held = document.getElementById('pellmark-held-rows');
   var script = document.currentScript;
-  var chunk = 2000;
-  function insert(count) {
-    var rows = held.content;
-    var part = document.createDocumentFragment();
-    for (var n = 0; n < count && rows.firstChild; ) {
-      var node = rows.firstChild;
-      part.appendChild(node);
-      if (node.nodeName === 'BR') ++n;
-    }
-    held.parentNode.insertBefore(part, held);
-    if (rows.firstChild) return true;
+  function insertAll() {
+    if (!held.isConnected) return;
+    var cell = held.parentNode;
+    var x = window.scrollX, y = window.scrollY;
+    var display = cell.style.display;
+    cell.style.display = 'none';
+    void cell.offsetHeight;
+    cell.insertBefore(held.content, held);
     held.remove();
     script.remove();
+    cell.style.display = display;
+    window.scrollTo(x, y);
     window.removeEventListener('beforeprint', insertAll);
     document.removeEventListener('pellmark-complete-list', insertAll);
-    return false;
-  }
-  function insertAll() { insert(Infinity); }
-  function step() {
-    if (!held.isConnected) return;
-    if (insert(chunk)) {
-      chunk *= 4;
-      requestAnimationFrame(step);
-    }
   }
   window.addEventListener('beforeprint', insertAll);
   document.addEventListener('pellmark-complete-list', insertAll);
-  requestAnimationFrame(function () { requestAnimationFrame(step); });
+  requestAnimationFrame(function () { requestAnimationFrame(insertAll); });
 })();
 </script>)";
 

@@ -10,8 +10,7 @@ namespace pellmark {
 // screen sooner when only its first rows are laid out before the first
 // paint: the rows after the first `shownAtOnce` (of the links that
 // AppendItemListHtml writes) move into an inert <template> behind them,
-// and a script of the page inserts them in growing chunks, one chunk a
-// frame, after that paint. The finished page holds the same rows in the
+// and a script of the page inserts them all after that paint. The finished page holds the same rows in the
 // same place; the template and script then remove themselves.
 //
 // The script completes the list at once on the page's "beforeprint"
