@@ -72,6 +72,8 @@ class MainWindow {
   // The question paper of the QTI text shown, to a PDF file chosen in a
   // save dialog (paper_commands.cpp).
   void ExportPaperPdf();
+  // The whole test of the QTI text shown, on one page, newly drawn.
+  void TakeTest();
   // Print: the question paper when an item list is shown, else the page.
   void PrintShownPage();
   void OpenRecent(size_t index);

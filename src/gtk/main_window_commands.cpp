@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gtk/gobject_ptr.h"
+#include "document/page_builders.h"
 #include "gtk/main_window.h"
 #include "ui/recent_file_label.h"
 #include "ui/zoom_steps.h"
@@ -53,6 +54,9 @@ void MainWindow::RunCommand(CommandId id) {
     case CommandExportPdf:
       ExportPaperPdf();
       break;
+    case CommandTakeTest:
+      TakeTest();
+      break;
     case CommandToggleToolBar:
     case CommandToggleStatusBar:
       ToggleBar(id);
@@ -91,6 +95,16 @@ void MainWindow::RunCommand(CommandId id) {
     default:
       // New, Save, Save As and Undo: the viewer writes nothing.
       break;
+  }
+}
+
+void MainWindow::TakeTest() {
+  // The command reaches a question bank too, whose item list keeps its
+  // plain rows and so offers no link.
+  if (!app_->view().ShowTestPageFor(kTakeTestFragment)) {
+    host_.ShowMessage("There is no test to take: the QTI text shown holds no assessment or "
+                      "question bank.",
+                      MessageButtons::Ok);
   }
 }
 

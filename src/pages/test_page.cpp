@@ -4,11 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "common/iso_duration.h"
+#include "common/white_space.h"
 #include "form/form_text.h"
+#include "form/read_number.h"
 #include "form/submitted_form.h"
 #include "lms/lms_registry.h"
 #include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
+#include "render/response_timer.h"
 #include "response/item_control.h"
 #include "response/test_outcomes.h"
 
@@ -61,6 +65,70 @@ std::string Objectives(const TestSource& source, int assessment) {
 std::string Material(const TestSource& source, int container) {
   return MaterialOfContainer(source.qti, container, source.host, source.baseLocation,
                              source.utf8Page, source.files);
+}
+
+// The page measures the whole test's time under this prefix.
+constexpr std::string_view kTestTimer = "test";
+
+// "1 h 5 min", "30 min", "45 s".
+std::string ShownSeconds(double seconds) {
+  const long whole = static_cast<long>(seconds + 0.5);
+  std::string shown;
+  auto add = [&shown](long amount, const char* unit) {
+    if (!shown.empty()) shown += ' ';
+    shown += std::to_string(amount) + unit;
+  };
+  if (whole >= 3600) add(whole / 3600, " h");
+  if (whole % 3600 >= 60) add(whole % 3600 / 60, " min");
+  if (whole % 60 != 0 || whole == 0) add(whole % 60, " s");
+  return shown;
+}
+
+// The duration a section or assessment allows, as written; empty for none.
+std::string AllowedText(const XmlDocument& qti, int container) {
+  const int duration = qti.FindChild(container, "duration");
+  return duration == -1 ? "" : TrimmedText(qti.ElementText(duration));
+}
+
+std::string TimeAllowedLine(const XmlDocument& qti, int container) {
+  const std::string allowed = AllowedText(qti, container);
+  if (allowed.empty()) return "";
+  const std::optional<double> seconds = ReadIsoDuration(allowed);
+  return "<p class='test-time'><i>Time allowed: " +
+         (seconds && *seconds > 0 ? ShownSeconds(*seconds) : EscapeHtml(allowed)) +
+         "</i></p>\n";
+}
+
+bool AnyDuration(const XmlDocument& qti, const TestPlan& plan) {
+  if (plan.assessment >= 0 && !AllowedText(qti, plan.assessment).empty()) return true;
+  for (const TestEntry& entry : plan.entries)
+    if (entry.section && !AllowedText(qti, entry.element).empty()) return true;
+  return false;
+}
+
+// How long the test took, from the time the page measured, against the
+// assessment's own duration.
+std::string TimeTakenLine(const XmlDocument& qti, const TestPlan& plan, std::string_view formBody) {
+  SubmittedForm form;
+  form.ParseBody(formBody);
+  const std::optional<double> taken =
+      ReadWholeNumber(form.Lookup(ResponseSecondsField(kTestTimer)));
+  if (!taken || *taken < 0) return "";
+  std::string line = "<p class='test-time'>Time taken: " + ShownSeconds(*taken);
+  const std::string allowedText = plan.assessment >= 0 ? AllowedText(qti, plan.assessment) : "";
+  const std::optional<double> allowed = ReadIsoDuration(allowedText);
+  if (allowed && *allowed > 0) {
+    line += " of " + ShownSeconds(*allowed) + " allowed";
+    if (*taken > *allowed) line += " <b>(over the time allowed)</b>";
+  }
+  return line + ".</p>\n";
+}
+
+std::string NoteLines(const TestPlan& plan) {
+  std::string html;
+  for (const std::string& note : plan.notes)
+    html += "<p class='test-note'><i>" + EscapeTagOpen(note) + "</i></p>\n";
+  return html;
 }
 
 // One question as the test scores it.
@@ -162,14 +230,18 @@ std::string TestFormHtml(const TestSource& source, const TestPlan& plan, uint32_
   if (plan.drawsAtRandom)
     html += "<p class='test-seed'>Drawn with seed " + std::to_string(seed) +
             "; the same seed gives the same test.</p>\n";
+  html += NoteLines(plan);
+  if (AnyDuration(source.qti, plan)) html += ResponseTimerHtml(kTestTimer) + "\n";
   if (plan.assessment >= 0) {
     html += Objectives(source, plan.assessment);
+    html += TimeAllowedLine(source.qti, plan.assessment);
     html += Material(source, plan.assessment);
   }
   unsigned number = 0;
   for (const TestEntry& entry : plan.entries) {
     if (entry.section) {
       html += SectionHeading(source.qti, entry);
+      html += TimeAllowedLine(source.qti, entry.element);
       html += Material(source, entry.element);
       continue;
     }
@@ -198,6 +270,7 @@ std::string TestResultHtml(const TestSource& source, const TestPlan& plan, uint3
   std::string html;
   if (plan.drawsAtRandom)
     html += "<p class='test-seed'>Drawn with seed " + std::to_string(seed) + ".</p>\n";
+  html += NoteLines(plan);
   number = 0;
   for (size_t n = 0; n < plan.entries.size(); ++n) {
     const TestEntry& entry = plan.entries[n];
@@ -225,6 +298,7 @@ std::string TestResultHtml(const TestSource& source, const TestPlan& plan, uint3
                           : ProcessTestOutcomes(source.qti, plan.assessment, all);
   html += "<h3 class='test-total'>Test outcome</h3>\n";
   html += OutcomeLines(outcomes.empty() ? ProcessTestOutcomes(source.qti, -1, all) : outcomes);
+  html += TimeTakenLine(source.qti, plan, formBody);
   if (plan.assessment >= 0)
     html += NamedFeedback(source, plan.assessment, "assessfeedback", outcomes);
   return html;

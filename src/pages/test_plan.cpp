@@ -31,7 +31,10 @@ class Planner {
     if (depth > kMaxSectionDepth) return;
     std::vector<int> parts = PartsOf(container);
     const int ordering = document_.FindChild(container, "selection_ordering");
-    if (seed_ && ordering != -1) parts = Drawn(ordering, parts);
+    if (seed_ && ordering != -1) {
+      NoteSequenceType(ordering);
+      parts = Drawn(ordering, parts);
+    }
     for (int part : parts) {
       if (document_.ElementName(part) == "item") {
         plan.entries.push_back({part, false, depth, parentEntry});
@@ -91,6 +94,16 @@ class Planner {
       if (op == "NEQ" ? equal : !equal) return false;
     }
     return true;
+  }
+
+  void NoteSequenceType(int ordering) {
+    const std::string type = TrimmedText(document_.Attribute(ordering, "sequence_type"));
+    if (type.empty() || EqualsIgnoringAsciiCase(type, "Normal")) return;
+    const std::string note = "The sequence type \"" + type +
+                             "\" of a selection is not known here; its parts are drawn in the "
+                             "normal way.";
+    if (std::find(plan.notes.begin(), plan.notes.end(), note) == plan.notes.end())
+      plan.notes.push_back(note);
   }
 
   std::vector<int> Drawn(int ordering, const std::vector<int>& parts) {

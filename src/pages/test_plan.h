@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "xml/xml_document.h"
@@ -24,6 +25,8 @@ struct TestPlan {
   std::vector<TestEntry> entries;
   // Whether a selection or a random order drew from the seed.
   bool drawsAtRandom = false;
+  // Lines for the page about what the test asks and is not done here.
+  std::vector<std::string> notes;
 };
 
 // The first assessment element of `document`; -1 when it has none.
@@ -40,7 +43,9 @@ int FindAssessment(const XmlDocument& document);
 // selection_metadata (mdname, mdoperator, value), from the objectbank its
 // sourcebank_ref names when the file holds it; order_type "Random"
 // shuffles what was drawn, otherwise it keeps file order. The same seed
-// gives the same test. Without a seed, everything is listed in file order
+// gives the same test. A sequence_type other than "Normal" names a
+// sequencing process of the delivery system (with its sequence_parameter
+// elements); the parts are drawn as above and the plan notes it. Without a seed, everything is listed in file order
 // (the test's whole structure).
 TestPlan PlanTest(const XmlDocument& document, int assessment,
                   std::optional<uint32_t> seed = std::nullopt);

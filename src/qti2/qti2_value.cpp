@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/iso_duration.h"
 #include "common/white_space.h"
 
 namespace pellmark::qti2 {
@@ -57,48 +58,6 @@ std::optional<double> ReadDouble(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
     return std::nullopt;
   return value;
-}
-
-// Seconds from an XML Schema duration ("PT1M30S", "P1DT2H"), as QTI 2.0
-// wrote durations. Years and months count as 365 and 30 days.
-std::optional<double> ReadIsoDuration(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && text[0] == '-') {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  if (text.size() < 2 || text[0] != 'P') return std::nullopt;
-  double seconds = 0;
-  bool inTime = false, any = false;
-  size_t p = 1;
-  while (p < text.size()) {
-    if (text[p] == 'T') {
-      inTime = true;
-      ++p;
-      continue;
-    }
-    size_t q = p;
-    while (q < text.size() && ((text[q] >= '0' && text[q] <= '9') || text[q] == '.')) ++q;
-    if (q == p || q == text.size()) return std::nullopt;
-    const std::optional<double> amount = ReadDouble(text.substr(p, q - p));
-    if (!amount) return std::nullopt;
-    double unit = 0;
-    switch (text[q]) {
-      case 'Y': unit = inTime ? 0 : 365 * 86400.0; break;
-      case 'M': unit = inTime ? 60.0 : 30 * 86400.0; break;
-      case 'W': unit = inTime ? 0 : 7 * 86400.0; break;
-      case 'D': unit = inTime ? 0 : 86400.0; break;
-      case 'H': unit = inTime ? 3600.0 : 0; break;
-      case 'S': unit = inTime ? 1.0 : 0; break;
-      default: break;
-    }
-    if (unit == 0) return std::nullopt;
-    seconds += *amount * unit;
-    any = true;
-    p = q + 1;
-  }
-  if (!any) return std::nullopt;
-  return negative ? -seconds : seconds;
 }
 
 // Splits "A B" into its two words; anything else gives nothing.

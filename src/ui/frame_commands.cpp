@@ -37,6 +37,8 @@ constexpr CommandInfo kCommands[] = {
     {CommandClose, "close", "Close the open document\nClose"},
     {CommandExportPdf, "export-pdf",
      "Write the question paper, or the paper with its answer key, to a PDF file\nExport as PDF"},
+    {CommandTakeTest, "take-test",
+     "Take the open test, quiz or question bank on one page, then see its score\nTake the Test"},
 };
 
 constexpr MenuRow kMenu[] = {
@@ -66,6 +68,8 @@ constexpr MenuRow kMenu[] = {
     {nullptr, "&Normal Size\tCtrl+0", CommandZoomReset},
     {nullptr, nullptr, CommandNone},
     {nullptr, "&Find...\tCtrl+F", CommandFind},
+    {nullptr, nullptr, CommandNone},
+    {nullptr, "Take the &Test", CommandTakeTest},
     {nullptr, nullptr, CommandNone},
     {nullptr, "&Toolbar", CommandToggleToolBar},
     {nullptr, "&Status Bar", CommandToggleStatusBar},

@@ -37,6 +37,7 @@ enum CommandId : int {
   CommandZoomReset = 59506,
   CommandClose = 59507,
   CommandExportPdf = 59508,
+  CommandTakeTest = 59509,
 };
 
 // One row of the command table: the action that carries out a command, and

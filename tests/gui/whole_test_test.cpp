@@ -37,4 +37,27 @@ quit
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }
 
+TEST_F(GuiTest, TheTakeTheTestCommandTakesAQuestionBankWhole) {
+  // A bank's item list keeps its plain rows; the command reaches it.
+  ProgramRun run = RunPellmark(std::string(PELLMARK_FIXTURES) + "/test/small_bank.xml",
+                               R"(wait Largest planet
+print-js 'links ' + document.querySelectorAll("a[href^='#~take-test']").length
+command take-test
+wait Question 2
+js document.querySelectorAll("input[type='radio'][value='B']").forEach(function (r) { r.click(); }); document.querySelector("input[type='submit']").click()
+wait Test outcome
+print
+open )" + std::string(PELLMARK_FIXTURES) + R"(/pages/items.xml
+wait Second q1
+command take-test
+sleep 300
+quit
+)");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "js: links 0")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "2 of 2")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "pellmark message: There is no test to take")) << run.out;
+  EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
+}
+
 }  // namespace

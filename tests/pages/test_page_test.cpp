@@ -102,5 +102,45 @@ TEST_F(TestPageTest, AQuizWorthItsOwnPointsScalesTheItemScore) {
   EXPECT_NE(html.find("<b>5</b> of 5"), std::string::npos) << html;
 }
 
+TEST_F(TestPageTest, TimeAllowedIsShownAndTheTimeTakenMeasured) {
+  qti_.Parse(
+      "<questestinterop><assessment ident='T' title='Timed'><duration>PT10M</duration>"
+      "<section ident='S' title='Part one'><duration>P0Y0M0DT0H5M0S</duration>"
+      "<selection_ordering sequence_type='Rotate&lt;b&gt;'><sequence_parameter pname='n'>2"
+      "</sequence_parameter><order order_type='Sequential'/></selection_ordering>"
+      "<item ident='i1'><presentation><response_lid ident='R'><render_choice>"
+      "<response_label ident='A'><material><mattext>a</mattext></material></response_label>"
+      "</render_choice></response_lid></presentation></item></section></assessment>"
+      "</questestinterop>");
+  const std::string form = TestFormHtml(Source(), Plan(1), 1);
+  EXPECT_NE(form.find("Time allowed: 10 min"), std::string::npos) << form;
+  EXPECT_NE(form.find("Time allowed: 5 min"), std::string::npos) << form;
+  EXPECT_NE(form.find("name='test_seconds'"), std::string::npos) << form;
+  EXPECT_NE(form.find("The sequence type \"Rotate&lt;b&gt;\" of a selection is not known here"),
+            std::string::npos)
+      << form;
+  struct Case {
+    const char* seconds;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"700", "Time taken: 11 min 40 s of 10 min allowed <b>(over the time allowed)</b>."},
+      {"65", "Time taken: 1 min 5 s of 10 min allowed."},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string body = PostedFormBody(form, {{"itm1_R", "A"}});
+    const size_t at = body.find("test_seconds=");
+    ASSERT_NE(at, std::string::npos) << body;
+    body.insert(at + std::string("test_seconds=").size(), c.seconds);
+    const std::string html = TestResultHtml(Source(), Plan(1), 1, body);
+    EXPECT_EQ(html.find("Time taken"), c.line ? html.find(c.line) : std::string::npos)
+        << c.seconds << html;
+    if (c.line) {
+      EXPECT_NE(html.find(c.line), std::string::npos) << html;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellmark
