@@ -153,16 +153,22 @@ std::string MaterialOfContainer(const XmlDocument& document, int container, Host
   return html;
 }
 
+std::vector<int> ContainersAround(const XmlDocument& document, int item) {
+  std::vector<int> containers;
+  const std::vector<int> around = ElementsAround(document, item);
+  for (auto it = around.rbegin(); it != around.rend(); ++it) {
+    const std::string name = document.ElementName(*it);
+    if (name == "section" || name == "assessment") containers.push_back(*it);
+  }
+  return containers;
+}
+
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
                                std::string_view baseLocation, bool utf8Page,
                                const ItemFiles& files) {
-  const std::vector<int> around = ElementsAround(document, item);
   std::string html;
-  for (auto it = around.rbegin(); it != around.rend(); ++it) {
-    const std::string name = document.ElementName(*it);
-    if (name != "section" && name != "assessment") continue;
-    html += MaterialOfContainer(document, *it, host, baseLocation, utf8Page, files);
-  }
+  for (int container : ContainersAround(document, item))
+    html += MaterialOfContainer(document, container, host, baseLocation, utf8Page, files);
   return html;
 }
 

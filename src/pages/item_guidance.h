@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/item_renderer.h"
 #include "response/item_control.h"
@@ -33,6 +34,9 @@ std::string HelpBelowForm(ItemRenderer& renderer, ItemControl control);
 std::string MaterialAroundItem(const XmlDocument& document, int item, Host* host,
                                std::string_view baseLocation, bool utf8Page,
                                const ItemFiles& files = ItemFiles());
+
+// The sections and the assessment that hold `item`, the outermost first.
+std::vector<int> ContainersAround(const XmlDocument& document, int item);
 
 // The switches of the sectioncontrol and assessmentcontrol around `item` in
 // `document`, the outermost first, so an inner one overrides.

@@ -1,5 +1,7 @@
 #include "pages/question_paper.h"
 
+#include <set>
+
 #include "form/form_text.h"
 #include "lms/lms_registry.h"
 #include "pages/item_guidance.h"
@@ -50,6 +52,25 @@ std::string ItemQuestion(const PaperSource& source, const ItemAddress& item, uns
   return html;
 }
 
+// What the sections and assessment around `item` show before their first
+// item: a section's title (when it has one besides its ident) and the
+// rubrics and material meant for the candidate. Each is printed once.
+std::string MaterialOpenedBy(const PaperSource& source, const ItemAddress& item,
+                             std::set<int>& printed) {
+  std::string html;
+  for (int container : ContainersAround(source.qti, item.block)) {
+    if (!printed.insert(container).second) continue;
+    const std::string title = source.qti.Attribute(container, "title");
+    if (source.qti.ElementName(container) == "section" && !title.empty() &&
+        title != source.qti.Attribute(container, "ident")) {
+      html += "<h2 class='paper-section'>" + EscapeTagOpen(title) + "</h2>\n";
+    }
+    html += MaterialOfContainer(source.qti, container, source.host, source.baseLocation,
+                                source.utf8Page);
+  }
+  return html;
+}
+
 }  // namespace
 
 std::string PaperTitle(const XmlDocument& qti, std::string_view fallback) {
@@ -70,9 +91,13 @@ std::string QuestionPaperHtml(const PaperSource& source, const std::vector<ItemA
   html += "<body class='paper'>\n<h1 class='paper-title'>" +
           EscapeTagOpen(PaperTitle(source.qti, source.fallbackTitle)) + "</h1>\n";
   unsigned number = 0;
+  std::set<int> printed;
   for (const ItemAddress& item : all) {
     ++number;
     html += "<div class='paper-item'>\n";
+    // Inside the item's block, so that a section starts the page of its
+    // first item.
+    html += MaterialOpenedBy(source, item, printed);
     html += ItemHeading(source.qti, item, number);
     html += ItemQuestion(source, item, number);
     if (options.afterItem) html += options.afterItem(item);

@@ -135,6 +135,39 @@ TEST_F(QuestionPaperTest, WhatFollowsAnItemStaysInItsBlock) {
   }
 }
 
+TEST(QuestionPaperSectionsTest, ASectionsTitleAndMaterialOpenItsFirstItemOnce) {
+  XmlDocument qti;
+  qti.Parse(
+      "<questestinterop><assessment ident='A' title='Chemistry'>"
+      "<rubric><material><mattext>Use the periodic table.</mattext></material></rubric>"
+      "<section ident='S1' title='Metals'><presentation_material><flow_mat><material>"
+      "<mattext>About metals.</mattext></material></flow_mat></presentation_material>"
+      "<item ident='i1'><presentation><material><mattext>Q one</mattext></material>"
+      "</presentation></item><item ident='i2'><presentation><material><mattext>Q two"
+      "</mattext></material></presentation></item></section>"
+      "<section ident='S2'><item ident='i3'><presentation><material><mattext>Q three"
+      "</mattext></material></presentation></item></section></assessment></questestinterop>");
+  const PaperSource source{.qti = qti,
+                           .baseLocation = kBase,
+                           .utf8Page = true,
+                           .modulePath = "/opt/pellmark",
+                           .fallbackTitle = "",
+                           .host = nullptr};
+  const std::string html = QuestionPaperHtml(source);
+  const std::string inOrder[] = {"<div class='paper-item'>\n", "Use the periodic table.",
+                                 "<h2 class='paper-section'>Metals</h2>", "About metals.",
+                                 "1.", "Q one", "<div class='paper-item'>\n<h3", "Q two",
+                                 "<div class='paper-item'>\n<h3", "Q three"};
+  size_t from = 0;
+  for (const std::string& part : inOrder) {
+    const size_t at = html.find(part, from);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << part << html;
+    from = at + part.size();
+  }
+  for (const char* once : {"Use the periodic table.", "About metals.", "paper-section"})
+    EXPECT_EQ(html.find(once), html.rfind(once)) << once;
+}
+
 TEST(PaperTitleTest, TheQuizBankOrSectionElseTheFallback) {
   struct Case {
     const char* text;
