@@ -19,14 +19,15 @@ std::string TestOutlineHtml(const XmlDocument& qti, bool utf8Page,
   std::vector<bool> listed(items.size());
   const int assessment = FindAssessment(qti);
   if (assessment != -1) {
-    for (const TestEntry& entry : PlanTest(qti, assessment).entries) {
+    const TestPlan plan = PlanTest(qti, assessment);
+    for (size_t e = 0; e < plan.entries.size(); ++e) {
+      const TestEntry& entry = plan.entries[e];
       const std::string indent = std::to_string(entry.depth * 2) + "em";
       if (entry.section) {
-        std::string title = qti.Attribute(entry.element, "title");
-        if (title.empty()) title = qti.Attribute(entry.element, "ident");
-        if (title.empty()) title = "Section";
-        html += "<h4 class='test-section' style='margin-left:" + indent + "'>" +
-                EscapeTagOpen(title) + "</h4>\n";
+        const std::string title = SectionHeadingText(qti, plan, e);
+        if (!title.empty())
+          html += "<h4 class='test-section' style='margin-left:" + indent + "'>" +
+                  EscapeTagOpen(title) + "</h4>\n";
         continue;
       }
       for (size_t n = 0; n < items.size(); ++n) {

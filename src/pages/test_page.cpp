@@ -35,11 +35,11 @@ std::string ShownPoints(double points) {
   return shown == "-0" ? "0" : shown;
 }
 
-std::string SectionHeading(const XmlDocument& qti, const TestEntry& entry) {
-  std::string title = qti.Attribute(entry.element, "title");
-  if (title.empty()) title = qti.Attribute(entry.element, "ident");
-  if (title.empty()) title = "Section";
-  const int level = entry.depth < 3 ? entry.depth + 3 : 6;
+std::string SectionHeading(const XmlDocument& qti, const TestPlan& plan, size_t entry) {
+  const std::string title = SectionHeadingText(qti, plan, entry);
+  if (title.empty()) return "";
+  const int depth = plan.entries[entry].depth;
+  const int level = depth < 3 ? depth + 3 : 6;
   return "<h" + std::to_string(level) + " class='test-section'>" + EscapeTagOpen(title) + "</h" +
          std::to_string(level) + ">\n";
 }
@@ -238,9 +238,10 @@ std::string TestFormHtml(const TestSource& source, const TestPlan& plan, uint32_
     html += Material(source, plan.assessment);
   }
   unsigned number = 0;
-  for (const TestEntry& entry : plan.entries) {
+  for (size_t n = 0; n < plan.entries.size(); ++n) {
+    const TestEntry& entry = plan.entries[n];
     if (entry.section) {
-      html += SectionHeading(source.qti, entry);
+      html += SectionHeading(source.qti, plan, n);
       html += TimeAllowedLine(source.qti, entry.element);
       html += Material(source, entry.element);
       continue;
@@ -275,7 +276,7 @@ std::string TestResultHtml(const TestSource& source, const TestPlan& plan, uint3
   for (size_t n = 0; n < plan.entries.size(); ++n) {
     const TestEntry& entry = plan.entries[n];
     if (entry.section) {
-      html += SectionHeading(source.qti, entry);
+      html += SectionHeading(source.qti, plan, n);
       std::vector<ScoredObject> inside;
       for (size_t k = n + 1; k < plan.entries.size(); ++k)
         if (scored[k] && InsideSection(plan, k, static_cast<int>(n))) inside.push_back(scored[k]->object);

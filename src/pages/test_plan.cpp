@@ -159,6 +159,18 @@ class Planner {
 
 }  // namespace
 
+std::string SectionHeadingText(const XmlDocument& document, const TestPlan& plan, size_t entry) {
+  const TestEntry& section = plan.entries[entry];
+  std::string title = document.Attribute(section.element, "title");
+  if (!title.empty()) return title;
+  const bool alone = section.depth == 0 &&
+                     std::count_if(plan.entries.begin(), plan.entries.end(),
+                                   [](const TestEntry& e) { return e.depth == 0; }) == 1;
+  if (alone) return "";
+  title = document.Attribute(section.element, "ident");
+  return title.empty() ? "Section" : title;
+}
+
 int FindAssessment(const XmlDocument& document) { return document.FindNext("assessment", -1); }
 
 TestPlan PlanTest(const XmlDocument& document, int assessment, std::optional<uint32_t> seed) {

@@ -29,6 +29,12 @@ struct TestPlan {
   std::vector<std::string> notes;
 };
 
+// The heading of the section at `entry` of `plan`: its title, else its
+// ident, else "Section"; "" for an untitled section that is all its
+// assessment holds (an export's wrapper, such as Canvas's "root_section"),
+// which adds nothing to the test's structure.
+std::string SectionHeadingText(const XmlDocument& document, const TestPlan& plan, size_t entry);
+
 // The first assessment element of `document`; -1 when it has none.
 int FindAssessment(const XmlDocument& document);
 

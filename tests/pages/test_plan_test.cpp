@@ -54,6 +54,30 @@ TEST_F(TestPlanTest, WithoutASeedTheWholeStructureInFileOrder) {
   EXPECT_EQ(plan.entries[4].parent, 3);
 }
 
+TEST_F(TestPlanTest, SectionHeadingsAreTitlesAndALoneUntitledWrapperHasNone) {
+  struct Case {
+    const char* sections;
+    std::vector<std::string> headings;
+  };
+  const Case cases[] = {
+      {"<section ident='root_section'><item ident='i'/></section>", {""}},
+      {"<section ident='root_section' title='Week 1'><item ident='i'/></section>", {"Week 1"}},
+      {"<section ident='a'><item ident='i'/></section><section><item ident='j'/></section>",
+       {"a", "Section"}},
+      {"<section ident='outer'><section ident='inner'><item ident='i'/></section></section>",
+       {"", "inner"}},
+  };
+  for (const Case& c : cases) {
+    Load(std::string("<questestinterop><assessment ident='A'>") + c.sections +
+         "</assessment></questestinterop>");
+    const TestPlan plan = Plan(std::nullopt);
+    std::vector<std::string> headings;
+    for (size_t n = 0; n < plan.entries.size(); ++n)
+      if (plan.entries[n].section) headings.push_back(SectionHeadingText(qti_, plan, n));
+    EXPECT_EQ(headings, c.headings) << c.sections;
+  }
+}
+
 TEST_F(TestPlanTest, ASeedDrawsTheSelectionTheSameWayEachTime) {
   LoadSmallTest();
   std::set<std::vector<std::string>> draws;
