@@ -142,7 +142,9 @@ TEST(Qti2ItemPageTest, StylesMathAndBlocksShownBeforeProcessing) {
       << page;
   EXPECT_NE(page.find("<math><mi>x</mi></math>"), std::string::npos) << page;
   EXPECT_NE(page.find("Read first"), std::string::npos);
-  EXPECT_NE(page.find("until answered"), std::string::npos);
+  // No feedback before the first attempt, not even a block that hides
+  // only once its outcome matches.
+  EXPECT_EQ(page.find("until answered"), std::string::npos);
   EXPECT_EQ(page.find("Right"), std::string::npos);
   EXPECT_EQ(page.find("drawn"), std::string::npos);
   EXPECT_EQ(page.find("Modal"), std::string::npos);
