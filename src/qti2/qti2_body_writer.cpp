@@ -162,7 +162,7 @@ void BodyWriter::Write(const BodyNode& node) {
     WriteNotice(name);
     return;
   } else {
-    WriteHtmlElement(node);
+    if (!WriteSubstituted(node)) WriteHtmlElement(node);
     return;
   }
   WriteChildren(node);
@@ -186,6 +186,42 @@ void BodyWriter::WriteHtmlElement(const BodyNode& node) {
   if (IsOneOf(node.name, kVoidElements)) return;
   WriteChildren(node);
   out_ += "</" + node.name + ">";
+}
+
+void BodyWriter::SubstituteTemplateVariables(const BodyNode& item) {
+  for (const BodyNode* declaration : item.Children("templateDeclaration")) {
+    const std::string identifier = declaration->Attribute("identifier");
+    if (identifier.empty()) continue;
+    if (declaration->Attribute("mathVariable") == "true") mathVariables_.insert(identifier);
+    if (declaration->Attribute("paramVariable") == "true") paramVariables_.insert(identifier);
+  }
+}
+
+bool BodyWriter::WriteSubstituted(const BodyNode& node) {
+  if (state_.variables == nullptr) return false;
+  const bool math = node.name == "mi" || node.name == "ci";
+  if (!math && node.name != "param") return false;
+  std::string identifier;
+  if (math) {
+    if (node.children.size() != 1 || !node.children.front().isText) return false;
+    identifier = TrimmedText(node.children.front().text);
+    if (!mathVariables_.contains(identifier)) return false;
+  } else {
+    identifier = TrimmedText(node.Attribute("value"));
+    if (!paramVariables_.contains(identifier)) return false;
+  }
+  const Value* value = state_.variables->Find(identifier);
+  const Atom* atom = value != nullptr ? value->SingleAtom() : nullptr;
+  if (atom == nullptr) return false;
+  const std::string text = Escaped(FormatAtom(*atom));
+  if (!math) {
+    out_ += "<param name=\"" + Escaped(node.Attribute("name")) + "\" value=\"" + text + "\">";
+    return true;
+  }
+  // A number reads as a MathML number, anything else as an identifier.
+  const std::string tag = !IsNumeric(atom->type) ? node.name : math && node.name == "ci" ? "cn" : "mn";
+  out_ += "<" + tag + ">" + text + "</" + tag + ">";
+  return true;
 }
 
 void BodyWriter::WriteObject(const BodyNode& object) {

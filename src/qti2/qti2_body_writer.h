@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,18 +64,28 @@ class BodyWriter {
   std::string_view Lock() const;
   const PageState& state() const { return state_; }
 
+  // Takes from the item's template declarations which variables stand in
+  // for MathML identifiers (mathVariable) and object parameter values
+  // (paramVariable); their values replace them as the body is written.
+  void SubstituteTemplateVariables(const BodyNode& item);
+
   // The interaction whose content is being written (gaps and hottexts
   // answer to it); null outside one.
   const BodyNode* interaction = nullptr;
 
  private:
   void WriteHtmlElement(const BodyNode& node);
+  // Writes a MathML identifier or an object parameter that stands for a
+  // template variable with the variable's value; false when it does not.
+  bool WriteSubstituted(const BodyNode& node);
 
   std::string baseLocation_;
   ShuffleRandom random_;
   PageState state_;
   // How many posted values of each field name the page has filled in.
   std::map<std::string, size_t, std::less<>> answersUsed_;
+  std::set<std::string, std::less<>> mathVariables_;
+  std::set<std::string, std::less<>> paramVariables_;
   std::string out_;
 };
 

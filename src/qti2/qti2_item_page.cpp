@@ -18,6 +18,7 @@ std::string ItemHtml(const XmlDocument& xml, int root, std::string_view baseLoca
                      uint32_t seed, const PageState& state) {
   const BodyNode item = ReadTree(xml, root);
   BodyWriter writer{std::string(baseLocation), seed, state};
+  writer.SubstituteTemplateVariables(item);
   std::string& out = writer.out();
   out += "<style>";
   out += SharedStyleSheet();

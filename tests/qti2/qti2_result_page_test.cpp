@@ -117,6 +117,30 @@ TEST(Qti2ResultPageTest, QtiThreeFeedbackAndTemplatesFollowTheSameRules) {
   EXPECT_TRUE(Has(page, R"(<select name="response:R" disabled>)")) << page;
 }
 
+// A cloned item shows the values it drew wherever the item asks for them:
+// printed, in MathML and in an object's parameter; the result page, drawn
+// again with the posted seed, shows the same.
+TEST(Qti2ResultPageTest, ClonedItemShowsItsValuesOnBothPages) {
+  const Item item = Item::FromFixture("cloned_sum.xml");
+  for (uint32_t seed : {3u, 11u}) {
+    const std::string preview = item.Preview(seed);
+    const size_t first = preview.find("<span class=\"qti-printed-variable\">");
+    ASSERT_NE(first, std::string::npos) << preview;
+    const std::string a(1, preview[first + 35]);
+    const std::string b(1, preview[preview.find("<span class=\"qti-printed-variable\">", first + 1) + 35]);
+    const std::string math = "<math><mn>" + a + "</mn><mo>+</mo><mn>" + b + "</mn><mo>=</mo><mi>x</mi></math>";
+    const std::string param = "<param name=\"count\" value=\"" + a + "\">";
+    EXPECT_TRUE(Has(preview, math)) << preview;
+    EXPECT_TRUE(Has(preview, param)) << preview;
+    const std::string page = item.Result("seed=" + std::to_string(seed) + "&response%3ARESPONSE=" +
+                                         std::to_string(std::stoi(a) + std::stoi(b)));
+    EXPECT_TRUE(Has(page, "<tr><td>SCORE</td><td>1</td></tr>")) << page;
+    const std::string result = ItemPart(page);
+    EXPECT_TRUE(Has(result, math)) << result;
+    EXPECT_TRUE(Has(result, param)) << result;
+  }
+}
+
 // Every kind of field shows what the form posted and takes nothing more.
 TEST(Qti2ResultPageTest, AnswersComeBackInTheirFieldsDisabled) {
   const Item item(R"(<assessmentItem xmlns="http://www.imsglobal.org/xsd/imsqti_v2p2" identifier="all" title="All">
