@@ -151,6 +151,27 @@ TEST(Qti2ItemPageTest, StylesMathAndBlocksShownBeforeProcessing) {
   EXPECT_EQ(Count(page, "<h3 class=\"qti-item-title\">T</h3>"), 1u);
 }
 
+// Content the candidate opens on demand folds away, an included file is
+// offered as a link (its text is not read in), and a QTI 3 element this
+// page does not know says so instead of vanishing.
+TEST(Qti2ItemPageTest, FoldedIncludedAndUnknownContent) {
+  struct Case {
+    std::string_view body;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {R"(<infoControl title="Formula"><p>a+b</p></infoControl>)",
+       R"(<details class="qti-info-control"><summary>Formula</summary><p>a+b</p></details>)"},
+      {R"(<xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="passage.xml"/>)",
+       R"(<div class="qti-include"><a href="file:///pkg/items/passage.xml">passage.xml</a></div>)"},
+      {R"(<qti-unheard-of/>)", "Support for <b>unheardOf</b> still to be added."},
+  };
+  for (const Case& c : cases) {
+    const std::string page = Page(Item21("<itemBody>" + std::string(c.body) + "</itemBody>"));
+    EXPECT_NE(page.find(c.expected), std::string::npos) << c.body << "\n" << page;
+  }
+}
+
 // A file nested beyond any sensible depth still renders, without running
 // out of stack.
 TEST(Qti2ItemPageTest, DeepNestingIsFlattened) {
