@@ -12,7 +12,9 @@ namespace pellmark::qti2 {
 
 namespace {
 
-constexpr int kMostDigits = 60;
+// Room for the widest conversion a format may ask for: the 309 digits of
+// the largest double, a width and a precision of at most 99.
+constexpr size_t kMostConvertedBytes = 512;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -27,7 +29,7 @@ bool ReadSmallNumber(std::string_view text, size_t& at) {
 }
 
 std::string Converted(const std::string& spec, char conversion, const Atom& value) {
-  char buffer[2 * kMostDigits + 64];
+  char buffer[kMostConvertedBytes];
   const double number = value.AsNumber();
   int written = 0;
   switch (conversion) {

@@ -94,6 +94,8 @@ TEST(Qti2PrintedVariableTest, FormatsOtherThanOneConversionAreRefused) {
     EXPECT_EQ(FormattedNumber(format, Atom::Integer(5)), std::nullopt) << format;
   EXPECT_EQ(FormattedNumber("no conversion", Atom::Integer(5)), "no conversion");
   EXPECT_EQ(FormattedNumber("%+.3g", Atom::Float(2.0 / 3)), "+0.667");
+  // The widest conversion allowed is written whole.
+  EXPECT_EQ(FormattedNumber("%99.99f", Atom::Float(1e308))->size(), 409u);
   const BodyNode refused = Printed({{"identifier", "I"}, {"format", "%n"}});
   EXPECT_EQ(PrintedVariableHtml(refused, Variables()), "255");
 }
