@@ -20,11 +20,13 @@ namespace pellmark::qti2 {
 // of a record by `field`; otherwise every member, `delimiter` (";")
 // between them and, for a record, `mappingIndicator` ("=") between a
 // field's name and value. `base` and `index` may name a variable in braces.
-std::string PrintedVariableHtml(const BodyNode& element, const ItemResult& variables);
+std::string PrintedVariableHtml(const BodyNode& element,
+                                const ItemResult& variables);
 
 // `value` through a printf-like `format` as above; nothing when `format`
 // is not one such conversion.
-std::optional<std::string> FormattedNumber(std::string_view format, const Atom& value);
+std::optional<std::string> FormattedNumber(std::string_view format,
+                                           const Atom& value);
 
 }  // namespace pellmark::qti2
 

@@ -24,8 +24,9 @@ namespace pellmark::qti2 {
 // next post, where they are read again as the item declares them (what
 // the declarations cannot hold is dropped). A non-adaptive item, or a
 // completed one, shows its fields disabled.
-std::string ItemResultHtml(const XmlDocument& xml, int root, std::string_view formBody,
-                           const ItemFiles& files, std::string_view baseLocation = "");
+std::string ItemResultHtml(const XmlDocument& xml, int root,
+                           std::string_view formBody, const ItemFiles& files,
+                           std::string_view baseLocation = "");
 
 // The hidden field that carries the number of the attempt just made.
 inline constexpr std::string_view kAttemptField = "attempt";

@@ -25,8 +25,12 @@ print-js 'second ' + document.body.innerText.match(/Attempt [0-9]+, completion s
 quit
 )");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(Contains(run.out, "js: first Attempt 1, completion status: unknown\n")) << run.out;
-  EXPECT_TRUE(Contains(run.out, "js: second Attempt 2, completion status: completed true true\n"))
+  EXPECT_TRUE(
+      Contains(run.out, "js: first Attempt 1, completion status: unknown\n"))
+      << run.out;
+  EXPECT_TRUE(Contains(
+      run.out,
+      "js: second Attempt 2, completion status: completed true true\n"))
       << run.out;
   EXPECT_FALSE(Contains(run.out, "timeout:")) << run.out;
 }

@@ -21,15 +21,17 @@ ItemResult Variables() {
   add("SMALL", Value::Float(0.00012));
   add("TWO", Value::Integer(2));
   add("WORD", Value::Single(Atom::Text(BaseType::String, "a<b")));
-  add("LIST", Value::Container(Cardinality::Ordered, BaseType::Integer,
-                               {Atom::Integer(3), Atom::Integer(1), Atom::Integer(4)}));
+  add("LIST",
+      Value::Container(Cardinality::Ordered, BaseType::Integer,
+                       {Atom::Integer(3), Atom::Integer(1), Atom::Integer(4)}));
   add("SET", Value::Container(Cardinality::Multiple, BaseType::Identifier,
                               {Atom::Text(BaseType::Identifier, "x"),
                                Atom::Text(BaseType::Identifier, "y")}));
   Value record;
   record.null = false;
   record.cardinality = Cardinality::Record;
-  record.fields = {{"n", Atom::Integer(7)}, {"s", Atom::Text(BaseType::String, "seven")}};
+  record.fields = {{"n", Atom::Integer(7)},
+                   {"s", Atom::Text(BaseType::String, "seven")}};
   add("REC", record);
   add("NOTHING", Value::Null());
   return variables;
@@ -71,7 +73,9 @@ TEST(Qti2PrintedVariableTest, ShowsValuesAsTheAttributesAsk) {
       {{{"identifier", "LIST"}, {"index", "9"}}, ""},
       {{{"identifier", "SET"}}, "x;y"},
       {{{"identifier", "REC"}}, "n=7;s=seven"},
-      {{{"identifier", "REC"}, {"mappingIndicator", ": "}, {"delimiter", " | "}},
+      {{{"identifier", "REC"},
+        {"mappingIndicator", ": "},
+        {"delimiter", " | "}},
        "n: 7 | s: seven"},
       {{{"identifier", "REC"}, {"field", "s"}}, "seven"},
       {{{"identifier", "REC"}, {"field", "none"}}, ""},
@@ -81,18 +85,22 @@ TEST(Qti2PrintedVariableTest, ShowsValuesAsTheAttributesAsk) {
   const ItemResult variables = Variables();
   for (const Case& c : cases) {
     std::string shown;
-    for (const auto& [name, value] : c.attributes) shown += name + "=" + value + " ";
-    EXPECT_EQ(PrintedVariableHtml(Printed(c.attributes), variables), c.expected) << shown;
+    for (const auto& [name, value] : c.attributes)
+      shown += name + "=" + value + " ";
+    EXPECT_EQ(PrintedVariableHtml(Printed(c.attributes), variables), c.expected)
+        << shown;
   }
 }
 
 // The format comes from the item: anything but one plain conversion of
 // the value is refused, so it can never read what was not passed.
 TEST(Qti2PrintedVariableTest, FormatsOtherThanOneConversionAreRefused) {
-  for (std::string_view format : {"%d %d", "%n", "%s%s", "%*d", "%123d", "%.999f", "%", "%q",
-                                  "%p", "%lc"})
-    EXPECT_EQ(FormattedNumber(format, Atom::Integer(5)), std::nullopt) << format;
-  EXPECT_EQ(FormattedNumber("no conversion", Atom::Integer(5)), "no conversion");
+  for (std::string_view format : {"%d %d", "%n", "%s%s", "%*d", "%123d",
+                                  "%.999f", "%", "%q", "%p", "%lc"})
+    EXPECT_EQ(FormattedNumber(format, Atom::Integer(5)), std::nullopt)
+        << format;
+  EXPECT_EQ(FormattedNumber("no conversion", Atom::Integer(5)),
+            "no conversion");
   EXPECT_EQ(FormattedNumber("%+.3g", Atom::Float(2.0 / 3)), "+0.667");
   // The widest conversion allowed is written whole.
   EXPECT_EQ(FormattedNumber("%99.99f", Atom::Float(1e308))->size(), 409u);

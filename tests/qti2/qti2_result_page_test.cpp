@@ -21,14 +21,16 @@ class Item {
  public:
   static Item FromFixture(const std::string& name) {
     std::string text, error;
-    EXPECT_TRUE(ReadTextFile(std::string(PELLMARK_FIXTURES) + "/qti2/" + name, &text, &error))
+    EXPECT_TRUE(ReadTextFile(std::string(PELLMARK_FIXTURES) + "/qti2/" + name,
+                             &text, &error))
         << error;
     return Item(std::move(text));
   }
   explicit Item(std::string text) { xml_.Parse(std::move(text)); }
 
   std::string Result(std::string_view body) const {
-    return ItemResultHtml(xml_, ItemRootOf(xml_), body, ItemFiles{}, "file:///pkg/");
+    return ItemResultHtml(xml_, ItemRootOf(xml_), body, ItemFiles{},
+                          "file:///pkg/");
   }
   std::string Preview(uint32_t seed = 1) const {
     return PreviewItemHtml(xml_, ItemRootOf(xml_), "file:///pkg/", seed);
@@ -63,32 +65,40 @@ TEST(Qti2ResultPageTest, FeedbackFollowsTheOutcomesAfterProcessingOnly) {
       // Right: the "show" block and the modal feedback with its printed
       // score; the "hide" block of the same identifier goes.
       {"seed=1&response%3ARESPONSE=MERCURY&response%3ARESPONSE=VENUS",
-       {"Well done.", "<h4>Correct</h4>", "Score: <span class=\"qti-printed-variable\">1.0</span>"},
+       {"Well done.", "<h4>Correct</h4>",
+        "Score: <span class=\"qti-printed-variable\">1.0</span>"},
        {"Look at the map again.", "Mars lies beyond"}},
       // Wrong: the inline feedback of the choice the multiple outcome holds.
       {"seed=1&response%3ARESPONSE=MARS&response%3ARESPONSE=VENUS",
        {"Look at the map again.", "(Mars lies beyond the Earth.)"},
        {"Well done.", "qti-modal-feedback"}},
       // Nothing answered: the outcomes lack the identifiers.
-      {"seed=1", {"Look at the map again."}, {"Well done.", "Mars lies beyond", "Correct"}},
+      {"seed=1",
+       {"Look at the map again."},
+       {"Well done.", "Mars lies beyond", "Correct"}},
   };
   for (const Case& c : cases) {
     const std::string item = ItemPart(planets.Result(c.body));
-    for (std::string_view text : c.shown) EXPECT_TRUE(Has(item, text)) << c.body << "\n" << text;
-    for (std::string_view text : c.hidden) EXPECT_FALSE(Has(item, text)) << c.body << "\n" << text;
+    for (std::string_view text : c.shown)
+      EXPECT_TRUE(Has(item, text)) << c.body << "\n" << text;
+    for (std::string_view text : c.hidden)
+      EXPECT_FALSE(Has(item, text)) << c.body << "\n" << text;
   }
   // Before the first attempt no feedback shows, "hide" blocks included;
   // template blocks and printed variables show the values drawn.
   const std::string preview = planets.Preview();
-  for (std::string_view text : {"Look at the map again.", "Well done.", "Mars lies beyond", "Correct"})
+  for (std::string_view text :
+       {"Look at the map again.", "Well done.", "Mars lies beyond", "Correct"})
     EXPECT_FALSE(Has(preview, text)) << text;
-  EXPECT_TRUE(Has(preview, "<span class=\"qti-printed-variable\">108</span>")) << preview;
+  EXPECT_TRUE(Has(preview, "<span class=\"qti-printed-variable\">108</span>"))
+      << preview;
   EXPECT_TRUE(Has(preview, "kilometres"));
   EXPECT_FALSE(Has(preview, "miles"));
 }
 
 TEST(Qti2ResultPageTest, QtiThreeFeedbackAndTemplatesFollowTheSameRules) {
-  const Item item(R"(<qti-assessment-item xmlns="http://www.imsglobal.org/xsd/imsqti_asiv3p0" identifier="q" title="Q">
+  const Item item(
+      R"(<qti-assessment-item xmlns="http://www.imsglobal.org/xsd/imsqti_asiv3p0" identifier="q" title="Q">
     <qti-response-declaration identifier="R" cardinality="single" base-type="identifier">
       <qti-correct-response><qti-value>Y</qti-value></qti-correct-response></qti-response-declaration>
     <qti-outcome-declaration identifier="SCORE" cardinality="single" base-type="float"/>
@@ -111,7 +121,8 @@ TEST(Qti2ResultPageTest, QtiThreeFeedbackAndTemplatesFollowTheSameRules) {
   const std::string page = ItemPart(item.Result("seed=2&response%3AR=Y"));
   EXPECT_TRUE(Has(page, "Easy version")) << page;
   EXPECT_FALSE(Has(page, "Hard version")) << page;
-  EXPECT_TRUE(Has(page, "<span class=\"qti-feedback-inline\">Told you.</span>")) << page;
+  EXPECT_TRUE(Has(page, "<span class=\"qti-feedback-inline\">Told you.</span>"))
+      << page;
   EXPECT_FALSE(Has(page, "Never.")) << page;
   EXPECT_TRUE(Has(page, R"(<option value="Y" selected>y</option>)")) << page;
   EXPECT_TRUE(Has(page, R"(<select name="response:R" disabled>)")) << page;
@@ -127,13 +138,18 @@ TEST(Qti2ResultPageTest, ClonedItemShowsItsValuesOnBothPages) {
     const size_t first = preview.find("<span class=\"qti-printed-variable\">");
     ASSERT_NE(first, std::string::npos) << preview;
     const std::string a(1, preview[first + 35]);
-    const std::string b(1, preview[preview.find("<span class=\"qti-printed-variable\">", first + 1) + 35]);
-    const std::string math = "<math><mn>" + a + "</mn><mo>+</mo><mn>" + b + "</mn><mo>=</mo><mi>x</mi></math>";
+    const std::string b(
+        1, preview[preview.find("<span class=\"qti-printed-variable\">",
+                                first + 1) +
+                   35]);
+    const std::string math = "<math><mn>" + a + "</mn><mo>+</mo><mn>" + b +
+                             "</mn><mo>=</mo><mi>x</mi></math>";
     const std::string param = "<param name=\"count\" value=\"" + a + "\">";
     EXPECT_TRUE(Has(preview, math)) << preview;
     EXPECT_TRUE(Has(preview, param)) << preview;
-    const std::string page = item.Result("seed=" + std::to_string(seed) + "&response%3ARESPONSE=" +
-                                         std::to_string(std::stoi(a) + std::stoi(b)));
+    const std::string page =
+        item.Result("seed=" + std::to_string(seed) + "&response%3ARESPONSE=" +
+                    std::to_string(std::stoi(a) + std::stoi(b)));
     EXPECT_TRUE(Has(page, "<tr><td>SCORE</td><td>1</td></tr>")) << page;
     const std::string result = ItemPart(page);
     EXPECT_TRUE(Has(result, math)) << result;
@@ -143,7 +159,8 @@ TEST(Qti2ResultPageTest, ClonedItemShowsItsValuesOnBothPages) {
 
 // Every kind of field shows what the form posted and takes nothing more.
 TEST(Qti2ResultPageTest, AnswersComeBackInTheirFieldsDisabled) {
-  const Item item(R"(<assessmentItem xmlns="http://www.imsglobal.org/xsd/imsqti_v2p2" identifier="all" title="All">
+  const Item item(
+      R"(<assessmentItem xmlns="http://www.imsglobal.org/xsd/imsqti_v2p2" identifier="all" title="All">
     <itemBody>
       <choiceInteraction responseIdentifier="C" maxChoices="2">
         <simpleChoice identifier="A">a</simpleChoice><simpleChoice identifier="B">b</simpleChoice></choiceInteraction>
@@ -182,7 +199,8 @@ lines</textarea>)",
       R"(<output>7</output>)",
       R"(disabled> <span class="qti-handed-in">essay.pdf</span>)",
   };
-  for (std::string_view text : expected) EXPECT_TRUE(Has(page, text)) << text << "\n" << page;
+  for (std::string_view text : expected)
+    EXPECT_TRUE(Has(page, text)) << text << "\n" << page;
   EXPECT_FALSE(Has(page, "<form")) << page;
 }
 
@@ -196,8 +214,9 @@ TEST(Qti2ResultPageTest, AdaptiveItemIsAnsweredAgainUntilCompleted) {
   EXPECT_TRUE(Has(first, "Attempt 1, completion status: unknown")) << first;
   EXPECT_TRUE(Has(first, "Hint: not the first one.")) << first;
   EXPECT_TRUE(Has(first, "<form action=\"\" method=\"POST\">")) << first;
-  for (std::string_view field : {R"(name="attempt" value="1")", R"(name="outcome:HINTS" value="1")",
-                                 R"(name="outcome:SHOWN" value="HINT")", R"(name="seed" value="5")"})
+  for (std::string_view field :
+       {R"(name="attempt" value="1")", R"(name="outcome:HINTS" value="1")",
+        R"(name="outcome:SHOWN" value="HINT")", R"(name="seed" value="5")"})
     EXPECT_TRUE(Has(first, field)) << field;
   EXPECT_FALSE(Has(first, "disabled")) << first;
 
@@ -226,13 +245,16 @@ TEST(Qti2ResultPageTest, CarriedStateIsReadAgainByTheDeclarations) {
       // Not a number of ours: a first attempt.
       {"seed=5&attempt=-3&outcome%3AHINTS=4&response%3AHINT=true",
        "<tr><td>HINTS</td><td>1</td></tr>"},
-      {"seed=5&attempt=99999999999999999999&response%3AHINT=true", "Attempt 1,"},
+      {"seed=5&attempt=99999999999999999999&response%3AHINT=true",
+       "Attempt 1,"},
       // An integer outcome that is not one is NULL, and so is its sum.
       {"seed=5&attempt=2&outcome%3AHINTS=lots&response%3AHINT=true",
        "<tr><td>HINTS</td><td>NULL</td></tr>"},
-      {"seed=5&attempt=2&outcome%3AHINTS=lots&response%3AHINT=true", "Attempt 3,"},
+      {"seed=5&attempt=2&outcome%3AHINTS=lots&response%3AHINT=true",
+       "Attempt 3,"},
       // An undeclared outcome is not taken in.
-      {"seed=5&attempt=1&outcome%3AINVENTED=1&response%3AHINT=true", "Attempt 2,"},
+      {"seed=5&attempt=1&outcome%3AINVENTED=1&response%3AHINT=true",
+       "Attempt 2,"},
   };
   for (const Case& c : cases) {
     const std::string page = item.Result(c.body);
