@@ -90,7 +90,8 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
   if (qti2::ItemRootOf(qtiDocument) == item)
-    return html + qti2::ItemResultHtml(qtiDocument, item, formBody, FilesOfItems());
+    return html +
+           qti2::ItemResultHtml(qtiDocument, item, formBody, FilesOfItems(), ItemBaseLocation());
   const RuledItem lms = RecogniseLmsItem(qtiDocument, item);
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {

@@ -8,6 +8,7 @@
 #include "common/white_space.h"
 #include "form/form_text.h"
 #include "qti2/qti2_interactions.h"
+#include "qti2/qti2_printed_variable.h"
 
 namespace pellmark::qti2 {
 
@@ -49,12 +50,6 @@ bool HasScheme(std::string_view href) {
   return stop == std::string_view::npos || colon < stop;
 }
 
-// Shown when nothing was processed yet: a block whose showHide is "hide"
-// is hidden only when its variable matches, and no variable has a value.
-bool ShownBeforeProcessing(const BodyNode& node) {
-  return node.Attribute("showHide") == "hide";
-}
-
 }  // namespace
 
 std::string Escaped(std::string_view text) { return EscapeHtml(text); }
@@ -69,8 +64,8 @@ std::string PointYField(std::string_view identifier) {
   return "point-y:" + std::string(identifier);
 }
 
-BodyWriter::BodyWriter(std::string baseLocation, uint32_t seed)
-    : baseLocation_(std::move(baseLocation)), random_(seed) {}
+BodyWriter::BodyWriter(std::string baseLocation, uint32_t seed, PageState state)
+    : baseLocation_(std::move(baseLocation)), random_(seed), state_(state) {}
 
 std::string BodyWriter::Address(std::string_view href) const {
   std::string_view trimmed = href;
@@ -138,12 +133,12 @@ void BodyWriter::Write(const BodyNode& node) {
   } else if (name == "rubricBlock") {
     OpenTag(node, "div", "qti-rubric-block");
   } else if (name == "feedbackBlock" || name == "templateBlock") {
-    if (!ShownBeforeProcessing(node)) return;
+    if (!IsShown(node, state_)) return;
     OpenTag(
         node, "div",
         name == "feedbackBlock" ? "qti-feedback-block" : "qti-template-block");
   } else if (name == "feedbackInline" || name == "templateInline") {
-    if (!ShownBeforeProcessing(node)) return;
+    if (!IsShown(node, state_)) return;
     OpenTag(node, "span",
             name == "feedbackInline" ? "qti-feedback-inline"
                                      : "qti-template-inline");
@@ -151,8 +146,8 @@ void BodyWriter::Write(const BodyNode& node) {
     out_ += "</span>";
     return;
   } else if (name == "printedVariable") {
-    // A variable has its value only once the item has been processed.
     OpenTag(node, "span", "qti-printed-variable");
+    if (state_.variables != nullptr) out_ += PrintedVariableHtml(node, *state_.variables);
     out_ += "</span>";
     return;
   } else if (name == "include") {
@@ -167,7 +162,7 @@ void BodyWriter::Write(const BodyNode& node) {
     WriteNotice(name);
     return;
   } else {
-    WriteHtmlElement(node);
+    if (!WriteSubstituted(node)) WriteHtmlElement(node);
     return;
   }
   WriteChildren(node);
@@ -191,6 +186,42 @@ void BodyWriter::WriteHtmlElement(const BodyNode& node) {
   if (IsOneOf(node.name, kVoidElements)) return;
   WriteChildren(node);
   out_ += "</" + node.name + ">";
+}
+
+void BodyWriter::SubstituteTemplateVariables(const BodyNode& item) {
+  for (const BodyNode* declaration : item.Children("templateDeclaration")) {
+    const std::string identifier = declaration->Attribute("identifier");
+    if (identifier.empty()) continue;
+    if (declaration->Attribute("mathVariable") == "true") mathVariables_.insert(identifier);
+    if (declaration->Attribute("paramVariable") == "true") paramVariables_.insert(identifier);
+  }
+}
+
+bool BodyWriter::WriteSubstituted(const BodyNode& node) {
+  if (state_.variables == nullptr) return false;
+  const bool math = node.name == "mi" || node.name == "ci";
+  if (!math && node.name != "param") return false;
+  std::string identifier;
+  if (math) {
+    if (node.children.size() != 1 || !node.children.front().isText) return false;
+    identifier = TrimmedText(node.children.front().text);
+    if (!mathVariables_.contains(identifier)) return false;
+  } else {
+    identifier = TrimmedText(node.Attribute("value"));
+    if (!paramVariables_.contains(identifier)) return false;
+  }
+  const Value* value = state_.variables->Find(identifier);
+  const Atom* atom = value != nullptr ? value->SingleAtom() : nullptr;
+  if (atom == nullptr) return false;
+  const std::string text = Escaped(FormatAtom(*atom));
+  if (!math) {
+    out_ += "<param name=\"" + Escaped(node.Attribute("name")) + "\" value=\"" + text + "\">";
+    return true;
+  }
+  // A number reads as a MathML number, anything else as an identifier.
+  const std::string tag = !IsNumeric(atom->type) ? node.name : math && node.name == "ci" ? "cn" : "mn";
+  out_ += "<" + tag + ">" + text + "</" + tag + ">";
+  return true;
 }
 
 void BodyWriter::WriteObject(const BodyNode& object) {
@@ -255,5 +286,26 @@ void BodyWriter::WriteNotice(std::string_view what) {
   out_ +=
       " <i>Support for <b>" + Escaped(what) + "</b> still to be added.</i> ";
 }
+
+std::string BodyWriter::TickState(std::string_view field, std::string_view value) const {
+  std::string attributes;
+  if (state_.answers != nullptr) {
+    const auto posted = state_.answers->find(std::string(field));
+    if (posted != state_.answers->end() &&
+        std::find(posted->second.begin(), posted->second.end(), value) != posted->second.end())
+      attributes = " checked";
+  }
+  return attributes + std::string(Lock());
+}
+
+std::string BodyWriter::NextAnswer(std::string_view field) {
+  if (state_.answers == nullptr) return "";
+  const auto posted = state_.answers->find(std::string(field));
+  if (posted == state_.answers->end()) return "";
+  size_t& used = answersUsed_[std::string(field)];
+  return used < posted->second.size() ? posted->second[used++] : "";
+}
+
+std::string_view BodyWriter::Lock() const { return state_.locked ? " disabled" : ""; }
 
 }  // namespace pellmark::qti2

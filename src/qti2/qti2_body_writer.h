@@ -2,10 +2,14 @@
 #define PELLMARK_QTI2_QTI2_BODY_WRITER_H_
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "qti2/qti2_page_state.h"
 #include "qti2/qti2_tree.h"
 #include "render/shuffle_random.h"
 
@@ -18,7 +22,7 @@ namespace pellmark::qti2 {
 // written by the functions of qti2_interactions.h.
 class BodyWriter {
  public:
-  BodyWriter(std::string baseLocation, uint32_t seed);
+  BodyWriter(std::string baseLocation, uint32_t seed, PageState state = {});
 
   // Everything inside `node`, in order.
   void WriteChildren(const BodyNode& node);
@@ -50,15 +54,38 @@ class BodyWriter {
   // A notice that `what` is not shown on this page.
   void WriteNotice(std::string_view what);
 
+  // The attributes of a box that posts `value` in field `field`: checked
+  // when the page's posted fields ticked it, disabled when they are locked.
+  std::string TickState(std::string_view field, std::string_view value) const;
+  // The value posted by the next field named `field` (fields of one name
+  // fill in the order the page posted them); "" when there is none.
+  std::string NextAnswer(std::string_view field);
+  // " disabled" when the page's fields take no more answers, else "".
+  std::string_view Lock() const;
+  const PageState& state() const { return state_; }
+
+  // Takes from the item's template declarations which variables stand in
+  // for MathML identifiers (mathVariable) and object parameter values
+  // (paramVariable); their values replace them as the body is written.
+  void SubstituteTemplateVariables(const BodyNode& item);
+
   // The interaction whose content is being written (gaps and hottexts
   // answer to it); null outside one.
   const BodyNode* interaction = nullptr;
 
  private:
   void WriteHtmlElement(const BodyNode& node);
+  // Writes a MathML identifier or an object parameter that stands for a
+  // template variable with the variable's value; false when it does not.
+  bool WriteSubstituted(const BodyNode& node);
 
   std::string baseLocation_;
   ShuffleRandom random_;
+  PageState state_;
+  // How many posted values of each field name the page has filled in.
+  std::map<std::string, size_t, std::less<>> answersUsed_;
+  std::set<std::string, std::less<>> mathVariables_;
+  std::set<std::string, std::less<>> paramVariables_;
   std::string out_;
 };
 

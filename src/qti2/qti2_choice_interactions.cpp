@@ -16,7 +16,10 @@ void WriteTick(BodyWriter& writer, const BodyNode& interaction,
   writer.out() += "<input type=\"" +
                   std::string(single ? "radio" : "checkbox") + "\" name=\"" +
                   ResponseFieldOf(interaction) + "\" value=\"" +
-                  Escaped(choice.Attribute("identifier")) + "\">";
+                  Escaped(choice.Attribute("identifier")) + "\"" +
+                  writer.TickState(ResponseFieldName(interaction),
+                                   choice.Attribute("identifier")) +
+                  ">";
 }
 
 }  // namespace
@@ -55,9 +58,12 @@ void WriteOrderInteraction(BodyWriter& writer, const BodyNode& node) {
 
 void WriteInlineChoiceInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "span", "qti-inline-choice-interaction");
-  writer.out() += "<select name=\"" + ResponseFieldOf(node) + "\">" +
+  const std::string chosen = writer.NextAnswer(ResponseFieldName(node));
+  writer.out() += "<select name=\"" + ResponseFieldOf(node) + "\"" +
+                  std::string(writer.Lock()) + ">" +
                   ChoiceOptions(writer.Ordered(node.Children("inlineChoice"),
-                                               Shuffles(node))) +
+                                               Shuffles(node)),
+                                "", chosen) +
                   "</select></span>";
 }
 

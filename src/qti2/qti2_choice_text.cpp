@@ -49,13 +49,13 @@ std::string ChoiceLabel(const BodyNode& choice) {
 }
 
 std::string ChoiceOptions(const std::vector<const BodyNode*>& choices,
-                          std::string_view valueSuffix) {
+                          std::string_view valueSuffix, std::string_view selected) {
   std::string html = "<option value=\"\"></option>";
   for (const BodyNode* choice : choices) {
-    html +=
-        "<option value=\"" +
-        Escaped(choice->Attribute("identifier") + std::string(valueSuffix)) +
-        "\">" + ChoiceLabel(*choice) + "</option>";
+    const std::string value = choice->Attribute("identifier") + std::string(valueSuffix);
+    html += "<option value=\"" + Escaped(value) + "\"" +
+            (!selected.empty() && value == selected ? " selected" : "") + ">" +
+            ChoiceLabel(*choice) + "</option>";
   }
   return html;
 }
@@ -71,18 +71,29 @@ size_t AnswerCount(const BodyNode& interaction, std::string_view name,
   return value > 100 ? 100 : value;
 }
 
+std::string ResponseFieldName(const BodyNode& interaction) {
+  return ResponseField(interaction.Attribute("responseIdentifier"));
+}
+
 std::string ResponseFieldOf(const BodyNode& interaction) {
-  return Escaped(ResponseField(interaction.Attribute("responseIdentifier")));
+  return Escaped(ResponseFieldName(interaction));
+}
+
+std::string FilledIn(BodyWriter& writer, std::string_view field) {
+  const std::string value = writer.NextAnswer(field);
+  return (value.empty() ? "" : " value=\"" + Escaped(value) + "\"") + std::string(writer.Lock());
 }
 
 void WriteRankPlaces(BodyWriter& writer, const BodyNode& interaction,
                      const std::vector<const BodyNode*>& choices) {
   writer.out() += "<ol class=\"qti-order-places\">";
-  const std::string options = ChoiceOptions(choices);
   const size_t places = AnswerCount(interaction, "maxChoices", choices.size());
-  for (size_t place = 0; place < places; ++place)
-    writer.out() += "<li><select name=\"" + ResponseFieldOf(interaction) +
-                    "\">" + options + "</select></li>";
+  for (size_t place = 0; place < places; ++place) {
+    const std::string chosen = writer.NextAnswer(ResponseFieldName(interaction));
+    writer.out() += "<li><select name=\"" + ResponseFieldOf(interaction) + "\"" +
+                    std::string(writer.Lock()) + ">" + ChoiceOptions(choices, "", chosen) +
+                    "</select></li>";
+  }
   writer.out() += "</ol>";
 }
 

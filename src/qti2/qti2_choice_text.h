@@ -16,9 +16,13 @@ std::string ChoiceLabel(const BodyNode& choice);
 
 // The options of a drop-down whose first, empty option leaves the answer
 // open; each option's value is the choice's identifier followed by
-// `valueSuffix`.
+// `valueSuffix`; the option whose value is `selected` is selected.
 std::string ChoiceOptions(const std::vector<const BodyNode*>& choices,
-                          std::string_view valueSuffix = "");
+                          std::string_view valueSuffix = "",
+                          std::string_view selected = "");
+
+// The raw (unescaped) field name that posts the interaction's response.
+std::string ResponseFieldName(const BodyNode& interaction);
 
 // The number of answers an interaction takes: its attribute `name` when
 // it is a positive number, else `fallback`, at most 100.
@@ -28,6 +32,10 @@ size_t AnswerCount(const BodyNode& interaction, std::string_view name,
 // The field, escaped for an attribute, that posts the interaction's
 // response.
 std::string ResponseFieldOf(const BodyNode& interaction);
+
+// The attributes of a typed field named `field`: the value the page
+// posted for it, if any, and " disabled" when the page is locked.
+std::string FilledIn(BodyWriter& writer, std::string_view field);
 
 // One drop-down of `choices` per place of an ordering (maxChoices places,
 // or one per choice), as a numbered list.

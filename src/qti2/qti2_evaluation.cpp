@@ -189,6 +189,11 @@ ItemResult ItemProcessor::Respond(const PostedResponses& posted, const ItemResul
                   : ValueFromStrings(declaration.cardinality, declaration.type, found->second));
   }
   state.Set(kNumAttempts, Value::Integer(attempts + 1));
+  // An attempt has begun: the status is unknown until processing or the
+  // attempt's end says otherwise.
+  const Atom* status = state.Get(kCompletionStatus).SingleAtom();
+  if (status == nullptr || status->text == "not_attempted")
+    state.Set(kCompletionStatus, Value::Single(Atom::Text(BaseType::Identifier, "unknown")));
   if (responseProcessing_) RunRules(responseProcessing_->children, RuleKind::Response, state);
   if (!adaptive_)
     state.Set(kCompletionStatus, Value::Single(Atom::Text(BaseType::Identifier, "completed")));

@@ -12,9 +12,11 @@ void WritePointRows(BodyWriter& writer, const BodyNode& interaction, size_t rows
   writer.out() += "<table class=\"qti-points\">";
   for (size_t row = 0; row < rows; ++row) {
     writer.out() += "<tr><td>x <input type=\"number\" name=\"" +
-                    Escaped(PointXField(identifier)) +
-                    "\"></td><td>y <input type=\"number\" name=\"" +
-                    Escaped(PointYField(identifier)) + "\"></td></tr>";
+                    Escaped(PointXField(identifier)) + "\"" +
+                    FilledIn(writer, PointXField(identifier)) +
+                    "></td><td>y <input type=\"number\" name=\"" +
+                    Escaped(PointYField(identifier)) + "\"" +
+                    FilledIn(writer, PointYField(identifier)) + "></td></tr>";
   }
   writer.out() += "</table>";
 }
@@ -42,8 +44,9 @@ void WriteHotspotInteraction(BodyWriter& writer, const BodyNode& node) {
   for (const BodyNode* hotspot : node.Children("hotspotChoice")) {
     writer.out() += "<li><label><input type=\"" + type + "\" name=\"" +
                     ResponseFieldOf(node) + "\" value=\"" +
-                    Escaped(hotspot->Attribute("identifier")) + "\"> " +
-                    ChoiceLabel(*hotspot) + "</label></li>";
+                    Escaped(hotspot->Attribute("identifier")) + "\"" +
+                    writer.TickState(ResponseFieldName(node), hotspot->Attribute("identifier")) +
+                    "> " + ChoiceLabel(*hotspot) + "</label></li>";
   }
   writer.out() += "</ul></div>";
 }

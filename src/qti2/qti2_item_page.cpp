@@ -1,14 +1,24 @@
 #include "qti2/qti2_item_page.h"
 
 #include "qti2/qti2_body_writer.h"
+#include "qti2/qti2_evaluation.h"
 #include "qti2/qti2_tree.h"
 
 namespace pellmark::qti2 {
 
 std::string PreviewItemHtml(const XmlDocument& xml, int root,
                             std::string_view baseLocation, uint32_t seed) {
+  const ItemResult drawn = ItemProcessor(xml, root, seed).Start();
+  PageState state;
+  state.variables = &drawn;
+  return ItemHtml(xml, root, baseLocation, seed, state);
+}
+
+std::string ItemHtml(const XmlDocument& xml, int root, std::string_view baseLocation,
+                     uint32_t seed, const PageState& state) {
   const BodyNode item = ReadTree(xml, root);
-  BodyWriter writer{std::string(baseLocation), seed};
+  BodyWriter writer{std::string(baseLocation), seed, state};
+  writer.SubstituteTemplateVariables(item);
   std::string& out = writer.out();
   out += "<style>";
   out += SharedStyleSheet();
@@ -23,6 +33,15 @@ std::string PreviewItemHtml(const XmlDocument& xml, int root,
   if (!title.empty())
     out += "<h3 class=\"qti-item-title\">" + Escaped(title) + "</h3>";
   if (const BodyNode* body = item.Child("itemBody")) writer.Write(*body);
+  // Feedback the candidate reads once the attempt's responses are processed.
+  for (const BodyNode* feedback : item.Children("modalFeedback")) {
+    if (!IsShown(*feedback, state)) continue;
+    writer.OpenTag(*feedback, "div", "qti-modal-feedback");
+    const std::string heading = feedback->Attribute("title");
+    if (!heading.empty()) out += "<h4>" + Escaped(heading) + "</h4>";
+    writer.WriteChildren(*feedback);
+    out += "</div>";
+  }
   out += "</div>";
   return writer.TakeHtml();
 }

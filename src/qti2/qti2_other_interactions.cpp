@@ -23,21 +23,30 @@ void AppendMarkup(const BodyNode& node, std::string& markup) {
   markup += "</" + node.name + '>';
 }
 
+// The name of the file a result page was handed, beside the field that
+// cannot be filled in again.
+std::string HandedIn(BodyWriter& writer, const BodyNode& node) {
+  const std::string name = writer.NextAnswer(ResponseFieldName(node));
+  return name.empty() ? "" : " <span class=\"qti-handed-in\">" + Escaped(name) + "</span>";
+}
+
 }  // namespace
 
 void WriteSliderInteraction(BodyWriter& writer, const BodyNode& node) {
   const std::string lower = node.Attribute("lowerBound");
   const std::string upper = node.Attribute("upperBound");
   const std::string step = node.Has("step") ? node.Attribute("step") : "any";
+  std::string value = writer.NextAnswer(ResponseFieldName(node));
+  if (value.empty()) value = lower;
   writer.OpenTag(node, "div", "qti-slider-interaction");
   writer.WritePrompt(node);
   writer.out() +=
       Escaped(lower) + " <input type=\"range\" name=\"" +
       ResponseFieldOf(node) + "\" min=\"" + Escaped(lower) + "\" max=\"" +
       Escaped(upper) + "\" step=\"" + Escaped(step) + "\" value=\"" +
-      Escaped(lower) +
-      "\" oninput=\"this.nextElementSibling.value=this.value\"><output>" +
-      Escaped(lower) + "</output> " + Escaped(upper) + "</div>";
+      Escaped(value) + "\"" + std::string(writer.Lock()) +
+      " oninput=\"this.nextElementSibling.value=this.value\"><output>" +
+      Escaped(value) + "</output> " + Escaped(upper) + "</div>";
 }
 
 void WriteMediaInteraction(BodyWriter& writer, const BodyNode& node) {
@@ -62,7 +71,8 @@ void WriteUploadInteraction(BodyWriter& writer, const BodyNode& node) {
   const std::string type = node.Attribute("type");
   writer.out() +=
       "<input type=\"file\" name=\"" + ResponseFieldOf(node) + "\"" +
-      (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") + "></div>";
+      (type.empty() ? "" : " accept=\"" + Escaped(type) + "\"") +
+      std::string(writer.Lock()) + ">" + HandedIn(writer, node) + "</div>";
 }
 
 void WriteDrawingInteraction(BodyWriter& writer, const BodyNode& node) {
@@ -72,7 +82,8 @@ void WriteDrawingInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.out() +=
       "<p>Draw on the picture in a program of your own and hand in the drawing: "
       "<input type=\"file\" name=\"" +
-      ResponseFieldOf(node) + "\" accept=\"image/*\"></p></div>";
+      ResponseFieldOf(node) + "\" accept=\"image/*\"" + std::string(writer.Lock()) + ">" +
+      HandedIn(writer, node) + "</p></div>";
 }
 
 void WriteEndAttemptInteraction(BodyWriter& writer, const BodyNode& node) {
@@ -80,7 +91,8 @@ void WriteEndAttemptInteraction(BodyWriter& writer, const BodyNode& node) {
   if (title.empty()) title = "End attempt";
   writer.OpenTag(node, "span", "qti-end-attempt-interaction");
   writer.out() += "<button type=\"submit\" name=\"" + ResponseFieldOf(node) +
-                  "\" value=\"true\">" + Escaped(title) + "</button></span>";
+                  "\" value=\"true\"" + std::string(writer.Lock()) + ">" + Escaped(title) +
+                  "</button></span>";
 }
 
 void WriteCustomInteraction(BodyWriter& writer, const BodyNode& node) {

@@ -5,11 +5,6 @@ namespace pellmark::qti2 {
 
 namespace {
 
-std::string PairValue(const BodyNode& first, const BodyNode& second) {
-  return Escaped(first.Attribute("identifier") + " " +
-                 second.Attribute("identifier"));
-}
-
 // A table with a check box for each pair of a row choice and a column
 // choice; `upperOnly` leaves out the boxes on and below the diagonal, for
 // pairs whose order does not count.
@@ -25,9 +20,11 @@ void WritePairTable(BodyWriter& writer, const BodyNode& interaction,
     for (size_t c = 0; c < columns.size(); ++c) {
       writer.out() += "<td>";
       if (!upperOnly || c > r) {
+        const std::string pair =
+            rows[r]->Attribute("identifier") + " " + columns[c]->Attribute("identifier");
         writer.out() += "<input type=\"checkbox\" name=\"" +
-                        ResponseFieldOf(interaction) + "\" value=\"" +
-                        PairValue(*rows[r], *columns[c]) + "\">";
+                        ResponseFieldOf(interaction) + "\" value=\"" + Escaped(pair) + "\"" +
+                        writer.TickState(ResponseFieldName(interaction), pair) + ">";
       }
       writer.out() += "</td>";
     }
@@ -112,10 +109,11 @@ void WriteGap(BodyWriter& writer, const BodyNode& node) {
   writer.OpenTag(node, "span", "qti-gap");
   if (writer.interaction != nullptr &&
       writer.interaction->name == "gapMatchInteraction") {
+    const std::string chosen = writer.NextAnswer(ResponseFieldName(*writer.interaction));
     writer.out() += "<select name=\"" + ResponseFieldOf(*writer.interaction) +
-                    "\">" +
+                    "\"" + std::string(writer.Lock()) + ">" +
                     ChoiceOptions(GapChoices(*writer.interaction),
-                                  " " + node.Attribute("identifier")) +
+                                  " " + node.Attribute("identifier"), chosen) +
                     "</select>";
   }
   writer.out() += "</span>";
@@ -138,10 +136,11 @@ void WriteGraphicGapMatchInteraction(BodyWriter& writer, const BodyNode& node) {
   WriteChoiceList(writer, pictures, "qti-gap-choices", "qti-gap-choice");
   writer.out() += "<table class=\"qti-gap-places\">";
   for (const BodyNode* hotspot : node.Children("associableHotspot")) {
+    const std::string chosen = writer.NextAnswer(ResponseFieldName(node));
     writer.out() +=
         "<tr><th>" + ChoiceLabel(*hotspot) + "</th><td><select name=\"" +
-        ResponseFieldOf(node) + "\">" +
-        ChoiceOptions(pictures, " " + hotspot->Attribute("identifier")) +
+        ResponseFieldOf(node) + "\"" + std::string(writer.Lock()) + ">" +
+        ChoiceOptions(pictures, " " + hotspot->Attribute("identifier"), chosen) +
         "</select></td></tr>";
   }
   writer.out() += "</table></div>";

@@ -54,6 +54,14 @@ PostedResponses ReadPostedForm(std::string_view body) {
   return responses;
 }
 
+PostedFields ReadPostedFields(std::string_view body) {
+  PostedFields fields;
+  ForEachField(body, [&](const std::string& name, const std::string& value) {
+    fields[name].push_back(value);
+  });
+  return fields;
+}
+
 std::string PostedField(std::string_view body, std::string_view fieldName) {
   std::string found;
   bool seen = false;

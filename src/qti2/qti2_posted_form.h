@@ -1,8 +1,10 @@
 #ifndef PELLMARK_QTI2_QTI2_POSTED_FORM_H_
 #define PELLMARK_QTI2_QTI2_POSTED_FORM_H_
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qti2/qti2_responses.h"
 
@@ -16,6 +18,11 @@ namespace pellmark::qti2 {
 // response nobody answered is absent. Other fields (the item's address,
 // the seed, the Submit button) are not responses.
 PostedResponses ReadPostedForm(std::string_view body);
+
+// Every field of a form body by name, names and values decoded, the
+// values of one name in the order the body holds them (empty ones too).
+using PostedFields = std::map<std::string, std::vector<std::string>>;
+PostedFields ReadPostedFields(std::string_view body);
 
 // The value of the first field named `fieldName` in a form body, decoded;
 // "" when there is none.

@@ -18,7 +18,7 @@ void WriteTextEntryInteraction(BodyWriter& writer, const BodyNode& node) {
   writer.out() +=
       "<input type=\"text\" name=\"" + ResponseFieldOf(node) + "\"" +
       (length > 0 ? " size=\"" + std::to_string(length) + "\"" : "") +
-      PlaceholderOf(node) + "></span>";
+      PlaceholderOf(node) + FilledIn(writer, ResponseFieldName(node)) + "></span>";
 }
 
 void WriteExtendedTextInteraction(BodyWriter& writer, const BodyNode& node) {
@@ -30,7 +30,8 @@ void WriteExtendedTextInteraction(BodyWriter& writer, const BodyNode& node) {
   for (size_t field = 0; field < fields; ++field) {
     writer.out() += "<textarea name=\"" + ResponseFieldOf(node) + "\" rows=\"" +
                     std::to_string(lines) + "\" cols=\"60\"" +
-                    PlaceholderOf(node) + "></textarea>";
+                    PlaceholderOf(node) + std::string(writer.Lock()) + ">" +
+                    Escaped(writer.NextAnswer(ResponseFieldName(node))) + "</textarea>";
   }
   writer.out() += "</div>";
 }

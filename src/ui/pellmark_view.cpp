@@ -177,6 +177,13 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       cancel = true;
       ShowTestResultPage(postedData);
       break;
+    case ItemResult:
+      // An adaptive item's result page posts the next attempt; its links
+      // work as links.
+      if (postedData.empty()) break;
+      cancel = true;
+      ShowItemResultPage(postedData);
+      break;
     case TestResult: {
       const size_t hash = url.find('#');
       if (hash != std::string::npos && ShowTestPageFor(std::string_view(url).substr(hash + 1)))
@@ -194,7 +201,7 @@ void CPellmarkView::OnBeforeNavigate2(const std::string& url,
       }
       break;
     default:
-      // ItemResult and the other package pages: links work as links.
+      // The other package pages: links work as links.
       break;
   }
 }

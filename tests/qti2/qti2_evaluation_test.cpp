@@ -89,7 +89,7 @@ TEST(Qti2EvaluationTest, AdaptiveItemCarriesOutcomesAcrossAttempts) {
   const ItemResult first = guess.Respond({{"RESPONSE", {"3"}}});
   EXPECT_EQ(Outcome(first, "TRIES"), "1");
   EXPECT_EQ(Outcome(first, "SCORE"), "0");
-  EXPECT_EQ(Outcome(first, "completionStatus"), "not_attempted");
+  EXPECT_EQ(Outcome(first, "completionStatus"), "unknown");
   const ItemResult second = guess.Respond({{"RESPONSE", {"7"}}}, &first);
   EXPECT_EQ(Outcome(second, "TRIES"), "2");
   EXPECT_EQ(Outcome(second, "numAttempts"), "2");

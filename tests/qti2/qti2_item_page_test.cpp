@@ -142,11 +142,44 @@ TEST(Qti2ItemPageTest, StylesMathAndBlocksShownBeforeProcessing) {
       << page;
   EXPECT_NE(page.find("<math><mi>x</mi></math>"), std::string::npos) << page;
   EXPECT_NE(page.find("Read first"), std::string::npos);
-  EXPECT_NE(page.find("until answered"), std::string::npos);
+  // No feedback before the first attempt, not even a block that hides
+  // only once its outcome matches.
+  EXPECT_EQ(page.find("until answered"), std::string::npos);
   EXPECT_EQ(page.find("Right"), std::string::npos);
   EXPECT_EQ(page.find("drawn"), std::string::npos);
   EXPECT_EQ(page.find("Modal"), std::string::npos);
   EXPECT_EQ(Count(page, "<h3 class=\"qti-item-title\">T</h3>"), 1u);
+}
+
+// Content the candidate opens on demand folds away, an included file is
+// offered as a link (its text is not read in), a QTI 3 element this page
+// does not know says so instead of vanishing, and what belongs to other
+// deliveries or pages (accessibility catalogues, stimulus references)
+// leaves the default content alone.
+TEST(Qti2ItemPageTest, FoldedIncludedUnknownAndLeftOutContent) {
+  struct Case {
+    std::string_view body;
+    std::string_view expected;
+    std::string_view absent;
+  };
+  const Case cases[] = {
+      {R"(<infoControl title="Formula"><p>a+b</p></infoControl>)",
+       R"(<details class="qti-info-control"><summary>Formula</summary><p>a+b</p></details>)", ""},
+      {R"(<xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="passage.xml"/>)",
+       R"(<div class="qti-include"><a href="file:///pkg/items/passage.xml">passage.xml</a></div>)", ""},
+      {R"(<qti-unheard-of/>)", "Support for <b>unheardOf</b> still to be added.", ""},
+      {R"(<p id="q">Read</p><catalogInfo><catalog id="c"><card support="braille"><html-content>BRAILLE</html-content></card></catalog></catalogInfo>)",
+       R"(<p id="q">Read</p>)", "BRAILLE"},
+      {R"(<p>Item</p><assessmentStimulusRef identifier="s" href="stimulus.xml" title="Passage"/>)",
+       "<p>Item</p>", "stimulus.xml"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = Page(Item21("<itemBody>" + std::string(c.body) + "</itemBody>"));
+    EXPECT_NE(page.find(c.expected), std::string::npos) << c.body << "\n" << page;
+    if (!c.absent.empty()) {
+      EXPECT_EQ(page.find(c.absent), std::string::npos) << c.body;
+    }
+  }
 }
 
 // A file nested beyond any sensible depth still renders, without running

@@ -168,5 +168,52 @@ TEST(Qti2TemplateTest, ConstraintThatNeverHoldsLeavesTheDefaults) {
   EXPECT_NE(state.notices()[0].find("constraint"), std::string::npos);
 }
 
+// Template conditions choose a branch by the values drawn so far; the
+// branch sets a template value, a response's correct value and an
+// outcome's default, and exitTemplate ends the drawing there.
+TEST(Qti2TemplateTest, ConditionsSetCorrectAndDefaultValuesAndExit) {
+  struct Case {
+    int kind;
+    std::string_view mode, correct, start;
+  };
+  const Case cases[] = {
+      {1, "easy", "[A]", "1"},
+      {2, "hard", "[B]", "2"},
+      {3, "NULL", "NULL", "NULL"},
+  };
+  for (const Case& c : cases) {
+    ItemState state(1);
+    for (const char* xml :
+         {R"(<templateDeclaration identifier="KIND" cardinality="single" baseType="integer"/>)",
+          R"(<templateDeclaration identifier="MODE" cardinality="single" baseType="identifier"/>)",
+          R"(<responseDeclaration identifier="R" cardinality="multiple" baseType="identifier"/>)",
+          R"(<outcomeDeclaration identifier="START" cardinality="single" baseType="integer"/>)"})
+      state.Declare(*ReadDeclaration(ParseNode(xml)));
+    const std::string rules =
+        R"(<templateProcessing><setTemplateValue identifier="KIND"><baseValue baseType="integer">)" +
+        std::to_string(c.kind) + R"(</baseValue></setTemplateValue>
+        <templateCondition>
+          <templateIf><match><variable identifier="KIND"/><baseValue baseType="integer">1</baseValue></match>
+            <setTemplateValue identifier="MODE"><baseValue baseType="identifier">easy</baseValue></setTemplateValue>
+            <setCorrectResponse identifier="R"><multiple><baseValue baseType="identifier">A</baseValue></multiple></setCorrectResponse>
+            <setDefaultValue identifier="START"><baseValue baseType="integer">1</baseValue></setDefaultValue></templateIf>
+          <templateElseIf><match><variable identifier="KIND"/><baseValue baseType="integer">2</baseValue></match>
+            <setTemplateValue identifier="MODE"><baseValue baseType="identifier">hard</baseValue></setTemplateValue>
+            <setCorrectResponse identifier="R"><multiple><baseValue baseType="identifier">B</baseValue></multiple></setCorrectResponse>
+            <setDefaultValue identifier="START"><baseValue baseType="integer">2</baseValue></setDefaultValue></templateElseIf>
+          <templateElse><exitTemplate/></templateElse>
+        </templateCondition>
+        <setTemplateValue identifier="KIND"><baseValue baseType="integer">0</baseValue></setTemplateValue>
+      </templateProcessing>)";
+    const Node processing = ParseNode(rules);
+    DrawTemplateValues(&processing, state);
+    EXPECT_EQ(FormatValue(state.Get("MODE")), c.mode) << c.kind;
+    EXPECT_EQ(FormatValue(state.Find("R")->correctResponse), c.correct) << c.kind;
+    EXPECT_EQ(FormatValue(state.Find("START")->defaultValue), c.start) << c.kind;
+    // Past the condition only when no branch exited.
+    EXPECT_EQ(FormatValue(state.Get("KIND")), c.kind == 3 ? "3" : "0") << c.kind;
+  }
+}
+
 }  // namespace
 }  // namespace pellmark::qti2
