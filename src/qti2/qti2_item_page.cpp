@@ -11,6 +11,7 @@ std::string PreviewItemHtml(const XmlDocument& xml, int root,
   const ItemResult drawn = ItemProcessor(xml, root, seed).Start();
   PageState state;
   state.variables = &drawn;
+  state.adaptive = xml.Attribute(root, "adaptive") == "true";
   return ItemHtml(xml, root, baseLocation, seed, state);
 }
 

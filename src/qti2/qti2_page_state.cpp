@@ -21,7 +21,8 @@ bool IsShown(const BodyNode& element, const PageState& state) {
   const bool feedback = element.name == "feedbackBlock" ||
                         element.name == "feedbackInline" ||
                         element.name == "modalFeedback";
-  if (feedback && !state.processed) return false;
+  const bool followsDefaults = state.adaptive && element.name != "modalFeedback";
+  if (feedback && !state.processed && !followsDefaults) return false;
   const std::string variable =
       element.Attribute(feedback ? "outcomeIdentifier" : "templateIdentifier");
   const Value* value =

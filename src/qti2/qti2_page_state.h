@@ -18,6 +18,11 @@ struct PageState {
   // Response processing has run: feedback takes part only then, since
   // the candidate sees none before the first attempt ends.
   bool processed = false;
+  // An adaptive item: its feedback in the body (not modal feedback)
+  // follows the outcomes' values from the start, since such an item may
+  // build its first screen from it (a story chosen by an outcome's
+  // default value).
+  bool adaptive = false;
   // The fields the page posted, to be filled in again; null on a fresh page.
   const PostedFields* answers = nullptr;
   // The fields show the answers but take no more (the attempt is over).
@@ -28,7 +33,8 @@ struct PageState {
 // modalFeedback) or a template element (templateBlock, templateInline)
 // shows: with showHide "show" when its variable has the element's
 // identifier (a single value equal to it, a container holding it), with
-// "hide" when it has not. Feedback shows only after processing.
+// "hide" when it has not. Feedback shows only after processing, but for
+// the body feedback of an adaptive item.
 bool IsShown(const BodyNode& element, const PageState& state);
 
 }  // namespace pellmark::qti2

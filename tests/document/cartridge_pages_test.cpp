@@ -42,10 +42,10 @@ TEST_F(CartridgePagesTest, QuizShowsItsFullCopyAndItsFileTheCommonCopy) {
   Open(kCartridge + "/imsmanifest.xml");
   doc.ShowResourceAt(nullptr, ResourceIndex("q1"));
   EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
-  // A quiz is a test: its section heads its questions.
+  // A quiz is a test; Canvas's untitled root_section, all the quiz holds,
+  // heads nothing.
   EXPECT_EQ(doc.GetItemListHtml(),
             "<p class='take-test'><b><a href='#~take-test'>Take the test</a></b></p>\n"
-            "<h4 class='test-section' style='margin-left:0em'>root_section</h4>\n"
             "<div style='margin-left:2em'><a href='#full1'>Question - First of the full "
             "copy</a><br>\n</div><div style='margin-left:2em'><a href='#full2'>Question - "
             "Matching only Canvas knows front x</a><br>\n</div>");

@@ -151,6 +151,24 @@ TEST(Qti2ItemPageTest, StylesMathAndBlocksShownBeforeProcessing) {
   EXPECT_EQ(Count(page, "<h3 class=\"qti-item-title\">T</h3>"), 1u);
 }
 
+// An adaptive item may open with a story its outcomes' defaults choose; its
+// modal feedback still waits for the first attempt.
+TEST(Qti2ItemPageTest, AnAdaptiveItemsBodyFeedbackFollowsItsDefaultsFromTheStart) {
+  const std::string inside =
+      R"(<outcomeDeclaration identifier="STORY" cardinality="single" baseType="identifier">)"
+      R"(<defaultValue><value>opening</value></defaultValue></outcomeDeclaration>)"
+      R"(<itemBody><feedbackBlock outcomeIdentifier="STORY" identifier="opening" showHide="show">)"
+      R"(<p>Three doors</p></feedbackBlock></itemBody>)"
+      R"(<modalFeedback outcomeIdentifier="STORY" identifier="opening" showHide="show">Modal</modalFeedback>)";
+  const std::string adaptive = Page(
+      R"(<assessmentItem xmlns="http://www.imsglobal.org/xsd/imsqti_v2p1" identifier="i" title="T" adaptive="true">)" +
+      inside + "</assessmentItem>");
+  EXPECT_NE(adaptive.find("Three doors"), std::string::npos) << adaptive;
+  EXPECT_EQ(adaptive.find("Modal"), std::string::npos) << adaptive;
+  const std::string plain = Page(Item21(inside));
+  EXPECT_EQ(plain.find("Three doors"), std::string::npos) << plain;
+}
+
 // Content the candidate opens on demand folds away, an included file is
 // offered as a link (its text is not read in), a QTI 3 element this page
 // does not know says so instead of vanishing, and what belongs to other
