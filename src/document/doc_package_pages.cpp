@@ -166,6 +166,11 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
     if (failure != nullptr) *failure = "Cannot read the file.\r\n" + error;
     return false;
   }
+  // A quiz that references items in other files of its package (D2L's
+  // question library) is read with those items in place.
+  std::string relative;
+  if (IsPackage() && PathBelowFolder(contentDirectory, path, &relative))
+    text = WithReferencedItems(contentDirectory, relative, std::move(text));
   SetFileText(std::move(text));
   return true;
 }

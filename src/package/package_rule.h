@@ -55,6 +55,13 @@ class PackageRule {
   // The title the LMS gives the QTI text `href` (relative to the package
   // folder `root`) beside the text itself, when the text names none; "".
   virtual std::string QtiTitle(const std::string& root, const std::string& href) const;
+
+  // The QTI text `text` of the file `href` (relative to the package folder
+  // `root`) with the items that it references in other files of the
+  // package written in place of the references; "" when it references
+  // none this LMS's way.
+  virtual std::string WithReferencedItems(const std::string& root, const std::string& href,
+                                          const std::string& text) const;
 };
 
 }  // namespace pellmark
