@@ -155,6 +155,32 @@ bool CPellmarkDoc::HoldsQtiText(const std::string& href) const {
   return QtiHeadOfFile(contentDirectory, href).isQti;
 }
 
+std::vector<BankOutlineEntry> CPellmarkDoc::QtiBankOutline(const std::string& href) const {
+  // Most QTI files are quizzes: only a bank is read through.
+  if (!IsPackage() || FileHeadInFolder(contentDirectory, href).find("<objectbank") ==
+                          std::string::npos)
+    return {};
+  std::string text, error;
+  if (!ReadResourceFile(contentDirectory, contentDirectory + "/" + href, &text, &error)) return {};
+  SilentHost quiet;
+  XmlDocument bank(&quiet);
+  bank.Parse(std::move(text));
+  return BankSectionOutline(bank);
+}
+
+void CPellmarkDoc::ShowQtiItem(DocumentView* sender, const std::string& href,
+                               const std::string& address) {
+  std::string failure;
+  if (!LoadQtiFile(contentDirectory + "/" + href, &failure)) {
+    ShowBodyHtml(sender, FailurePage(failure));
+    return;
+  }
+  ParseFileText();
+  requestedItem_ = address;
+  pageMode = ItemPreviewRequested;
+  UpdateAllViews(sender);
+}
+
 bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
   const size_t slash = path.rfind('/');
   itemBaseUrl =
