@@ -90,6 +90,14 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
     const NodeKind kind = resource->Kind();
     const std::string address = contentDirectory + "/" + resource->Href();
     std::string text, error;
+    const std::string unread =
+        kind == KindQti ? ""
+                        : UnreadLmsFormat(FileHeadInFolder(contentDirectory, resource->Href()));
+    if (!unread.empty()) {
+      // An LMS's own question format, which is not read, is named.
+      ShowBodyHtml(sender, FailurePage(unread));
+      return;
+    }
     if (HasCartridgeResourcePage(resource->type) &&
         ReadResourceFile(contentDirectory, address, &text, &error)) {
       // Shown from its fields: the raw XML would read as words run together.

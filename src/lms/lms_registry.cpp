@@ -82,6 +82,14 @@ std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root, const ContentP
   return files;
 }
 
+std::string UnreadLmsFormat(std::string_view head) {
+  for (const PackageRule* rule : PackageRules()) {
+    std::string said = rule->UnreadFormat(head);
+    if (!said.empty()) return said;
+  }
+  return "";
+}
+
 std::string WithReferencedItems(const std::string& root, const std::string& href,
                                 std::string text) {
   for (const PackageRule* rule : PackageRules()) {

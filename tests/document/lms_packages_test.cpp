@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/pellmark_doc.h"
@@ -42,6 +44,10 @@ std::string BlackboardQti(const std::string& title, const std::string& type,
          "</bbmd_assessmenttype></assessmentmetadata><section><sectionmetadata/>" + items +
          "</section></assessment></questestinterop>";
 }
+
+constexpr std::string_view kBlackboardPoolFormat =
+    "This is a question pool in the POOL format of Blackboard 5 and 6, not QTI: "
+    "Pellmark reads the QTI that Blackboard Learn exports.";
 
 std::string D2lItem(const std::string& ident, const std::string& text) {
   return "<item ident='" + ident + "' label='" + ident + "' title='" + ident +
@@ -308,15 +314,46 @@ TEST_F(LmsPackagesTest, ADatFileOpensOnItsOwnWhenItHoldsQtiText) {
   EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
   EXPECT_EQ(LinkCount(doc.GetItemListHtml()), 1);
 
-  for (const char* other : {"<?xml version='1.0'?><POOL/>", "", "\x89PNG"}) {
+  // Blackboard's own pool format is named as such.
+  const std::string cannot(CPellmarkDoc::kCannotDisplay);
+  const std::string pool = cannot + "\r\n" + std::string(kBlackboardPoolFormat);
+  const std::pair<const char*, std::string> others[] = {
+      {"<?xml version='1.0'?><POOL><TITLE value='Pool A'/></POOL>", pool},
+      {"", cannot},
+      {"\x89PNG", cannot},
+      {"<?xml version='1.0'?><COURSE><POOL/></COURSE>", cannot}};
+  for (const auto& [other, message] : others) {
     SCOPED_TRACE(other);
     RecordingHost caseHost;
     CPellmarkDoc fresh(caseHost);
     fresh.OnOpenDocument(scratch.Write("export/res00009.dat", other));
     ASSERT_EQ(caseHost.messages.size(), 1u);
-    EXPECT_EQ(caseHost.messages[0].text, CPellmarkDoc::kCannotDisplay);
+    EXPECT_EQ(caseHost.messages[0].text, message);
     EXPECT_EQ(fresh.GetDocumentKind(), NoContent);
   }
+}
+
+// A Blackboard 6 package may hold a pool in Blackboard's own format: its
+// resource says so instead of showing nothing new.
+TEST_F(LmsPackagesTest, ABlackboardPoolInItsOwnFormatIsNamed) {
+  const std::string manifest =
+      "<?xml version='1.0' encoding='UTF-8'?>\n"
+      "<manifest identifier='man00001' xmlns:bb='http://www.blackboard.com/content-packaging/'>"
+      "<organizations/><resources><resource bb:file='res00001.dat' bb:title='Old Pool'"
+      " identifier='res00001' type='assessment/x-bb-pool' xml:base='res00001'/></resources>"
+      "</manifest>";
+  ASSERT_TRUE(doc.OnOpenDocument(
+      Zip("old.zip", {{"imsmanifest.xml", manifest},
+                      {"res00001.dat",
+                       "<?xml version='1.0' encoding='utf-8'?>\n<POOL><TITLE value='Old Pool'/>"
+                       "<QUESTIONLIST><QUESTION id='q1' class='QUESTION_ESSAY' points='1'/>"
+                       "</QUESTIONLIST><QUESTION_ESSAY id='q1'><BODY><TEXT>Why?</TEXT></BODY>"
+                       "</QUESTION_ESSAY></POOL>"}})));
+  doc.ShowBodyHtml(nullptr, "marker");
+  doc.ShowResourceAt(nullptr, 0);
+  EXPECT_EQ(doc.GetPageMode(), BodyHtml);
+  EXPECT_NE(doc.GetPageHtml().find(kBlackboardPoolFormat), std::string::npos) << doc.GetPageHtml();
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
