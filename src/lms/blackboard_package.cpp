@@ -1,7 +1,7 @@
 #include "lms/blackboard_package.h"
 
-#include "common/host.h"
 #include "package/package_resource.h"
+#include "package/qti_head.h"
 #include "render/text_references.h"
 #include "xml/xml_document.h"
 
@@ -31,18 +31,9 @@ void BlackboardPackageRule::ReadResource(const XmlDocument& manifest, int elemen
 }
 
 std::string BlackboardPackageRule::UnreadFormat(std::string_view head) const {
-  SilentHost quiet;
-  XmlDocument text(&quiet);
-  text.Parse(std::string(head));
-  for (int block = 0; block < text.BlockCount(); ++block) {
-    const int16_t kind = text.blocks()[static_cast<size_t>(block)].kind;
-    if (kind != StartTag && kind != EmptyTag) continue;
-    // The root decides.
-    if (text.ElementName(block) != "POOL") return "";
-    return "This is a question pool in the POOL format of Blackboard 5 and 6, not QTI: "
-           "Pellmark reads the QTI that Blackboard Learn exports.";
-  }
-  return "";
+  if (RootElementName(head) != "POOL") return "";
+  return "This is a question pool in the POOL format of Blackboard 5 and 6, not QTI: "
+         "Pellmark reads the QTI that Blackboard Learn exports.";
 }
 
 }  // namespace pellmark
