@@ -79,6 +79,8 @@ size_t ElementEnd(const XmlDocument& document, int index) {
 
 std::string D2lPackageRule::WithReferencedItems(const std::string& root, const std::string& href,
                                                 const std::string& text) const {
+  // Most quizzes reference nothing: they are not read twice.
+  if (text.find("<itemref") == std::string::npos) return "";
   SilentHost quiet;
   XmlDocument quiz(&quiet);
   quiz.Parse(text);
