@@ -39,6 +39,18 @@ std::string FileNamedBy(const XmlDocument& quiz, int itemref) {
   return "";
 }
 
+// The child of the reference `itemref` named `name` in D2L's namespace
+// (any prefix), as written; "" when there is none.
+std::string D2lChild(const XmlDocument& quiz, int itemref, std::string_view name) {
+  for (int child = quiz.FindChild(itemref, ""); child != -1; child = quiz.FindSibling(child, "")) {
+    const std::string element = quiz.ElementName(child);
+    const size_t colon = element.find(':');
+    if (colon != std::string::npos && std::string_view(element).substr(colon + 1) == name)
+      return quiz.ElementXml(child);
+  }
+  return "";
+}
+
 // `reference` (D2L may write "\" between folders) relative to the folder
 // of the package file `href`.
 std::string BesideFile(std::string_view href, std::string reference) {
@@ -106,7 +118,13 @@ std::string D2lPackageRule::WithReferencedItems(const std::string& root, const s
     if (item == file.items.end() || start < copied || !file.placed.insert(item->second).second)
       continue;
     whole.append(quiz.text(), copied, start - copied);
-    whole += file.document.ElementXml(item->second);
+    // The points the quiz gives the question ride on its reference: they
+    // go into the item, first after its start tag, where the D2L rule
+    // reads them before the library's weighting.
+    std::string itemXml = file.document.ElementXml(item->second);
+    const XmlBlock& startTag = file.document.blocks()[static_cast<size_t>(item->second)];
+    if (startTag.kind == StartTag) itemXml.insert(startTag.length, D2lChild(quiz, ref, "points"));
+    whole += itemXml;
     copied = ElementEnd(quiz, ref);
   }
   if (copied == 0) return "";

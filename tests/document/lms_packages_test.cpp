@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/pellmark_doc.h"
+#include "lms/lms_registry.h"
+#include "pages/item_address.h"
 #include "support/form_post.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
@@ -201,9 +203,10 @@ std::string D2lTrueFalse(const std::string& number, const std::string& text) {
          "</respcondition></resprocessing></item>";
 }
 
-std::string D2lReference(const std::string& label, const std::string& file) {
+std::string D2lReference(const std::string& label, const std::string& file,
+                         const std::string& points = "1.000000000") {
   return "<itemref linkrefid='" + label + "' d2l_2p0:page='1'><d2l_2p0:file href='" + file +
-         "'/><d2l_2p0:points>1.000000000</d2l_2p0:points></itemref>";
+         "'/><d2l_2p0:points>" + points + "</d2l_2p0:points></itemref>";
 }
 
 // A quiz that draws from the library lists the library's questions by
@@ -232,7 +235,7 @@ TEST_F(LmsPackagesTest, D2lQuizReferencesAreTheLibrarysQuestions) {
       " ident='res_quiz_7'><section ident='CONTAINER_SECTION'>" + D2lTrueFalse("5", "Inline.") +
       "<section ident='RAND_1' title='From the pool'><selection_ordering><order"
       " order_type='Random'/></selection_ordering>\n" + D2lReference("QUES_10_1", "questiondb.xml") +
-      "\n" + D2lReference(" QUES_11_1 ", "questiondb.xml") +
+      "\n" + D2lReference(" QUES_11_1 ", "questiondb.xml", "2.500000000") +
       D2lReference("QUES_99_1", "questiondb.xml") + D2lReference("QUES_10_1", "questiondb.xml") +
       D2lReference("QUES_10_1", "../questiondb.xml") +
       "</section></section></assessment></questestinterop>";
@@ -252,6 +255,10 @@ TEST_F(LmsPackagesTest, D2lQuizReferencesAreTheLibrarysQuestions) {
       PostedFormBody(doc.GetItemPreviewHtml("OBJ_10"), {{"itm0_LID_5f10", "T_10"}});
   EXPECT_NE(doc.GetItemResultHtml(body, "OBJ_10").find("SCORE = 100"), std::string::npos);
   EXPECT_NE(doc.GetAnswerKeyListHtml().find("Ice floats."), std::string::npos);
+  // The quiz's points for each question are its reference's.
+  const XmlDocument& qti = doc.GetQtiDocument();
+  EXPECT_EQ(QuizQuestionPoints(qti, FindItemByAddress(qti, "OBJ_10")), 1.0);
+  EXPECT_EQ(QuizQuestionPoints(qti, FindItemByAddress(qti, "OBJ_11")), 2.5);
   EXPECT_TRUE(host.messages.empty());
 }
 
