@@ -25,6 +25,7 @@ enum PageMode : int32_t {
   ItemResult = 7,
   TestForm = 8,    // a whole test to take
   TestResult = 9,  // a whole test scored
+  ItemPreviewRequested = 10,  // a QTI text was just parsed to show one item
 };
 
 }  // namespace pellmark

@@ -21,6 +21,7 @@
 #include "archive/entry_path.h"
 #include "archive/temp_directory.h"
 #include "document/xml_read_ahead.h"
+#include "lms/lms_registry.h"
 #include "package/qti_head.h"
 #include "package/qti_resources.h"
 #include "qti2/qti2_item_file.h"
@@ -28,6 +29,13 @@
 namespace pellmark {
 
 namespace {
+
+// The first bytes of the file at `path` (absolute), as a QTI head is read.
+std::string HeadOfPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return FileHeadInFolder(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1));
+}
 
 // The check the framework makes before a document reads a file: it must
 // open for reading. Only regular files count: a folder cannot be read, and
@@ -112,7 +120,10 @@ bool CPellmarkDoc::OnOpenDocument(const std::string& requested) {
     // Blackboard keeps its tests and pools in ".dat" files.
     opened = OpenXmlFile(path);
   } else {
-    ShowMessage(kCannotDisplay);
+    // Blackboard's own pool format says which it is.
+    const std::string unread = extension == "dat" ? UnreadLmsFormat(HeadOfPath(path)) : "";
+    ShowMessage(unread.empty() ? std::string(kCannotDisplay)
+                               : std::string(kCannotDisplay) + "\r\n" + unread);
   }
   if (opened) {
     pathName_ = path;

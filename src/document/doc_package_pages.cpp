@@ -90,6 +90,14 @@ void CPellmarkDoc::ShowResource(DocumentView* sender,
     const NodeKind kind = resource->Kind();
     const std::string address = contentDirectory + "/" + resource->Href();
     std::string text, error;
+    const std::string unread =
+        kind == KindQti ? ""
+                        : UnreadLmsFormat(FileHeadInFolder(contentDirectory, resource->Href()));
+    if (!unread.empty()) {
+      // An LMS's own question format, which is not read, is named.
+      ShowBodyHtml(sender, FailurePage(unread));
+      return;
+    }
     if (HasCartridgeResourcePage(resource->type) &&
         ReadResourceFile(contentDirectory, address, &text, &error)) {
       // Shown from its fields: the raw XML would read as words run together.
@@ -155,6 +163,32 @@ bool CPellmarkDoc::HoldsQtiText(const std::string& href) const {
   return QtiHeadOfFile(contentDirectory, href).isQti;
 }
 
+std::vector<BankOutlineEntry> CPellmarkDoc::QtiBankOutline(const std::string& href) const {
+  // Most QTI files are quizzes: only a bank is read through.
+  if (!IsPackage() || FileHeadInFolder(contentDirectory, href).find("<objectbank") ==
+                          std::string::npos)
+    return {};
+  std::string text, error;
+  if (!ReadResourceFile(contentDirectory, contentDirectory + "/" + href, &text, &error)) return {};
+  SilentHost quiet;
+  XmlDocument bank(&quiet);
+  bank.Parse(std::move(text));
+  return BankSectionOutline(bank);
+}
+
+void CPellmarkDoc::ShowQtiItem(DocumentView* sender, const std::string& href,
+                               const std::string& address) {
+  std::string failure;
+  if (!LoadQtiFile(contentDirectory + "/" + href, &failure)) {
+    ShowBodyHtml(sender, FailurePage(failure));
+    return;
+  }
+  ParseFileText();
+  requestedItem_ = address;
+  pageMode = ItemPreviewRequested;
+  UpdateAllViews(sender);
+}
+
 bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
   const size_t slash = path.rfind('/');
   itemBaseUrl =
@@ -166,6 +200,11 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
     if (failure != nullptr) *failure = "Cannot read the file.\r\n" + error;
     return false;
   }
+  // A quiz that references items in other files of its package (D2L's
+  // question library) is read with those items in place.
+  std::string relative;
+  if (IsPackage() && PathBelowFolder(contentDirectory, path, &relative))
+    text = WithReferencedItems(contentDirectory, relative, std::move(text));
   SetFileText(std::move(text));
   return true;
 }

@@ -88,12 +88,15 @@ PageMode CPellmarkDoc::SetPageMode(PageMode mode) {
 }
 
 void CPellmarkDoc::ShowItemList(DocumentView* sender) {
-  if (!fileTextIsQtiText_) {
-    qtiDocument.Parse(std::move(fileText));
-    fileText.clear();
-    fileTextIsQtiText_ = true;
-  }
+  ParseFileText();
   RequestItemList(sender);
+}
+
+void CPellmarkDoc::ParseFileText() {
+  if (fileTextIsQtiText_) return;
+  qtiDocument.Parse(std::move(fileText));
+  fileText.clear();
+  fileTextIsQtiText_ = true;
 }
 
 void CPellmarkDoc::SetFileText(std::string text) {

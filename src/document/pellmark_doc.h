@@ -12,6 +12,7 @@
 #include "document/document_view.h"
 #include "archive/zip_extraction.h"
 #include "package/content_package.h"
+#include "pages/bank_outline.h"
 #include "render/text_beside_item.h"
 #include "xml/xml_document.h"
 
@@ -185,8 +186,20 @@ class CPellmarkDoc {
   // Whether the file `href` of the package holds QTI text (by its root
   // element, whatever its extension); false when it cannot be read.
   bool HoldsQtiText(const std::string& href) const;
+  // The folders and questions of the question bank in the package file
+  // `href` (BankSectionOutline); empty when it holds no bank with
+  // sections, or is no file of the loaded package.
+  std::vector<BankOutlineEntry> QtiBankOutline(const std::string& href) const;
+  // Shows the preview of the item `address` of the file `href`, as its
+  // item list would on a click (ItemPreviewRequested); the failure page
+  // when the file cannot be read.
+  void ShowQtiItem(DocumentView* sender, const std::string& href, const std::string& address);
+  // The item that ItemPreviewRequested asks for.
+  const std::string& GetRequestedItem() const { return requestedItem_; }
 
  private:
+  // Parses the file text into the QTI document, once.
+  void ParseFileText();
   bool OpenZipPackage(const std::string& path);
   bool OpenXmlFile(const std::string& path);
   // Extracts `zip` into `directory` and reads its manifest, if it names
@@ -245,6 +258,7 @@ class CPellmarkDoc {
   std::string itemBaseUrl;  // "file://" + folder of the QTI file
   std::string itemFolder_;  // the folder of the QTI file itself
   std::vector<UnlistedQtiFile> questionBanks_;
+  std::string requestedItem_;
 };
 
 }  // namespace pellmark

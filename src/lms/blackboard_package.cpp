@@ -1,6 +1,7 @@
 #include "lms/blackboard_package.h"
 
 #include "package/package_resource.h"
+#include "package/qti_head.h"
 #include "render/text_references.h"
 #include "xml/xml_document.h"
 
@@ -27,6 +28,12 @@ void BlackboardPackageRule::ReadResource(const XmlDocument& manifest, int elemen
   const std::string title = manifest.Attribute(element, "bb:title");
   if (!title.empty() && resource->title.empty())
     resource->title = DecodeTextReferences(title, TextUse::Markup, true);
+}
+
+std::string BlackboardPackageRule::UnreadFormat(std::string_view head) const {
+  if (RootElementName(head) != "POOL") return "";
+  return "This is a question pool in the POOL format of Blackboard 5 and 6, not QTI: "
+         "Pellmark reads the QTI that Blackboard Learn exports.";
 }
 
 }  // namespace pellmark

@@ -16,11 +16,14 @@ namespace pellmark {
 // `organizations` around it. Tests, pools and surveys
 // (assessment/x-bb-qti-test, -pool, -survey) are QTI texts, which their
 // content makes QTI resources; the other types (course/x-bb-...,
-// resource/x-bb-...) are Blackboard's own XML.
+// resource/x-bb-...) are Blackboard's own XML. Blackboard 5 and 6 also
+// wrote pools in an XML of their own, root `POOL` with QUESTION_TRUEFALSE,
+// QUESTION_MULTIPLECHOICE... elements, which is not read: it is named.
 class BlackboardPackageRule final : public PackageRule {
  public:
   void ReadResource(const XmlDocument& manifest, int element,
                     PackageResource* resource) const override;
+  std::string UnreadFormat(std::string_view head) const override;
 };
 
 }  // namespace pellmark

@@ -423,6 +423,11 @@ std::string D2lRule::QuestionType(const XmlDocument& document, int item) const {
 
 std::optional<double> D2lRule::QuestionPoints(const XmlDocument& document, int item) const {
   if (!(!QuestionType(document, item).empty())) return std::nullopt;
+  // A quiz's own points for a library question, brought in with it.
+  const int points = document.FindChild(item, "d2l_2p0:points");
+  if (points != -1)
+    if (std::optional<double> quizPoints = ReadWholeNumber(document.ElementText(points)))
+      return quizPoints;
   return MetadataNumber(document, item, "qmd_weighting");
 }
 

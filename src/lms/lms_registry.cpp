@@ -6,6 +6,7 @@
 #include "lms/canvas_package.h"
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
+#include "lms/d2l_package.h"
 #include "lms/fronter.h"
 #include "lms/ilias.h"
 #include "lms/ilias_package.h"
@@ -51,7 +52,8 @@ const std::vector<const PackageRule*>& PackageRules() {
   static const CanvasPackageRule canvas;
   static const BlackboardPackageRule blackboard;
   static const IliasPackageRule ilias;
-  static const std::vector<const PackageRule*> rules = {&canvas, &blackboard, &ilias};
+  static const D2lPackageRule d2l;
+  static const std::vector<const PackageRule*> rules = {&canvas, &blackboard, &ilias, &d2l};
   return rules;
 }
 
@@ -78,6 +80,23 @@ std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root, const ContentP
     files.insert(files.end(), more.begin(), more.end());
   }
   return files;
+}
+
+std::string UnreadLmsFormat(std::string_view head) {
+  for (const PackageRule* rule : PackageRules()) {
+    std::string said = rule->UnreadFormat(head);
+    if (!said.empty()) return said;
+  }
+  return "";
+}
+
+std::string WithReferencedItems(const std::string& root, const std::string& href,
+                                std::string text) {
+  for (const PackageRule* rule : PackageRules()) {
+    std::string whole = rule->WithReferencedItems(root, href, text);
+    if (!whole.empty()) return whole;
+  }
+  return text;
 }
 
 }  // namespace pellmark

@@ -34,6 +34,13 @@ const std::vector<const PackageRule*>& PackageRules();
 std::string ResolvePackagePath(std::string_view relativePath);
 std::string FullQtiCopyHref(const std::string& root, const PackageResource& resource);
 std::vector<UnlistedQtiFile> UnlistedQti(const std::string& root, const ContentPackage& package);
+// What the first rule that knows the format of the text starting with
+// `head` as its LMS's own says of it (PackageRule::UnreadFormat); "".
+std::string UnreadLmsFormat(std::string_view head);
+// `text` with the items it references in other package files in place,
+// as the first rule that finds such references writes it; else `text`.
+std::string WithReferencedItems(const std::string& root, const std::string& href,
+                                std::string text);
 
 }  // namespace pellmark
 

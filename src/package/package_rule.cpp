@@ -19,4 +19,11 @@ void PackageRule::ReadResource(const XmlDocument&, int, PackageResource*) const 
 
 std::string PackageRule::QtiTitle(const std::string&, const std::string&) const { return ""; }
 
+std::string PackageRule::UnreadFormat(std::string_view) const { return ""; }
+
+std::string PackageRule::WithReferencedItems(const std::string&, const std::string&,
+                                             const std::string&) const {
+  return "";
+}
+
 }  // namespace pellmark

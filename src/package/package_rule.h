@@ -55,6 +55,18 @@ class PackageRule {
   // The title the LMS gives the QTI text `href` (relative to the package
   // folder `root`) beside the text itself, when the text names none; "".
   virtual std::string QtiTitle(const std::string& root, const std::string& href) const;
+
+  // The QTI text `text` of the file `href` (relative to the package folder
+  // `root`) with the items that it references in other files of the
+  // package written in place of the references; "" when it references
+  // none this LMS's way.
+  // When the text that starts with `head` is in the LMS's own question
+  // format, which this viewer does not read, one sentence that says so;
+  // "" otherwise.
+  virtual std::string UnreadFormat(std::string_view head) const;
+
+  virtual std::string WithReferencedItems(const std::string& root, const std::string& href,
+                                          const std::string& text) const;
 };
 
 }  // namespace pellmark

@@ -52,39 +52,6 @@ size_t DeclarationEnd(std::string_view text, size_t at) {
   return std::string_view::npos;
 }
 
-// The name of the root element of `text`, past what may stand before it;
-// "" when something else comes first or the head ends before the name does.
-std::string_view RootName(std::string_view text) {
-  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
-  size_t at = 0;
-  for (;;) {
-    at = SkipWhiteSpace(text, at);
-    if (at >= text.size() || text[at] != '<') return {};
-    const std::string_view rest = text.substr(at);
-    size_t end;
-    if (rest.starts_with("<?")) {
-      end = text.find("?>", at + 2);
-      if (end != std::string_view::npos) end += 2;
-    } else if (rest.starts_with("<!--")) {
-      end = text.find("-->", at + 4);
-      if (end != std::string_view::npos) end += 3;
-    } else if (rest.starts_with("<!")) {
-      end = DeclarationEnd(text, at);
-    } else {
-      break;
-    }
-    if (end == std::string_view::npos) return {};
-    at = end;
-  }
-  const size_t name = at + 1;
-  size_t stop = name;
-  while (stop < text.size() && !IsWhiteSpace(text[stop]) && text[stop] != '>' &&
-         text[stop] != '/')
-    ++stop;
-  if (stop >= text.size()) return {};
-  return text.substr(name, stop - name);
-}
-
 // The title of the first assessment or objectbank whose start tag lies
 // whole within the head.
 std::string TitleInHead(std::string_view head) {
@@ -118,6 +85,37 @@ std::string HeadOf(const UniqueFd& fd, size_t bytes) {
 
 }  // namespace
 
+std::string_view RootElementName(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  size_t at = 0;
+  for (;;) {
+    at = SkipWhiteSpace(text, at);
+    if (at >= text.size() || text[at] != '<') return {};
+    const std::string_view rest = text.substr(at);
+    size_t end;
+    if (rest.starts_with("<?")) {
+      end = text.find("?>", at + 2);
+      if (end != std::string_view::npos) end += 2;
+    } else if (rest.starts_with("<!--")) {
+      end = text.find("-->", at + 4);
+      if (end != std::string_view::npos) end += 3;
+    } else if (rest.starts_with("<!")) {
+      end = DeclarationEnd(text, at);
+    } else {
+      break;
+    }
+    if (end == std::string_view::npos) return {};
+    at = end;
+  }
+  const size_t name = at + 1;
+  size_t stop = name;
+  while (stop < text.size() && !IsWhiteSpace(text[stop]) && text[stop] != '>' &&
+         text[stop] != '/')
+    ++stop;
+  if (stop >= text.size()) return {};
+  return text.substr(name, stop - name);
+}
+
 QtiHead ReadQtiHead(std::string_view head) {
   std::string converted;
   if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) {
@@ -125,7 +123,7 @@ QtiHead ReadQtiHead(std::string_view head) {
     if (ConvertMarkedUtf16(&converted)) head = converted;
   }
   QtiHead result;
-  const std::string_view root = RootName(head);
+  const std::string_view root = RootElementName(head);
   for (std::string_view name : kQtiRoots)
     if (root == name) result.isQti = true;
   if (result.isQti) result.title = TitleInHead(head);

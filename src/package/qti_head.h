@@ -20,6 +20,12 @@ struct QtiHead {
   std::string title;
 };
 
+// The name of the root element of the text that starts with `head`, past
+// what may stand before it (a byte order mark, the XML declaration,
+// processing instructions, comments, a document type declaration); ""
+// when something else comes first or the head ends before the name does.
+std::string_view RootElementName(std::string_view head);
+
 // How many bytes of a file are read to tell its root element and title.
 inline constexpr size_t kQtiHeadBytes = 8192;
 

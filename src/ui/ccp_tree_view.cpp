@@ -29,6 +29,7 @@ void CCPTreeView::BuildTree() {
   pane_.DeleteAll();
   resourceNodes_.clear();
   itemNodes_.clear();
+  bankOutlines_.clear();
   shownNode_ = NoTreeNode;
   if (!document_.IsPackage()) return;
   const ContentPackage& package = document_.GetPackage();
@@ -77,7 +78,43 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
       InsertNode(node, resource->Dependency(static_cast<int>(j)),
                  PictureDependency, j, NodeDependency);
     }
+    if (resource->Kind() == KindQti) AddBankOutline(node, i);
   }
+}
+
+void CCPTreeView::AddBankOutline(TreeNode resourceNode, uint32_t resource) {
+  std::vector<BankOutlineEntry> outline = document_.QtiBankOutline(
+      document_.GetPackage().ResourceAt(static_cast<int>(resource))->Href());
+  if (outline.empty()) return;
+  // The innermost folder open at each depth.
+  std::vector<TreeNode> folders = {resourceNode};
+  for (uint32_t n = 0; n < ShownNodeCount(static_cast<int>(outline.size())); ++n) {
+    const BankOutlineEntry& entry = outline[n];
+    folders.resize(static_cast<size_t>(entry.depth) + 1);
+    TreeNode node =
+        entry.section ? InsertNode(folders.back(), entry.name, PictureResources, n, NodeBankSection)
+                      : InsertNode(folders.back(), entry.name, KindQti, n, NodeBankQuestion);
+    if (entry.section) folders.push_back(node);
+  }
+  bankOutlines_.emplace(resource, std::move(outline));
+}
+
+void CCPTreeView::ShowBankNode(TreeNode node) {
+  TreeNode resourceNode = pane_.Parent(node);
+  while (resourceNode != NoTreeNode && GetNodeType(resourceNode) == NodeBankSection)
+    resourceNode = pane_.Parent(resourceNode);
+  if (resourceNode == NoTreeNode) return;
+  const uint32_t resource = GetNodeIndex(resourceNode);
+  const auto outline = bankOutlines_.find(resource);
+  const PackageResource* model = document_.GetPackage().ResourceAt(static_cast<int>(resource));
+  if (outline == bankOutlines_.end() || model == nullptr) return;
+  const uint32_t index = GetNodeIndex(node);
+  if (index >= outline->second.size()) return;
+  const BankOutlineEntry& entry = outline->second[index];
+  if (entry.section)
+    document_.ShowQtiFile(this, model->Href());
+  else
+    document_.ShowQtiItem(this, model->Href(), entry.address);
 }
 
 void CCPTreeView::AddQuestionBanks(TreeNode root) {
@@ -210,6 +247,10 @@ void CCPTreeView::OnSelchanged(TreeNode node) {
     case NodeQuestionBank:
       document_.ShowQuestionBank(this, static_cast<int>(index));
       return;
+    case NodeBankSection:
+    case NodeBankQuestion:
+      ShowBankNode(node);
+      return;
     case NodeFile:
       // A quiz resource opens its full copy, where its LMS exported one;
       // its own file still shows the copy the manifest names.
@@ -224,7 +265,7 @@ void CCPTreeView::OnSelchanged(TreeNode node) {
              (type >= NodeFile && type <= static_cast<uint32_t>(KindOtherFile))) {
     document_.ShowBodyHtml(this, std::string(StillToCopeHtml));
   }
-  // 9 and every type above 22: nothing.
+  // 9 and every other type above 22: nothing.
 }
 
 }  // namespace pellmark

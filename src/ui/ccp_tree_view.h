@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/document_view.h"
 #include "document/pellmark_doc.h"
@@ -20,7 +21,9 @@ namespace pellmark {
 // its page.
 //
 // A Canvas cartridge's question banks, which its manifest does not call
-// QTI, get a folder of their own.
+// QTI, get a folder of their own. A question bank resource that keeps its
+// questions in sections (D2L's library) shows them as folders of
+// questions below the resource.
 //
 // Nodes keep only their type and their index in the model's lists, so the
 // tree is valid while the model stays as it was; it is rebuilt after every
@@ -93,6 +96,10 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   // false for other file nodes.
   bool ShowQtiResourceFile(TreeNode fileNode);
   void ShowItemPage(std::string_view kindText, const PackageItem* item);
+  // The folders and questions of a question bank resource below its node.
+  void AddBankOutline(TreeNode resourceNode, uint32_t resource);
+  // Shows the page of a bank folder (the bank's item list) or question.
+  void ShowBankNode(TreeNode node);
 
   CPellmarkDoc& document_;
   TreePane& pane_;
@@ -100,6 +107,8 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   // first of each wins.
   std::map<std::string, TreeNode> resourceNodes_;
   std::map<std::string, TreeNode> itemNodes_;
+  // The outline of each question bank resource with one, by resource index.
+  std::map<uint32_t, std::vector<BankOutlineEntry>> bankOutlines_;
   TreeNode shownNode_ = NoTreeNode;
   bool quiet_ = false;
 };

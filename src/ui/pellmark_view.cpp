@@ -122,6 +122,11 @@ void CPellmarkView::OnUpdate(DocumentView* sender) {
       pane_.Stop();
       ShowItemListPage();
       break;
+    case ItemPreviewRequested:
+      ++qtiText_;
+      pane_.Stop();
+      ShowItemPreviewPage(document_.GetRequestedItem());
+      break;
     default:
       ShowHtmlText(std::string(MissingPageText));
       break;
@@ -355,6 +360,7 @@ void CPellmarkView::Reload() {
 std::string CPellmarkView::PageCharset() const {
   switch (document_.GetPageMode()) {
     case ItemListRequested:
+    case ItemPreviewRequested:
     case ItemList:
     case ItemPreview:
     case ItemResult:

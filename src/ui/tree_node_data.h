@@ -24,6 +24,10 @@ enum TreeNodeType : uint32_t {
   // keeps beside the manifest (Canvas), which the manifest does not list.
   NodeQuestionBanks = 23,  // the "question banks" folder
   NodeQuestionBank = 24,   // index: in CPellmarkDoc::GetQuestionBanks
+  // The folders and questions of a question bank resource (D2L's library),
+  // below its resource; index: in the bank's outline (QtiBankOutline).
+  NodeBankSection = 25,
+  NodeBankQuestion = 26,
 };
 
 // Pictures of the nodes that are no model object; the others show the

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/pellmark_doc.h"
+#include "lms/lms_registry.h"
+#include "pages/item_address.h"
+#include "support/form_post.h"
 #include "support/recording_host.h"
 #include "support/scratch_folder.h"
 #include "support/zip_writer.h"
@@ -41,6 +46,10 @@ std::string BlackboardQti(const std::string& title, const std::string& type,
          "</bbmd_assessmenttype></assessmentmetadata><section><sectionmetadata/>" + items +
          "</section></assessment></questestinterop>";
 }
+
+constexpr std::string_view kBlackboardPoolFormat =
+    "This is a question pool in the POOL format of Blackboard 5 and 6, not QTI: "
+    "Pellmark reads the QTI that Blackboard Learn exports.";
 
 std::string D2lItem(const std::string& ident, const std::string& text) {
   return "<item ident='" + ident + "' label='" + ident + "' title='" + ident +
@@ -175,6 +184,84 @@ TEST_F(LmsPackagesTest, D2lQuestionLibraryAndQuizzesOpenWithoutOrganizations) {
   EXPECT_EQ(LinkCount(ItemListOf(1)), 1);
 }
 
+// A D2L True/False question as the library and quizzes write it: the
+// quiz names it by its label, not its ident.
+std::string D2lTrueFalse(const std::string& number, const std::string& text) {
+  return "<item d2l_2p0:id='" + number + "' ident='OBJ_" + number + "' label='QUES_" + number +
+         "_1' d2l_2p0:page='1' title='Q" + number + "'><itemmetadata><qtimetadata>"
+         "<qti_metadatafield><fieldlabel>qmd_questiontype</fieldlabel><fieldentry>True/False"
+         "</fieldentry></qti_metadatafield></qtimetadata></itemmetadata><presentation><flow>"
+         "<material><mattext texttype='text/html'>" + text + "</mattext></material>"
+         "<response_lid ident='LID_" + number + "' rcardinality='Single'><render_choice>"
+         "<flow_label class='Block'><response_label ident='T_" + number + "'><flow_mat><material>"
+         "<mattext texttype='text/plain'>True</mattext></material></flow_mat></response_label>"
+         "</flow_label><flow_label class='Block'><response_label ident='F_" + number + "'>"
+         "<flow_mat><material><mattext texttype='text/plain'>False</mattext></material></flow_mat>"
+         "</response_label></flow_label></render_choice></response_lid></flow></presentation>"
+         "<resprocessing><respcondition><conditionvar><varequal respident='LID_" + number +
+         "'>T_" + number + "</varequal></conditionvar><setvar action='Set'>100.000000000</setvar>"
+         "</respcondition></resprocessing></item>";
+}
+
+std::string D2lReference(const std::string& label, const std::string& file,
+                         const std::string& points = "1.000000000") {
+  return "<itemref linkrefid='" + label + "' d2l_2p0:page='1'><d2l_2p0:file href='" + file +
+         "'/><d2l_2p0:points>" + points + "</d2l_2p0:points></itemref>";
+}
+
+// A quiz that draws from the library lists the library's questions by
+// reference (label and file); they are the quiz's questions: listed under
+// its sections, previewed, scored and in its key. A reference to nothing,
+// to a file outside the package, or to a question placed already is left
+// out.
+TEST_F(LmsPackagesTest, D2lQuizReferencesAreTheLibrarysQuestions) {
+  const std::string manifest =
+      "<?xml version='1.0' encoding='UTF-8'?><manifest identifier='D2L_7'"
+      " xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0'"
+      " xmlns='http://www.imsglobal.org/xsd/imscp_v1p1'><resources>"
+      "<resource identifier='res_quiz_7' type='webcontent' d2l_2p0:material_type='d2lquiz'"
+      " href='quiz_d2l_7.xml' title='Pool Quiz'/>"
+      "<resource identifier='res_question_library' type='webcontent'"
+      " d2l_2p0:material_type='d2lquestionlibrary' href='questiondb.xml' title='Question Library'/>"
+      "</resources></manifest>";
+  const std::string library =
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<questestinterop>\n"
+      "<objectbank xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0' ident='QLIB_7'>\n"
+      "<section ident='SECT_1' title='Water'>\n" + D2lTrueFalse("10", "Water boils at 100 C.") +
+      D2lTrueFalse("11", "Ice floats.") + "</section></objectbank></questestinterop>";
+  const std::string quiz =
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<questestinterop"
+      " xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0'>\n<assessment title='Pool Quiz'"
+      " ident='res_quiz_7'><section ident='CONTAINER_SECTION'>" + D2lTrueFalse("5", "Inline.") +
+      "<section ident='RAND_1' title='From the pool'><selection_ordering><order"
+      " order_type='Random'/></selection_ordering>\n" + D2lReference("QUES_10_1", "questiondb.xml") +
+      "\n" + D2lReference(" QUES_11_1 ", "questiondb.xml", "2.500000000") +
+      D2lReference("QUES_99_1", "questiondb.xml") + D2lReference("QUES_10_1", "questiondb.xml") +
+      D2lReference("QUES_10_1", "../questiondb.xml") +
+      "</section></section></assessment></questestinterop>";
+  ASSERT_TRUE(doc.OnOpenDocument(Zip("D2LExport_7.zip", {{"imsmanifest.xml", manifest},
+                                                         {"quiz_d2l_7.xml", quiz},
+                                                         {"questiondb.xml", library}})));
+  EXPECT_TRUE(host.messages.empty());
+  const std::string list = ItemListOf(0);
+  EXPECT_EQ(LinkCount(list), 3) << list;
+  const size_t pool = list.find(">From the pool</h4>");
+  ASSERT_NE(pool, std::string::npos) << list;
+  EXPECT_LT(pool, list.find("<a href='#OBJ_10'>"));
+  EXPECT_LT(list.find("<a href='#OBJ_10'>"), list.find("<a href='#OBJ_11'>"));
+  EXPECT_EQ(list.find("Not in the test"), std::string::npos) << list;
+  EXPECT_NE(doc.GetItemPreviewHtml("OBJ_11").find("Ice floats."), std::string::npos);
+  const std::string body =
+      PostedFormBody(doc.GetItemPreviewHtml("OBJ_10"), {{"itm0_LID_5f10", "T_10"}});
+  EXPECT_NE(doc.GetItemResultHtml(body, "OBJ_10").find("SCORE = 100"), std::string::npos);
+  EXPECT_NE(doc.GetAnswerKeyListHtml().find("Ice floats."), std::string::npos);
+  // The quiz's points for each question are its reference's.
+  const XmlDocument& qti = doc.GetQtiDocument();
+  EXPECT_EQ(QuizQuestionPoints(qti, FindItemByAddress(qti, "OBJ_10")), 1.0);
+  EXPECT_EQ(QuizQuestionPoints(qti, FindItemByAddress(qti, "OBJ_11")), 2.5);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // ILIAS exports a pool as one folder of its own files and a QTI file,
 // without an IMS manifest: the QTI file is the package's one resource,
 // named by the pool's title.
@@ -234,15 +321,46 @@ TEST_F(LmsPackagesTest, ADatFileOpensOnItsOwnWhenItHoldsQtiText) {
   EXPECT_EQ(doc.GetPageMode(), ItemListRequested);
   EXPECT_EQ(LinkCount(doc.GetItemListHtml()), 1);
 
-  for (const char* other : {"<?xml version='1.0'?><POOL/>", "", "\x89PNG"}) {
+  // Blackboard's own pool format is named as such.
+  const std::string cannot(CPellmarkDoc::kCannotDisplay);
+  const std::string pool = cannot + "\r\n" + std::string(kBlackboardPoolFormat);
+  const std::pair<const char*, std::string> others[] = {
+      {"<?xml version='1.0'?><POOL><TITLE value='Pool A'/></POOL>", pool},
+      {"", cannot},
+      {"\x89PNG", cannot},
+      {"<?xml version='1.0'?><COURSE><POOL/></COURSE>", cannot}};
+  for (const auto& [other, message] : others) {
     SCOPED_TRACE(other);
     RecordingHost caseHost;
     CPellmarkDoc fresh(caseHost);
     fresh.OnOpenDocument(scratch.Write("export/res00009.dat", other));
     ASSERT_EQ(caseHost.messages.size(), 1u);
-    EXPECT_EQ(caseHost.messages[0].text, CPellmarkDoc::kCannotDisplay);
+    EXPECT_EQ(caseHost.messages[0].text, message);
     EXPECT_EQ(fresh.GetDocumentKind(), NoContent);
   }
+}
+
+// A Blackboard 6 package may hold a pool in Blackboard's own format: its
+// resource says so instead of showing nothing new.
+TEST_F(LmsPackagesTest, ABlackboardPoolInItsOwnFormatIsNamed) {
+  const std::string manifest =
+      "<?xml version='1.0' encoding='UTF-8'?>\n"
+      "<manifest identifier='man00001' xmlns:bb='http://www.blackboard.com/content-packaging/'>"
+      "<organizations/><resources><resource bb:file='res00001.dat' bb:title='Old Pool'"
+      " identifier='res00001' type='assessment/x-bb-pool' xml:base='res00001'/></resources>"
+      "</manifest>";
+  ASSERT_TRUE(doc.OnOpenDocument(
+      Zip("old.zip", {{"imsmanifest.xml", manifest},
+                      {"res00001.dat",
+                       "<?xml version='1.0' encoding='utf-8'?>\n<POOL><TITLE value='Old Pool'/>"
+                       "<QUESTIONLIST><QUESTION id='q1' class='QUESTION_ESSAY' points='1'/>"
+                       "</QUESTIONLIST><QUESTION_ESSAY id='q1'><BODY><TEXT>Why?</TEXT></BODY>"
+                       "</QUESTION_ESSAY></POOL>"}})));
+  doc.ShowBodyHtml(nullptr, "marker");
+  doc.ShowResourceAt(nullptr, 0);
+  EXPECT_EQ(doc.GetPageMode(), BodyHtml);
+  EXPECT_NE(doc.GetPageHtml().find(kBlackboardPoolFormat), std::string::npos) << doc.GetPageHtml();
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

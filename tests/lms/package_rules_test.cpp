@@ -95,5 +95,29 @@ TEST(IliasPackageRuleTest, APoolsQtiTextIsTitledByThePoolFileBesideIt) {
   }
 }
 
+// Blackboard 5 and 6 wrote pools in their own XML, root POOL: named by
+// the root alone, whatever comes before it.
+TEST(BlackboardPackageRuleTest, NamesItsOwnPoolFormatByTheRoot) {
+  const BlackboardPackageRule rule;
+  struct Case {
+    const char* head;
+    bool named;
+  };
+  const Case cases[] = {
+      {"<?xml version='1.0' encoding='utf-8'?>\n<POOL><TITLE value='x'/>", true},
+      {"\xEF\xBB\xBF<!-- exported --><POOL/>", true},
+      {"<POOL", false},  // no root within the head
+      {"<questestinterop><assessment title='POOL'/></questestinterop>", false},
+      {"<COURSE><POOL/></COURSE>", false},
+      {"<pool/>", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    EXPECT_EQ(!rule.UnreadFormat(c.head).empty(), c.named);
+  }
+  EXPECT_EQ(UnreadLmsFormat("<POOL/>"), rule.UnreadFormat("<POOL/>"));
+}
+
 }  // namespace
 }  // namespace pellmark

@@ -264,6 +264,56 @@ TEST_F(CCPTreeViewTest, LmsQtiFilesShowAsQtiResourcesByTheirTitles) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
+// D2L's question library keeps its questions in sections, nested: below
+// the library's resource they are folders of questions. A question shows
+// its preview, a folder the library's item list. A quiz shows no folders.
+TEST_F(CCPTreeViewTest, AQuestionLibrarysSectionsAreFoldersOfItsQuestions) {
+  testing_files::ScratchFolder scratch;
+  const std::string library =
+      "<questestinterop><objectbank ident='QLIB_1'>"
+      "<section ident='SECT_1' title='Chapter 1'><item ident='OBJ_1' label='QUES_1' title='Cells'/>"
+      "<section ident='SECT_2' title='Hard &amp; harder'><item ident='OBJ_2' title='OBJ_2'/>"
+      "</section><item ident='OBJ_3' title='Tissues'/></section>"
+      "<section ident='SECT_3'><item ident='OBJ_4' title='Organs'/></section>"
+      "</objectbank></questestinterop>";
+  scratch.Write("export/questiondb.xml", library);
+  scratch.Write("export/quiz_d2l_1.xml",
+                "<questestinterop><assessment title='Quiz'><section ident='S' title='Part'>"
+                "<item ident='Q' title='Q'/></section></assessment></questestinterop>");
+  Open(scratch.Write(
+      "export/imsmanifest.xml",
+      "<manifest identifier='D2L_1' xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0'>"
+      "<resources><resource identifier='res_question_library' type='webcontent'"
+      " d2l_2p0:material_type='d2lquestionlibrary' href='questiondb.xml' title='Question Library'/>"
+      "<resource identifier='res_quiz_1' type='webcontent' d2l_2p0:material_type='d2lquiz'"
+      " href='quiz_d2l_1.xml' title='Quiz'/></resources></manifest>"));
+  EXPECT_EQ(Listing(pane_), (std::vector<std::string>{
+                                "1 1 0 imsmanifest.xml +",
+                                "  2 2 0 organizations",
+                                "  6 6 0 resources +",
+                                "    15 10 0 Question Library",
+                                "      6 25 0 Chapter 1",
+                                "        15 26 1 Cells",
+                                "        6 25 2 Hard & harder",
+                                "          15 26 3 OBJ_2",
+                                "        15 26 4 Tissues",
+                                "      6 25 5 SECT_3",
+                                "        15 26 6 Organs",
+                                "    15 10 1 Quiz",
+                            }));
+  ShowMarkerPage();
+  tree_.OnSelchanged(Find("OBJ_2", NodeBankQuestion));
+  EXPECT_EQ(document_.GetPageMode(), ItemPreviewRequested);
+  EXPECT_EQ(document_.GetRequestedItem(), "OBJ_2");
+  EXPECT_EQ(document_.GetItemPreviewHtml("OBJ_2").find("ERROR"), std::string::npos);
+  EXPECT_EQ(other_.senders, std::vector<DocumentView*>{&tree_});
+  ShowMarkerPage();
+  tree_.OnSelchanged(Find("Hard & harder", NodeBankSection));
+  EXPECT_EQ(document_.GetPageMode(), ItemListRequested);
+  EXPECT_NE(document_.GetItemListHtml().find("href='#OBJ_4'"), std::string::npos);
+  EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(CCPTreeViewTest, MetadataLeavesShowTheirOwnMetadataAsSource) {
   Open(kPackage + "/imsmanifest.xml");
   struct Case {

@@ -92,6 +92,7 @@ TEST_F(PellmarkViewTest, UpdateFollowsThePageMode) {
       {FullHtml, {"Stop", "LoadHtml"}, "<pre>", FullHtml},
       {ItemListRequested, {"Stop", "Stop", "LoadHtml"}, "QTI Items in current XML file", ItemList},
       {ItemList, {"Stop", "Stop", "LoadHtml"}, "href='#colour'", ItemList},
+      {ItemPreviewRequested, {"Stop", "Stop", "LoadHtml"}, "QTI Item preview", ItemPreview},
       {ItemPreview, {"Stop", "LoadHtml"}, missing, ItemPreview},
       {ItemResult, {"Stop", "LoadHtml"}, missing, ItemResult},
       {static_cast<PageMode>(8), {"Stop", "LoadHtml"}, missing, static_cast<PageMode>(8)},
