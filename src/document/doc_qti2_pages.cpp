@@ -2,6 +2,7 @@
 
 #include "document/page_builders.h"
 #include "document/pellmark_doc.h"
+#include "document/qti2_item_text.h"
 #include "form/form_text.h"
 #include "pages/qti2_test_outline.h"
 #include "qti2/qti2_item_file.h"
@@ -64,6 +65,33 @@ std::string CPellmarkDoc::Qti2TestItemResultHtml(int itemRef, const std::string&
   const int root = ReadTestItem(qtiDocument, itemRef, FilesOfItems(), &file);
   if (root == -1) return MissingTestItem(qtiDocument, itemRef);
   return qti2::ItemResultHtml(file.xml, root, formBody, file.files);
+}
+
+std::vector<TestTreeLine> CPellmarkDoc::TestTreeLines(const PackageResource& resource) const {
+  std::vector<TestTreeLine> lines;
+  if (!resource.type.starts_with("imsqti_test_xmlv")) return lines;
+  std::string text;
+  if (!ReadQti2ItemText(contentDirectory, resource.Href(), &text)) return lines;
+  XmlDocument test(qti2::QuietHost());
+  test.Parse(std::move(text));
+  for (const qti2::TestEntry& entry : qti2::ReadTestEntries(test, qti2::TestRootOf(test))) {
+    TestTreeLine& line = lines.emplace_back();
+    line.depth = static_cast<size_t>(entry.depth);
+    line.item = entry.kind == qti2::TestEntry::ItemRef;
+    switch (entry.kind) {
+      case qti2::TestEntry::Part: line.text = "Part " + entry.identifier; break;
+      case qti2::TestEntry::Section:
+        line.text = entry.title.empty()
+                        ? entry.identifier
+                        : DecodeTextReferences(entry.title, TextUse::Markup, true);
+        break;
+      case qti2::TestEntry::SectionRef:
+      case qti2::TestEntry::ItemRef:
+        line.text = entry.identifier + " (" + entry.href + ")";
+        break;
+    }
+  }
+  return lines;
 }
 
 }  // namespace pellmark

@@ -10,6 +10,7 @@
 #include "lms/lms_registry.h"
 #include "document/doc_codes.h"
 #include "document/document_view.h"
+#include "document/test_tree_line.h"
 #include "archive/zip_extraction.h"
 #include "package/content_package.h"
 #include "render/text_beside_item.h"
@@ -157,6 +158,12 @@ class CPellmarkDoc {
   // The hidden "itemident" field, then the item's answer key
   // (AnswerKeyHtml), or the "ERROR - item ... was not found!" text.
   std::string GetItemAnswerKeyHtml(const std::string& address) const;
+
+  // --- QTI 2.x and 3.0 tests in a package's tree (doc_qti2_pages.cpp) ---
+
+  // The parts, sections and item references of the test that a QTI test
+  // resource holds, in order; none for any other resource.
+  std::vector<TestTreeLine> TestTreeLines(const PackageResource& resource) const;
 
   // --- Package pages (doc_package_pages.cpp) ---
 

@@ -24,6 +24,9 @@ enum TreeNodeType : uint32_t {
   // keeps beside the manifest (Canvas), which the manifest does not list.
   NodeQuestionBanks = 23,  // the "question banks" folder
   NodeQuestionBank = 24,   // index: in CPellmarkDoc::GetQuestionBanks
+  // A part, section or item of a QTI 2.x or 3.0 test resource; index: the
+  // test's resource.
+  NodeTestEntry = 25,
 };
 
 // Pictures of the nodes that are no model object; the others show the
