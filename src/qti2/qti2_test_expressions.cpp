@@ -3,28 +3,16 @@
 // sectionIdentifier, includeCategory and excludeCategory attributes name.
 #include <algorithm>
 
-#include "common/white_space.h"
 #include "qti2/qti2_expression_operators.h"
+#include "qti2/qti2_test_file.h"
 #include "qti2/qti2_test_results.h"
 
 namespace pellmark::qti2 {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t p = 0;
-  while (p < text.size()) {
-    while (p < text.size() && IsWhiteSpace(text[p])) ++p;
-    const size_t start = p;
-    while (p < text.size() && !IsWhiteSpace(text[p])) ++p;
-    if (p > start) words.push_back(text.substr(start, p - start));
-  }
-  return words;
-}
-
-bool HasAnyCategory(const TestItemRecord& item, const std::vector<std::string_view>& categories) {
-  return std::any_of(categories.begin(), categories.end(), [&](std::string_view category) {
+bool HasAnyCategory(const TestItemRecord& item, const std::vector<std::string>& categories) {
+  return std::any_of(categories.begin(), categories.end(), [&](const std::string& category) {
     return std::find(item.categories.begin(), item.categories.end(), category) !=
            item.categories.end();
   });
@@ -39,8 +27,8 @@ std::optional<std::vector<const TestItemRecord*>> Subset(const Node& expression,
     return std::nullopt;
   }
   const std::string& section = expression.Attribute("sectionIdentifier");
-  const std::vector<std::string_view> include = Words(expression.Attribute("includeCategory"));
-  const std::vector<std::string_view> exclude = Words(expression.Attribute("excludeCategory"));
+  const std::vector<std::string> include = SpaceSeparated(expression.Attribute("includeCategory"));
+  const std::vector<std::string> exclude = SpaceSeparated(expression.Attribute("excludeCategory"));
   std::vector<const TestItemRecord*> items;
   for (const TestItemRecord& item : *state.testItems) {
     if (!item.selected) continue;

@@ -16,18 +16,6 @@ bool IsElement(const XmlDocument& qti, int block) {
   return kind == StartTag || kind == EmptyTag;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  size_t p = 0;
-  while (p < text.size()) {
-    while (p < text.size() && IsWhiteSpace(text[p])) ++p;
-    const size_t start = p;
-    while (p < text.size() && !IsWhiteSpace(text[p])) ++p;
-    if (p > start) words.emplace_back(text.substr(start, p - start));
-  }
-  return words;
-}
-
 class EntryReader {
  public:
   explicit EntryReader(const XmlDocument& qti) : qti_(qti) {}
@@ -51,7 +39,7 @@ class EntryReader {
       } else if (name == "assessmentItemRef") {
         TestEntry& item = Add(TestEntry::ItemRef, child, depth);
         item.href = qti_.Attribute(child, "href");
-        item.categories = Words(qti_.Attribute(child, "category"));
+        item.categories = SpaceSeparated(qti_.Attribute(child, "category"));
         item.weights = Weights(child);
       }
     }
@@ -87,6 +75,16 @@ class EntryReader {
 };
 
 }  // namespace
+
+std::vector<std::string> SpaceSeparated(std::string_view text) {
+  std::vector<std::string> words;
+  for (size_t p = SkipWhiteSpace(text, 0); p < text.size(); p = SkipWhiteSpace(text, p)) {
+    const size_t end = FindWhiteSpace(text, p);
+    words.emplace_back(text.substr(p, end - p));
+    p = end;
+  }
+  return words;
+}
 
 bool IsTestRootName(std::string_view rawName) {
   return ElementName(rawName) == "assessmentTest";

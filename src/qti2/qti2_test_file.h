@@ -36,6 +36,9 @@ struct TestEntry {
   std::vector<std::pair<std::string, double>> weights;
 };
 
+// The names of a space-separated list (category, includeCategory...).
+std::vector<std::string> SpaceSeparated(std::string_view text);
+
 // The testParts, sections and item references of the test whose root
 // element is block `root` of `qti`. Sections nested deeper than
 // kMaxTestDepth are left out, so a hostile file cannot exhaust the stack.

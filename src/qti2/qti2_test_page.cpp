@@ -75,13 +75,28 @@ std::string Heading(const XmlDocument& test, const TestEntry& entry) {
   return "<h4 class='test-section'>" + Escaped(title) + "</h4>\n";
 }
 
-std::string QuestionHeading(unsigned number) {
-  return "<h3 class='test-question'>Question " + std::to_string(number) + "</h3>\n";
-}
-
-std::string MissingItem(const TestEntry& entry) {
-  return "<p>The item file " + Escaped(entry.href) +
-         " is not in the package, or holds no QTI item.</p>\n";
+// The file of each item the plan holds, read in turn: `visit` hears the
+// item's number, entry, file and root element, and the page hears the
+// headings and the items that cannot be read.
+template <typename Visit>
+void ForEachItem(const XmlDocument& test, const Qti2TestPlan& plan, const ItemFiles& files,
+                 std::string& html, Visit visit) {
+  unsigned number = 0;
+  for (const TestEntry& entry : plan.entries) {
+    if (entry.kind != TestEntry::ItemRef) {
+      html += Heading(test, entry);
+      continue;
+    }
+    html += "<h3 class='test-question'>Question " + std::to_string(++number) + "</h3>\n";
+    ReferencedFile file;
+    const int item = ReadReferencedFile(files, entry.href, &file) ? ItemRootOf(file.xml) : -1;
+    if (item == -1) {
+      html += "<p>The item file " + Escaped(entry.href) +
+              " is not in the package, or holds no QTI item.</p>\n";
+      continue;
+    }
+    visit(number, entry, file, item);
+  }
 }
 
 }  // namespace
@@ -95,24 +110,13 @@ std::string Qti2TestFormHtml(const XmlDocument& test, int root, const ItemFiles&
     html += "<p class='test-seed'>Drawn with seed " + std::to_string(seed) +
             "; the same seed gives the same test.</p>\n";
   }
-  unsigned number = 0;
-  for (const TestEntry& entry : plan.entries) {
-    if (entry.kind != TestEntry::ItemRef) {
-      html += Heading(test, entry);
-      continue;
-    }
-    html += QuestionHeading(++number);
-    ReferencedFile file;
-    const int item = ReadReferencedFile(files, entry.href, &file) ? ItemRootOf(file.xml) : -1;
-    if (item == -1) {
-      html += MissingItem(entry);
-      continue;
-    }
-    html += StimuliHtml(file.xml, item, file.files);
-    html += WithFieldPrefix(
-        PreviewItemHtml(file.xml, item, file.baseLocation, QuestionSeed(seed, number)),
-        QuestionPrefix(number));
-  }
+  ForEachItem(test, plan, files, html,
+              [&](unsigned number, const TestEntry&, const ReferencedFile& file, int item) {
+                html += StimuliHtml(file.xml, item, file.files);
+                html += WithFieldPrefix(PreviewItemHtml(file.xml, item, file.baseLocation,
+                                                        QuestionSeed(seed, number)),
+                                        QuestionPrefix(number));
+              });
   return html;
 }
 
@@ -122,30 +126,21 @@ std::string Qti2TestResultHtml(const XmlDocument& test, int root, const ItemFile
   std::string html;
   if (plan.random) html += "<p class='test-seed'>Drawn with seed " + std::to_string(seed) + ".</p>\n";
   std::vector<TestItemRecord> records;
-  unsigned number = 0;
-  for (const TestEntry& entry : plan.entries) {
-    if (entry.kind != TestEntry::ItemRef) {
-      html += Heading(test, entry);
-      continue;
-    }
-    html += QuestionHeading(++number);
-    ReferencedFile file;
-    const int item = ReadReferencedFile(files, entry.href, &file) ? ItemRootOf(file.xml) : -1;
-    if (item == -1) {
-      html += MissingItem(entry);
-      continue;
-    }
-    const std::string body = FieldsOfQuestion(formBody, QuestionPrefix(number));
-    html += ItemResultHtml(file.xml, item, body, file.files);
-    const TemplateReader reader = [&file](std::string_view href) -> std::optional<std::string> {
-      std::string text;
-      if (!ReadTextBesideItem(file.files, href, kMostTextFileBytes, &text)) return std::nullopt;
-      return text;
-    };
-    const ItemProcessor processor(file.xml, item, SeedOf(body), reader);
-    const PostedResponses posted = ReadPostedForm(body);
-    records.push_back(RecordOfItem(entry, processor, processor.Respond(posted), posted));
-  }
+  ForEachItem(test, plan, files, html,
+              [&](unsigned number, const TestEntry& entry, const ReferencedFile& file, int item) {
+                const std::string body = FieldsOfQuestion(formBody, QuestionPrefix(number));
+                html += ItemResultHtml(file.xml, item, body, file.files);
+                const TemplateReader reader =
+                    [&file](std::string_view href) -> std::optional<std::string> {
+                  std::string text;
+                  if (!ReadTextBesideItem(file.files, href, kMostTextFileBytes, &text))
+                    return std::nullopt;
+                  return text;
+                };
+                const ItemProcessor processor(file.xml, item, SeedOf(body), reader);
+                const PostedResponses posted = ReadPostedForm(body);
+                records.push_back(RecordOfItem(entry, processor, processor.Respond(posted), posted));
+              });
   const TestOutcomes outcomes = ProcessTestOutcomes(test, root, records);
   html += "<h3 class='test-outcomes'>The test's outcomes</h3>";
   html += "<table class=\"qti-outcomes\"><tr><th>Outcome</th><th>Value</th></tr>";
