@@ -58,6 +58,7 @@ size_t ItemRefTags(std::string_view text) {
 struct Counts {
   int tests = 0;
   int itemsOpened = 0;
+  int stimuliShown = 0;
 };
 
 // The test the document holds lists every item reference as a link, and
@@ -74,6 +75,9 @@ void ExpectTestListed(const CPellmarkDoc& doc, const std::string& name, Counts* 
     const std::string page = doc.GetItemPreviewHtml(item.address);
     EXPECT_EQ(page.find("was not found"), std::string::npos) << name << " " << item.address;
     if (page.find("is not in the package") == std::string::npos) ++counts->itemsOpened;
+    if (page.find("class=\"qti-shared-stimulus") != std::string::npos &&
+        page.find("qti-missing") == std::string::npos)
+      ++counts->stimuliShown;
   }
   ++counts->tests;
 }
@@ -117,8 +121,10 @@ TEST(Qti2TestCorpusTest, EveryPackagedTestListsItsItems) {
     doc.OnCloseDocument();
   }
   EXPECT_GT(counts.tests, 50);
-  // Packages carry their items: most references open.
+  // Packages carry their items: most references open, and the shared
+  // stimuli of their items beside them.
   EXPECT_GT(counts.itemsOpened, 200);
+  EXPECT_GT(counts.stimuliShown, 0);
 }
 
 }  // namespace
