@@ -18,7 +18,9 @@ Value BaseValue(const Node& node, ItemState&, int) {
 Value Variable(const Node& node, ItemState& state, int) {
   const std::string& identifier = node.Attribute("identifier");
   if (state.Find(identifier) == nullptr) {
-    if (std::optional<Value> item = TestItemVariable(state, identifier)) return *item;
+    if (std::optional<Value> item =
+            TestItemVariable(state, identifier, node.Attribute("weightIdentifier")))
+      return *item;
     state.Note("the variable " + identifier + " is not declared in this item");
     return Value::Null();
   }

@@ -35,7 +35,8 @@ std::optional<bool> RespondedCorrectly(const TestItemRecord& record) {
   return correct;
 }
 
-std::optional<Value> TestItemVariable(const ItemState& state, std::string_view identifier) {
+std::optional<Value> TestItemVariable(const ItemState& state, std::string_view identifier,
+                                      std::string_view weightIdentifier) {
   if (state.testItems == nullptr) return std::nullopt;
   const size_t dot = identifier.find('.');
   if (dot == std::string_view::npos) return std::nullopt;
@@ -43,7 +44,10 @@ std::optional<Value> TestItemVariable(const ItemState& state, std::string_view i
   for (const TestItemRecord& record : *state.testItems) {
     if (record.identifier != item) continue;
     const Value* value = record.Find(identifier.substr(dot + 1));
-    return value != nullptr ? *value : Value::Null();
+    if (value == nullptr) return Value::Null();
+    const Atom* number = value->IsSingle() ? value->SingleAtom() : nullptr;
+    if (weightIdentifier.empty() || number == nullptr || !IsNumeric(number->type)) return *value;
+    return Value::Float(number->AsNumber() * record.Weight(weightIdentifier));
   }
   return std::nullopt;
 }

@@ -42,9 +42,11 @@ struct TestItemRecord {
 std::optional<bool> RespondedCorrectly(const TestItemRecord& record);
 
 // The value of "ITEM.VARIABLE", the variable of an item of the test as
-// outcome processing names it; nothing when the state has no test or the
-// test no such item.
-std::optional<Value> TestItemVariable(const ItemState& state, std::string_view identifier);
+// outcome processing names it, a number weighted by the item's weight
+// `weightIdentifier` when one is named; nothing when the state has no
+// test or the test no such item.
+std::optional<Value> TestItemVariable(const ItemState& state, std::string_view identifier,
+                                      std::string_view weightIdentifier = {});
 
 }  // namespace pellmark::qti2
 

@@ -86,6 +86,9 @@ TEST(Qti2TestOperatorsTest, EachOperatorReadsItsSubsetOfTheTest) {
       {R"(<outcomeMinimum outcomeIdentifier="SCORE" sectionIdentifier="S1"/>)", "NULL"},
       {R"(<qti-outcome-minimum outcome-identifier="SCORE" exclude-category="cat2"/>)", "[0]"},
       {R"(<variable identifier="B.SCORE"/>)", "0.5"},
+      {R"(<variable identifier="A.SCORE" weightIdentifier="W"/>)", "2"},
+      {R"(<variable identifier="B.SCORE" weightIdentifier="W"/>)", "0.5"},
+      {R"(<variable identifier="E.SCORE"/>)", "NULL"},
   };
   const std::vector<TestItemRecord> items = Items();
   for (const auto& c : cases) {
