@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "pages/item_list.h"
 #include "document/pellmark_doc.h"
 #include "common/text_encoding.h"
@@ -10,8 +8,8 @@
 #include "pages/item_guidance.h"
 #include "pages/preview_and_evaluate.h"
 #include "qti2/qti2_item_file.h"
-#include "qti2/qti2_item_page.h"
 #include "qti2/qti2_result_page.h"
+#include "qti2/qti2_test_file.h"
 #include "pages/test_outline.h"
 #include "pages/test_plan.h"
 #include "document/page_builders.h"
@@ -55,6 +53,10 @@ std::string CPellmarkDoc::GetItemListHtml() const {
 void CPellmarkDoc::AppendItemListHtml(std::string& html) const {
   // An assessment's list shows its structure and offers to take it; other
   // lists, a bank's too, stay as they are.
+  if (const int test = qti2::TestRootOf(qtiDocument); test != -1) {
+    html += Qti2TestOutline(test);
+    return;
+  }
   if (FindAssessment(qtiDocument) != -1) {
     html += TestOutlineHtml(qtiDocument, ItemPagesAreUtf8(), kTakeTestFragment);
     return;
@@ -66,11 +68,9 @@ std::string CPellmarkDoc::GetItemPreviewHtml(const std::string& address) const {
   std::string html = ItemAddressField(address);
   const int item = FindItemByAddress(qtiDocument, address);
   if (item == -1) return html + ItemNotFound(address);
-  if (qti2::ItemRootOf(qtiDocument) == item) {
-    // Each showing draws its own order; the page keeps the seed it used.
-    const auto seed = static_cast<uint32_t>(std::time(nullptr));
-    return html + qti2::PreviewItemHtml(qtiDocument, item, ItemBaseLocation(), seed);
-  }
+  if (qti2::ItemRootOf(qtiDocument) == item)
+    return html + Qti2ItemPreviewHtml(qtiDocument, item, FilesOfItems(), ItemBaseLocation());
+  if (qti2::TestRootOf(qtiDocument) != -1) return html + Qti2TestItemPreviewHtml(item);
   html += MaterialAroundItem(qtiDocument, item, &host_, ItemBaseLocation(), ItemPagesAreUtf8(),
                              FilesOfItems());
   html += PreviewItem(ItemSource(qtiDocument, item), ItemBaseLocation(), 0, &host_,
@@ -92,6 +92,7 @@ std::string CPellmarkDoc::GetItemResultHtml(const std::string& formBody,
   if (qti2::ItemRootOf(qtiDocument) == item)
     return html +
            qti2::ItemResultHtml(qtiDocument, item, formBody, FilesOfItems(), ItemBaseLocation());
+  if (qti2::TestRootOf(qtiDocument) != -1) return html + Qti2TestItemResultHtml(item, formBody);
   const RuledItem lms = RecogniseLmsItem(qtiDocument, item);
   if (qtiDocument.FindChild(item, "resprocessing") == -1 &&
       (lms.rule == nullptr || !lms.rule->ScoresWithoutResprocessing(lms.type))) {

@@ -25,6 +25,7 @@
 #include "package/qti_head.h"
 #include "package/qti_resources.h"
 #include "qti2/qti2_item_file.h"
+#include "qti2/qti2_test_file.h"
 
 namespace pellmark {
 
@@ -239,7 +240,8 @@ bool CPellmarkDoc::OpenXmlFile(const std::string& path) {
     SetFileText("");
     ReadManifest(probe.text());
     FindQuestionBanks();
-  } else if (IsQtiText(probe) || qti2::ItemRootOf(probe) != -1) {
+  } else if (IsQtiText(probe) || qti2::ItemRootOf(probe) != -1 ||
+             qti2::TestRootOf(probe) != -1) {
     itemBaseUrl = FileUrlOfPath(contentDirectory);
     itemFolder_ = contentDirectory;
     documentKind = QtiFile;

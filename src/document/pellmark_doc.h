@@ -10,6 +10,7 @@
 #include "lms/lms_registry.h"
 #include "document/doc_codes.h"
 #include "document/document_view.h"
+#include "document/test_tree_line.h"
 #include "archive/zip_extraction.h"
 #include "package/content_package.h"
 #include "pages/bank_outline.h"
@@ -159,6 +160,12 @@ class CPellmarkDoc {
   // (AnswerKeyHtml), or the "ERROR - item ... was not found!" text.
   std::string GetItemAnswerKeyHtml(const std::string& address) const;
 
+  // --- QTI 2.x and 3.0 tests in a package's tree (doc_qti2_pages.cpp) ---
+
+  // The parts, sections and item references of the test that a QTI test
+  // resource holds, in order; none for any other resource.
+  std::vector<TestTreeLine> TestTreeLines(const PackageResource& resource) const;
+
   // --- Package pages (doc_package_pages.cpp) ---
 
   std::string GetSummaryHtml() const;
@@ -228,6 +235,19 @@ class CPellmarkDoc {
   void ReadManifest(const std::string& text);
   // Reads the question banks of the package just opened.
   void FindQuestionBanks();
+  // --- QTI 2.x and 3.0 items and tests (doc_qti2_pages.cpp) ---
+
+  // The preview of a QTI 2.x or 3.0 item (root element `root` of `xml`,
+  // kept in `files.folder`): its shared stimuli, then its form drawn with
+  // a new seed.
+  std::string Qti2ItemPreviewHtml(const XmlDocument& xml, int root, const ItemFiles& files,
+                                  std::string_view baseLocation) const;
+  // The item list of the QTI 2.x or 3.0 test in qtiDocument.
+  std::string Qti2TestOutline(int testRoot) const;
+  // The preview and the result page of the item that the test's item
+  // reference (block `itemRef` of qtiDocument) names, read from its file.
+  std::string Qti2TestItemPreviewHtml(int itemRef) const;
+  std::string Qti2TestItemResultHtml(int itemRef, const std::string& formBody) const;
   // itemBaseUrl + "/": what relative picture addresses of items follow.
   std::string ItemBaseLocation() const;
   // The folder texts that items keep in files are read from, and the one

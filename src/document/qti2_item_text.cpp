@@ -7,6 +7,7 @@
 #include "common/unique_fd.h"
 #include "package/qti_head.h"
 #include "qti2/qti2_item_file.h"
+#include "qti2/qti2_test_file.h"
 #include "xml/xml_document.h"
 
 namespace pellmark {
@@ -17,7 +18,7 @@ bool ReadQti2ItemText(const std::string& folder, std::string_view relative,
   SilentHost quiet;
   XmlDocument head(&quiet);
   head.Parse(FileHeadInFolder(folder, relative));
-  if (qti2::ItemRootOf(head) == -1) return false;
+  if (qti2::ItemRootOf(head) == -1 && qti2::TestRootOf(head) == -1) return false;
   const UniqueFd fd = OpenFileInFolder(folder, relative);
   struct stat info;
   if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))

@@ -5,6 +5,7 @@
 
 #include "pages/first_of_equal.h"
 #include "qti2/qti2_item_file.h"
+#include "qti2/qti2_test_file.h"
 
 namespace pellmark {
 
@@ -39,10 +40,23 @@ std::vector<ItemAddress> Qti2ItemAddress(const XmlDocument& qti, int root) {
   return {item};
 }
 
-}  // namespace
+// The items of a QTI 2.x or 3.0 test are its item references, named by
+// their identifiers.
+std::vector<ItemAddress> Qti2TestItems(const XmlDocument& qti, int root) {
+  std::vector<ItemAddress> items;
+  for (const qti2::TestEntry& entry : qti2::ReadTestEntries(qti, root)) {
+    if (entry.kind != qti2::TestEntry::ItemRef) continue;
+    ItemAddress& item = items.emplace_back();
+    item.block = entry.element;
+    item.position = static_cast<int>(items.size());
+    item.ident = entry.identifier;
+    item.positional = item.ident.empty();
+  }
+  return items;
+}
 
-std::vector<ItemAddress> ItemAddresses(const XmlDocument& qti) {
-  if (const int root = qti2::ItemRootOf(qti); root != -1) return Qti2ItemAddress(qti, root);
+std::vector<ItemAddress> QtiItems(const XmlDocument& qti) {
+  if (const int root = qti2::TestRootOf(qti); root != -1) return Qti2TestItems(qti, root);
   std::vector<ItemAddress> items;
   for (int i = qti.FindNext("item", -1); i != -1; i = qti.FindNext("item", i)) {
     ItemAddress item;
@@ -52,6 +66,14 @@ std::vector<ItemAddress> ItemAddresses(const XmlDocument& qti) {
     item.positional = item.ident.empty();
     items.push_back(std::move(item));
   }
+  return items;
+}
+
+}  // namespace
+
+std::vector<ItemAddress> ItemAddresses(const XmlDocument& qti) {
+  if (const int root = qti2::ItemRootOf(qti); root != -1) return Qti2ItemAddress(qti, root);
+  std::vector<ItemAddress> items = QtiItems(qti);
   // An ident that an earlier item has is positional.
   const std::vector<uint32_t> first = FirstOfEqual(
       static_cast<uint32_t>(items.size()),
@@ -73,7 +95,7 @@ int FindItemByAddress(const XmlDocument& qti, std::string_view address) {
   if (const int root = qti2::ItemRootOf(qti); root != -1) {
     return Qti2ItemAddress(qti, root).front().address == address ? root : -1;
   }
-  if (!address.empty() && address.front() != '~') {
+  if (!address.empty() && address.front() != '~' && qti2::TestRootOf(qti) == -1) {
     for (int i = qti.FindNext("item", -1); i != -1; i = qti.FindNext("item", i)) {
       if (qti.Attribute(i, "ident") == address) return i;
     }

@@ -30,15 +30,6 @@ void DeclareBuiltIns(ItemState& state) {
           Value::Single(Atom::Text(BaseType::Identifier, "not_attempted")));
 }
 
-// An outcome without a default starts at 0 when it is a single number.
-Value OutcomeDefault(const Declaration& declaration) {
-  if (!declaration.defaultValue.null || declaration.cardinality != Cardinality::Single)
-    return declaration.defaultValue;
-  if (declaration.type == BaseType::Integer) return Value::Integer(0);
-  if (declaration.type == BaseType::Float) return Value::Float(0);
-  return Value::Null();
-}
-
 void SetOutcomeDefaults(ItemState& state) {
   for (const Declaration& declaration : state.declarations()) {
     if (declaration.kind == VariableKind::Outcome)
@@ -106,6 +97,14 @@ void AppendBest(const Declaration& declaration, std::vector<std::string>& string
 }
 
 }  // namespace
+
+Value OutcomeDefault(const Declaration& declaration) {
+  if (!declaration.defaultValue.null || declaration.cardinality != Cardinality::Single)
+    return declaration.defaultValue;
+  if (declaration.type == BaseType::Integer) return Value::Integer(0);
+  if (declaration.type == BaseType::Float) return Value::Float(0);
+  return Value::Null();
+}
 
 const Value* ItemResult::Find(std::string_view identifier) const {
   for (const auto* group : {&outcomes, &responses, &templates}) {

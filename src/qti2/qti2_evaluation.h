@@ -78,6 +78,10 @@ class ItemProcessor {
   uint64_t seed_ = 0;
 };
 
+// The value an outcome starts with: its default, or 0 for a single
+// number that declares none.
+Value OutcomeDefault(const Declaration& declaration);
+
 // Reads the item, draws it with `seed` and processes `posted` once.
 ItemResult EvaluateItem(const XmlDocument& document, int itemElement, const PostedResponses& posted,
                         uint64_t seed, const TemplateReader& reader = {});

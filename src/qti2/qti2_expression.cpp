@@ -15,19 +15,14 @@ const OperatorTable& Operators() {
   static const OperatorTable table = [] {
     OperatorTable built;
     for (auto part : {VariableOperators(), ContainerOperators(), LogicOperators(),
-                      NumberOperators(), MathOperators(), TextOperators(), AreaOperators()}) {
+                      NumberOperators(), MathOperators(), TextOperators(), AreaOperators(),
+                      TestOperators()}) {
       for (const OperatorEntry& entry : part) built.emplace(entry.name, entry.function);
     }
     return built;
   }();
   return table;
 }
-
-// Operators that read the results of a whole test; an item alone has none.
-constexpr std::string_view kTestOperators[] = {
-    "numberCorrect", "numberIncorrect", "numberPresented", "numberResponded",
-    "numberSelected", "outcomeMaximum", "outcomeMinimum", "testVariables",
-};
 
 Value ConvertTo(BaseType type, Value value) {
   if (value.null || value.cardinality == Cardinality::Record) return value;
@@ -121,12 +116,6 @@ Value Evaluate(const Node& expression, ItemState& state, int depth) {
   const OperatorTable& table = Operators();
   auto found = table.find(expression.name);
   if (found != table.end()) return found->second(expression, state, depth);
-  for (std::string_view name : kTestOperators) {
-    if (expression.name == name) {
-      state.Note("the test-level operator " + expression.name + " is not evaluated for an item");
-      return Value::Null();
-    }
-  }
   if (expression.name == "customOperator") {
     state.Note("customOperator " + expression.Attribute("class") + " is not evaluated");
   } else {

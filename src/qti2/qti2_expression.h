@@ -24,6 +24,8 @@ inline constexpr int64_t kMaxEvaluationSteps = 200000;
 // The most members a container built while evaluating may hold.
 inline constexpr size_t kMaxContainerSize = 1000;
 
+struct TestItemRecord;
+
 // The variables of one item while its processing runs: their declarations,
 // their current values, the random source of this drawing, and the lines
 // that name what was met but not evaluated. Not thread-safe.
@@ -44,6 +46,10 @@ class ItemState {
   void Set(std::string_view identifier, Value value);
 
   std::mt19937_64& random() { return random_; }
+
+  // The items of the test whose outcome processing runs, which the
+  // test-level operators read; null while an item's own processing runs.
+  const std::vector<TestItemRecord>* testItems = nullptr;
 
   // Notes a construct met but not evaluated, once per distinct line.
   void Note(std::string line);

@@ -26,6 +26,7 @@ std::span<const OperatorEntry> NumberOperators();
 std::span<const OperatorEntry> MathOperators();
 std::span<const OperatorEntry> TextOperators();
 std::span<const OperatorEntry> AreaOperators();
+std::span<const OperatorEntry> TestOperators();
 
 // The values of the expression's child expressions, in order.
 std::vector<Value> EvaluateArguments(const Node& expression, ItemState& state, int depth);

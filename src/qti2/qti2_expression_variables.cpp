@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "qti2/qti2_expression_operators.h"
+#include "qti2/qti2_test_results.h"
 
 namespace pellmark::qti2 {
 
@@ -17,6 +18,9 @@ Value BaseValue(const Node& node, ItemState&, int) {
 Value Variable(const Node& node, ItemState& state, int) {
   const std::string& identifier = node.Attribute("identifier");
   if (state.Find(identifier) == nullptr) {
+    if (std::optional<Value> item =
+            TestItemVariable(state, identifier, node.Attribute("weightIdentifier")))
+      return *item;
     state.Note("the variable " + identifier + " is not declared in this item");
     return Value::Null();
   }

@@ -50,9 +50,8 @@ bool JoinSteps(std::string_view folder, std::string_view relative, std::string* 
 
 }  // namespace
 
-bool ReadTextBesideItem(const ItemFiles& files, std::string_view address, size_t mostBytes,
-                        std::string* text) {
-  text->clear();
+bool PathBesideItem(const ItemFiles& files, std::string_view address, std::string* relative) {
+  relative->clear();
   if (files.root.empty()) return false;
   const size_t end = address.find_first_of("?#");
   if (end != std::string_view::npos) address = address.substr(0, end);
@@ -61,8 +60,14 @@ bool ReadTextBesideItem(const ItemFiles& files, std::string_view address, size_t
   if (decoded.find('\0') != std::string::npos || decoded.front() == '/') return false;
   std::string folder;
   if (files.folder != files.root && !PathBelowFolder(files.root, files.folder, &folder)) return false;
+  return JoinSteps(folder, decoded, relative);
+}
+
+bool ReadTextBesideItem(const ItemFiles& files, std::string_view address, size_t mostBytes,
+                        std::string* text) {
+  text->clear();
   std::string relative;
-  if (!JoinSteps(folder, decoded, &relative)) return false;
+  if (!PathBesideItem(files, address, &relative)) return false;
   const UniqueFd file = OpenFileInFolder(files.root, relative);
   if (!file.valid()) return false;
   char chunk[64 * 1024];

@@ -16,6 +16,11 @@ struct ItemFiles {
   std::string folder;
 };
 
+// The path below `files.root` of the file that the relative address
+// `address` names from the QTI file's folder, as ReadTextBesideItem reads
+// it; false for an address that it would not read.
+bool PathBesideItem(const ItemFiles& files, std::string_view address, std::string* relative);
+
 // Reads the file that the relative address `address` (a mattext's uri,
 // percent escapes allowed, any "?..." or "#..." dropped) names from the
 // QTI file's folder. Fails closed: an address with a scheme or an

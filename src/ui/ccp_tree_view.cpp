@@ -1,5 +1,8 @@
 #include "ui/ccp_tree_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "package/content_package.h"
 #include "package/node_kind.h"
 #include "package/package_resource.h"
@@ -79,6 +82,20 @@ void CCPTreeView::AddResources(TreeNode resourcesNode) {
                  PictureDependency, j, NodeDependency);
     }
     if (resource->Kind() == KindQti) AddBankOutline(node, i);
+    AddTestEntries(node, i, *resource);
+  }
+}
+
+void CCPTreeView::AddTestEntries(TreeNode resourceNode, uint32_t index,
+                                 const PackageResource& resource) {
+  // The open nodes, outermost first: the resource, then a part, a section...
+  std::vector<TreeNode> open{resourceNode};
+  const std::vector<TestTreeLine> lines = document_.TestTreeLines(resource);
+  for (uint32_t j = 0; j < ShownNodeCount(static_cast<int>(lines.size())); ++j) {
+    const TestTreeLine& line = lines[j];
+    open.resize(std::min(open.size(), line.depth + 1));
+    open.push_back(InsertNode(open.back(), line.text, line.item ? int{KindQti} : int{PictureResources},
+                              index, NodeTestEntry));
   }
 }
 
@@ -250,6 +267,9 @@ void CCPTreeView::OnSelchanged(TreeNode node) {
     case NodeBankSection:
     case NodeBankQuestion:
       ShowBankNode(node);
+      return;
+    case NodeTestEntry:
+      document_.ShowResourceAt(this, static_cast<int>(index));
       return;
     case NodeFile:
       // A quiz resource opens its full copy, where its LMS exported one;

@@ -89,6 +89,9 @@ class CCPTreeView final : public DocumentView, public TreePaneListener {
   TreeNode InsertNode(TreeNode parent, const std::string& text, int picture,
                       uint32_t index, TreeNodeType type);
   void AddResources(TreeNode resourcesNode);
+  // The parts, sections and items of the test that resource `index` holds,
+  // nested as the test nests them, under its node.
+  void AddTestEntries(TreeNode resourceNode, uint32_t index, const PackageResource& resource);
   // A "question banks" folder under the root with one node per bank, when
   // the package has any.
   void AddQuestionBanks(TreeNode root);

@@ -28,6 +28,9 @@ enum TreeNodeType : uint32_t {
   // below its resource; index: in the bank's outline (QtiBankOutline).
   NodeBankSection = 25,
   NodeBankQuestion = 26,
+  // A part, section or item of a QTI 2.x or 3.0 test resource; index: the
+  // test's resource.
+  NodeTestEntry = 27,
 };
 
 // Pictures of the nodes that are no model object; the others show the

@@ -314,6 +314,32 @@ TEST_F(CCPTreeViewTest, AQuestionLibrarysSectionsAreFoldersOfItsQuestions) {
   EXPECT_TRUE(host_.messages.empty());
 }
 
+TEST_F(CCPTreeViewTest, AQti2TestListsItsPartsSectionsAndItemsUnderItsResource) {
+  Open(std::string(PELLMARK_FIXTURES) + "/qti2/test_package/imsmanifest.xml");
+  const std::vector<std::string> lines = Listing(pane_);
+  const auto geo21 = std::find(lines.begin(), lines.end(), "    15 10 0 geo21");
+  ASSERT_NE(geo21, lines.end());
+  EXPECT_EQ(std::vector<std::string>(geo21 + 1, geo21 + 12),
+            (std::vector<std::string>{
+                "      22 16 0 tests/geo_v2p1.xml",
+                "      7 7 0 capital",
+                "      7 7 1 river",
+                "      6 27 0 Part part1",
+                "        6 27 0 Europe",
+                "          15 27 0 capital (../items/capital.xml)",
+                "          6 27 0 Rivers",
+                "            15 27 0 river (../items/river.xml)",
+                "        6 27 0 Elsewhere",
+                "          15 27 0 gone (../items/gone.xml)",
+                "          15 27 0 outside (../../capitals_v2p1.xml)",
+            }));
+  // Another resource's nodes follow; the item resources have none.
+  EXPECT_EQ(*(geo21 + 12), "    15 10 1 geo30");
+  tree_.OnSelchanged(Find("river (../items/river.xml)", NodeTestEntry));
+  EXPECT_EQ(document_.GetPageMode(), ItemListRequested);
+  EXPECT_NE(document_.GetFileText().find("identifier=\"geo21\""), std::string::npos);
+}
+
 TEST_F(CCPTreeViewTest, MetadataLeavesShowTheirOwnMetadataAsSource) {
   Open(kPackage + "/imsmanifest.xml");
   struct Case {
