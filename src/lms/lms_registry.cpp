@@ -7,6 +7,7 @@
 #include "lms/common_cartridge.h"
 #include "lms/d2l.h"
 #include "lms/d2l_package.h"
+#include "lms/d2l_random_section.h"
 #include "lms/fronter.h"
 #include "lms/ilias.h"
 #include "lms/ilias_package.h"
@@ -46,6 +47,10 @@ std::optional<double> QuizQuestionPoints(const XmlDocument& document, int item) 
   for (const ItemRule* rule : LmsRules())
     if (std::optional<double> points = rule->QuestionPoints(document, item)) return points;
   return std::nullopt;
+}
+
+std::optional<double> LmsSectionDrawCount(const XmlDocument& document, int section) {
+  return D2lSectionDrawCount(document, section);
 }
 
 const std::vector<const PackageRule*>& PackageRules() {

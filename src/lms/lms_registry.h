@@ -24,6 +24,11 @@ RuledItem RecogniseLmsItem(const XmlDocument& document, int item);
 // knows them says (ItemRule::QuestionPoints); nullopt when none does.
 std::optional<double> QuizQuestionPoints(const XmlDocument& document, int item);
 
+// How many of the sections and items of `section` a candidate is given,
+// as the LMS that wrote it says outside selection_ordering (D2L's random
+// sections); nullopt when no LMS says.
+std::optional<double> LmsSectionDrawCount(const XmlDocument& document, int section);
+
 // Every LMS's rule for the shape of its packages, in the order they are
 // asked.
 const std::vector<const PackageRule*>& PackageRules();

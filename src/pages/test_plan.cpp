@@ -7,6 +7,7 @@
 #include "common/ascii.h"
 #include "common/white_space.h"
 #include "form/read_number.h"
+#include "lms/lms_registry.h"
 #include "pages/item_list.h"
 #include "render/shuffle_random.h"
 #include "response/test_outcomes.h"
@@ -34,6 +35,13 @@ class Planner {
     if (seed_ && ordering != -1) {
       NoteSequenceType(ordering);
       parts = Drawn(ordering, parts);
+    } else if (seed_) {
+      if (const std::optional<double> number = LmsSectionDrawCount(document_, container)) {
+        std::vector<int> chosen;
+        DrawInto(parts, number, chosen);
+        std::sort(chosen.begin(), chosen.end());
+        parts = std::move(chosen);
+      }
     }
     for (int part : parts) {
       if (document_.ElementName(part) == "item") {
@@ -123,20 +131,10 @@ class Planner {
                !MeetsMetadata(selection, part);
       });
       const int numberElement = document_.FindChild(selection, "selection_number");
-      size_t wanted = pool.size();
-      if (numberElement != -1) {
-        const std::optional<double> number =
-            ReadWholeNumber(document_.ElementText(numberElement));
-        if (number && *number >= 0 && *number < static_cast<double>(pool.size()))
-          wanted = static_cast<size_t>(*number);
-      }
-      if (wanted < pool.size()) plan.drawsAtRandom = true;
-      // The first `wanted` places of a shuffle are a fair draw.
-      for (size_t n = 0; n < wanted; ++n) {
-        const size_t pick = n + random_.Next() % (pool.size() - n);
-        std::swap(pool[n], pool[pick]);
-        chosen.push_back(pool[n]);
-      }
+      DrawInto(std::move(pool),
+               numberElement == -1 ? std::nullopt
+                                   : ReadWholeNumber(document_.ElementText(numberElement)),
+               chosen);
     }
     if (!anySelection) chosen = parts;
     const int order = document_.FindChild(ordering, "order");
@@ -149,6 +147,21 @@ class Planner {
       std::sort(chosen.begin(), chosen.end());
     }
     return chosen;
+  }
+
+  // Adds `number` of `pool` to `chosen` at random; all of it when the
+  // number is missing or not below the pool's size.
+  void DrawInto(std::vector<int> pool, std::optional<double> number, std::vector<int>& chosen) {
+    size_t wanted = pool.size();
+    if (number && *number >= 0 && *number < static_cast<double>(pool.size()))
+      wanted = static_cast<size_t>(*number);
+    if (wanted < pool.size()) plan.drawsAtRandom = true;
+    // The first `wanted` places of a shuffle are a fair draw.
+    for (size_t n = 0; n < wanted; ++n) {
+      const size_t pick = n + random_.Next() % (pool.size() - n);
+      std::swap(pool[n], pool[pick]);
+      chosen.push_back(pool[n]);
+    }
   }
 
   const XmlDocument& document_;

@@ -51,8 +51,11 @@ int FindAssessment(const XmlDocument& document);
 // shuffles what was drawn, otherwise it keeps file order. The same seed
 // gives the same test. A sequence_type other than "Normal" names a
 // sequencing process of the delivery system (with its sequence_parameter
-// elements); the parts are drawn as above and the plan notes it. Without a seed, everything is listed in file order
-// (the test's whole structure).
+// elements); the parts are drawn as above and the plan notes it. A section
+// without selection_ordering whose LMS gives a number to draw
+// (LmsSectionDrawCount) gets that many of its parts, kept in file order.
+// Without a seed, everything is listed in file order (the test's whole
+// structure).
 TestPlan PlanTest(const XmlDocument& document, int assessment,
                   std::optional<uint32_t> seed = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,62 @@ TEST_F(TestPlanTest, SelectionsReadTheirBankMetadataAndSequentialOrder) {
     Load("<questestinterop><assessment ident='A'>" + c.section + "</assessment>" + bank +
          "</questestinterop>");
     EXPECT_EQ(Shape(qti_, Plan(7)), c.shape) << c.name;
+  }
+}
+
+TEST_F(TestPlanTest, AD2lRandomSectionDrawsItsNumberOfItems) {
+  struct Case {
+    const char* name;
+    std::string root;     // the questestinterop start tag
+    std::string section;  // the section's start tag and metadata
+    size_t drawn;         // of the four items
+  };
+  const auto numberOfItems = [](const std::string& number) {
+    return "<qtimetadata><qti_metadatafield><fieldlabel>qmd_numberofitems</fieldlabel>"
+           "<fieldentry>" + number + "</fieldentry></qti_metadatafield>"
+           "<qti_metadatafield><fieldlabel>qmd_weighting</fieldlabel>"
+           "<fieldentry>1.000000000</fieldentry></qti_metadatafield></qtimetadata>";
+  };
+  const std::string d2lRoot =
+      "<questestinterop xmlns:d2l_2p0='http://desire2learn.com/xsd/d2lcp_v2p0'>";
+  const std::string extension =
+      "<sectionproc_extension><d2l_2p0:display_section_name>no"
+      "</d2l_2p0:display_section_name></sectionproc_extension>";
+  const Case cases[] = {
+      {"two of four", d2lRoot,
+       "<section ident='R' d2l_2p0:page='1'>" + numberOfItems("2") + extension, 2},
+      {"marked by its extension alone", "<questestinterop>",
+       "<section ident='R'>" + numberOfItems(" 2 ") + extension, 2},
+      {"marked by the root's namespace alone", d2lRoot,
+       "<section ident='R'>" + numberOfItems("3") , 3},
+      {"more than the pool holds", d2lRoot,
+       "<section ident='R' d2l_2p0:page='1'>" + numberOfItems("9") + extension, 4},
+      {"no number", d2lRoot, "<section ident='R' d2l_2p0:page='1'>" + extension, 4},
+      {"not a number", d2lRoot,
+       "<section ident='R' d2l_2p0:page='1'>" + numberOfItems("two") + extension, 4},
+      {"another system's section", "<questestinterop>",
+       "<section ident='R'>" + numberOfItems("2"), 4},
+  };
+  // An item's own qmd_numberofitems (as Blackboard writes it) is not the
+  // section's.
+  std::string items;
+  for (const char* ident : {"i1", "i2", "i3", "i4"})
+    items += std::string("<item ident='") + ident + "'><itemmetadata>" + numberOfItems("1") +
+             "</itemmetadata></item>";
+  for (const Case& c : cases) {
+    Load(c.root + "<assessment ident='A'><section ident='C'>" + c.section + items +
+         "</section></section></assessment></questestinterop>");
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+      const TestPlan plan = Plan(seed);
+      const std::vector<std::string> shape = Shape(qti_, plan);
+      ASSERT_EQ(shape.size(), 2 + c.drawn) << c.name;
+      EXPECT_EQ(plan.drawsAtRandom, c.drawn < 4) << c.name;
+      // Drawn without repeats, in file order.
+      EXPECT_TRUE(std::is_sorted(shape.begin() + 2, shape.end())) << c.name;
+      EXPECT_EQ(std::adjacent_find(shape.begin() + 2, shape.end()), shape.end()) << c.name;
+    }
+    // Without a seed the whole pool is the test's structure.
+    EXPECT_EQ(Shape(qti_, Plan(std::nullopt)).size(), 6u) << c.name;
   }
 }
 
