@@ -283,8 +283,8 @@ TEST(PairingTest, SliderStopsAreMarkedWithTheirLabels) {
   }
 
   const char* unmarked[] = {
-      "<render_slider lowerbound='0' upperbound='9' steplabel='No'><response_label ident='A'/>"
-      "</render_slider>",
+      ("<render_slider lowerbound='0' upperbound='9' steplabel='No'><response_label ident='A'/>"
+       "</render_slider>"),
       "<render_slider lowerbound='0' upperbound='9' step='0' steplabel='Yes'/>",
       "<render_slider lowerbound='x' upperbound='9' steplabel='Yes'/>",
   };
