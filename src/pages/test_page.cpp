@@ -291,8 +291,12 @@ std::string TestResultHtml(const TestSource& source, const TestPlan& plan, uint3
     const ScoredQuestion& question = *scored[n];
     html += "<div class='test-item'>" + QuestionHeading(++number);
     html += question.evaluation.html;
-    html += "<p class='test-points'>Points: " + ShownPoints(question.object.score) + " of " +
-            ShownPoints(question.object.maxScore) + "</p></div>\n";
+    html += "<p class='test-points'>Points: " + ShownPoints(question.object.score);
+    // An item that declares no maximum (nor its quiz any points) has none
+    // to show.
+    if (question.object.maxScore > 0)
+      html += " of " + ShownPoints(question.object.maxScore);
+    html += "</p></div>\n";
   }
   const std::vector<TestOutcome> outcomes =
       plan.assessment < 0 ? std::vector<TestOutcome>()

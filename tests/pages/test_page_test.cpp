@@ -102,6 +102,22 @@ TEST_F(TestPageTest, AQuizWorthItsOwnPointsScalesTheItemScore) {
   EXPECT_NE(html.find("<b>5</b> of 5"), std::string::npos) << html;
 }
 
+TEST_F(TestPageTest, AnItemWithoutAMaximumShowsItsPointsAlone) {
+  qti_.Parse(
+      "<questestinterop><assessment ident='T'><section ident='S'><item ident='i1'>"
+      "<presentation><response_lid ident='R'><render_choice><response_label ident='A'>"
+      "<material><mattext>a</mattext></material></response_label></render_choice>"
+      "</response_lid></presentation><resprocessing><outcomes><decvar/></outcomes>"
+      "<respcondition><conditionvar><varequal respident='R'>A</varequal></conditionvar>"
+      "<setvar action='Set'>1</setvar></respcondition></resprocessing></item></section>"
+      "</assessment></questestinterop>");
+  const std::string form = TestFormHtml(Source(), Plan(1), 1);
+  const std::string html =
+      TestResultHtml(Source(), Plan(1), 1, PostedFormBody(form, {{"itm1_R", "A"}}));
+  EXPECT_NE(html.find("Points: 1</p>"), std::string::npos) << html;
+  EXPECT_EQ(html.find("Points: 1 of 0"), std::string::npos) << html;
+}
+
 TEST_F(TestPageTest, TimeAllowedIsShownAndTheTimeTakenMeasured) {
   qti_.Parse(
       "<questestinterop><assessment ident='T' title='Timed'><duration>PT10M</duration>"
