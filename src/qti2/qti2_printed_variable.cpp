@@ -28,7 +28,7 @@ bool ReadSmallNumber(std::string_view text, size_t& at) {
   return true;
 }
 
-std::string Converted(const std::string& spec, char conversion,
+std::string Converted(const std::string& directive, char conversion,
                       const Atom& value) {
   char buffer[kMostConvertedBytes];
   const double number = value.AsNumber();
@@ -43,7 +43,7 @@ std::string Converted(const std::string& spec, char conversion,
                      ? static_cast<long long>(number)
                      : 0);
       written =
-          std::snprintf(buffer, sizeof buffer, (spec + "lld").c_str(), whole);
+          std::snprintf(buffer, sizeof buffer, (directive + "lld").c_str(), whole);
       break;
     }
     case 'u':
@@ -58,12 +58,12 @@ std::string Converted(const std::string& spec, char conversion,
               ? static_cast<unsigned long long>(static_cast<long long>(source))
               : 0;
       written = std::snprintf(buffer, sizeof buffer,
-                              (spec + "ll" + conversion).c_str(), whole);
+                              (directive + "ll" + conversion).c_str(), whole);
       break;
     }
     default:
       written = std::snprintf(buffer, sizeof buffer,
-                              (spec + conversion).c_str(), number);
+                              (directive + conversion).c_str(), number);
       break;
   }
   if (written < 0) return "";
@@ -186,7 +186,7 @@ std::optional<std::string> FormattedNumber(std::string_view format,
       ++end;
       if (!ReadSmallNumber(format, end)) return std::nullopt;
     }
-    std::string spec(format.substr(at, end - at));
+    std::string directive(format.substr(at, end - at));
     // Length modifiers say nothing here: the value's own type decides.
     while (end < format.size() && (format[end] == 'l' || format[end] == 'h'))
       ++end;
@@ -194,7 +194,7 @@ std::optional<std::string> FormattedNumber(std::string_view format,
     const char conversion = format[end];
     if (std::string_view("diouxXfFeEgG").find(conversion) !=
         std::string_view::npos) {
-      out += Converted(spec, conversion, value);
+      out += Converted(directive, conversion, value);
     } else if (conversion == 's') {
       out += FormatAtom(value);
     } else {
