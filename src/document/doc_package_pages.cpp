@@ -13,6 +13,7 @@
 #include "document/pellmark_doc.h"
 #include "form/form_text.h"
 #include "package/qti_head.h"
+#include "package/referenced_parts.h"
 #include "document/qti2_item_text.h"
 
 namespace pellmark {
@@ -201,10 +202,23 @@ bool CPellmarkDoc::LoadQtiFile(const std::string& path, std::string* failure) {
     return false;
   }
   // A quiz that references items in other files of its package (D2L's
-  // question library) is read with those items in place.
+  // question library, a bank named by ident) is read with those items in
+  // place. A section brought in may reference its own file's items in
+  // turn, so a few rounds are made.
   std::string relative;
-  if (IsPackage() && PathBelowFolder(contentDirectory, path, &relative))
+  if (IsPackage() && PathBelowFolder(contentDirectory, path, &relative)) {
     text = WithReferencedItems(contentDirectory, relative, std::move(text));
+    std::vector<std::string> qtiFiles;
+    for (int i = 0; i < GetPackage().ResourceCount(); ++i) {
+      const PackageResource* resource = GetPackage().ResourceAt(i);
+      if (resource->Kind() == KindQti) qtiFiles.push_back(resource->Href());
+    }
+    for (int round = 0; round < 4; ++round) {
+      std::string whole = WithPartsOfOtherFiles(contentDirectory, relative, text, qtiFiles);
+      if (whole.empty()) break;
+      text = std::move(whole);
+    }
+  }
   SetFileText(std::move(text));
   return true;
 }

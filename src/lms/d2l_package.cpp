@@ -78,15 +78,6 @@ void ReadItems(const std::string& root, const std::string& href, std::string_vie
   }
 }
 
-// Where the element `index` ends in the text: past its last block.
-size_t ElementEnd(const XmlDocument& document, int index) {
-  const std::vector<XmlBlock>& blocks = document.blocks();
-  size_t last = static_cast<size_t>(index);
-  const int32_t depth = blocks[last].depth;
-  while (last + 1 < blocks.size() && blocks[last + 1].depth > depth) ++last;
-  return blocks[last].start + blocks[last].length;
-}
-
 }  // namespace
 
 std::string D2lPackageRule::WithReferencedItems(const std::string& root, const std::string& href,
@@ -125,7 +116,7 @@ std::string D2lPackageRule::WithReferencedItems(const std::string& root, const s
     const XmlBlock& startTag = file.document.blocks()[static_cast<size_t>(item->second)];
     if (startTag.kind == StartTag) itemXml.insert(startTag.length, D2lChild(quiz, ref, "points"));
     whole += itemXml;
-    copied = ElementEnd(quiz, ref);
+    copied = quiz.ElementEnd(ref);
   }
   if (copied == 0) return "";
   whole.append(quiz.text(), copied);

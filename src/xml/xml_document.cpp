@@ -57,6 +57,14 @@ std::string XmlDocument::ElementXml(int index) const {
   return xml;
 }
 
+size_t XmlDocument::ElementEnd(int index) const {
+  if (!InRange(index)) return 0;
+  size_t last = static_cast<size_t>(index);
+  const int32_t depth = blocks_[last].depth;
+  while (last + 1 < blocks_.size() && blocks_[last + 1].depth > depth) ++last;
+  return blocks_[last].start + blocks_[last].length;
+}
+
 void XmlDocument::CopyElement(const XmlDocument& source, int index) {
   if (&source == this) {
     const XmlDocument whole = source;

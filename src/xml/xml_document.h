@@ -91,6 +91,8 @@ class XmlDocument {
 
   std::string BlockText(int index) const;
   std::string ElementXml(int index) const;
+  // Where the element `index` ends in text(): past its last block.
+  size_t ElementEnd(int index) const;
   std::string ElementName(int index) const;
   int FindChild(int index, std::string_view name) const;
   int FindSibling(int index, std::string_view name) const;

@@ -262,6 +262,33 @@ TEST_F(LmsPackagesTest, D2lQuizReferencesAreTheLibrarysQuestions) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// Any test of a package may draw on a bank that another QTI resource
+// holds, naming its items and sections by ident alone.
+TEST_F(LmsPackagesTest, ATestTakesItemsAndSectionsOfABankInAnotherResource) {
+  const std::string manifest =
+      "<manifest identifier='M' xmlns='http://www.imsglobal.org/xsd/imscp_v1p1'><resources>"
+      "<resource identifier='quiz' type='imsqti_xmlv1p2' href='quiz.xml'/>"
+      "<resource identifier='bank' type='imsqti_xmlv1p2' href='bank/bank.xml'/>"
+      "</resources></manifest>";
+  const std::string bank =
+      "<questestinterop><objectbank ident='B'><item ident='b1' title='Bank one'/>"
+      "<section ident='BS' title='Bank part'><itemref linkrefid='b3'/></section>"
+      "<item ident='b3' title='Bank three'/></objectbank></questestinterop>";
+  const std::string quiz =
+      "<questestinterop><assessment ident='A' title='Quiz'><section ident='S' title='Mine'>"
+      "<itemref linkrefid='b1'/><sectionref linkrefid='BS'/><itemref linkrefid='none'/>"
+      "</section></assessment></questestinterop>";
+  ASSERT_TRUE(doc.OnOpenDocument(
+      Zip("bank.zip", {{"imsmanifest.xml", manifest}, {"quiz.xml", quiz}, {"bank/bank.xml", bank}})));
+  const std::string list = ItemListOf(0);
+  // The section brought in names its own file's item, which comes too.
+  EXPECT_EQ(LinkCount(list), 2) << list;
+  EXPECT_LT(list.find("Bank one"), list.find(">Bank part</h4>")) << list;
+  EXPECT_LT(list.find(">Bank part</h4>"), list.find("Bank three")) << list;
+  EXPECT_EQ(list.find("Not in the test"), std::string::npos) << list;
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // ILIAS exports a pool as one folder of its own files and a QTI file,
 // without an IMS manifest: the QTI file is the package's one resource,
 // named by the pool's title.
