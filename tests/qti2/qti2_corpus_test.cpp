@@ -15,6 +15,7 @@
 #include "package/qti_head.h"
 #include "pages/item_address.h"
 #include "qti2/qti2_item_file.h"
+#include "support/qti2_corpus.h"
 #include "support/recording_host.h"
 
 namespace pellmark::qti2 {
@@ -30,13 +31,6 @@ bool IsItemType(std::string_view type) {
          type.starts_with("imsqti_apipitem_xmlv");
 }
 
-// Broken on purpose (the corpus says so): no item to reach.
-bool DeliberatelyBroken(const fs::path& path) {
-  const std::string text = path.string();
-  return text.find("/invalid/") != std::string::npos ||
-         text.find("/wrong/") != std::string::npos;
-}
-
 // The QTI text the document holds lists one item, whose preview finds it
 // and shows no notice; `items` counts the items previewed.
 void ExpectOneItemPreviewed(const CPellmarkDoc& doc, const std::string& name,
@@ -50,19 +44,9 @@ void ExpectOneItemPreviewed(const CPellmarkDoc& doc, const std::string& name,
   ++*items;
 }
 
-std::vector<fs::path> CorpusFiles(std::string_view extension) {
-  std::vector<fs::path> files;
-  for (const auto& entry :
-       fs::recursive_directory_iterator(PELLMARK_CORPUS_QTI2))
-    if (entry.is_regular_file() && entry.path().extension() == extension &&
-        !DeliberatelyBroken(entry.path()))
-      files.push_back(entry.path());
-  return files;
-}
-
 TEST(Qti2CorpusTest, EveryLooseItemOpensAloneAndPreviews) {
   int items = 0;
-  for (const fs::path& path : CorpusFiles(".xml")) {
+  for (const fs::path& path : qti2_corpus::Files(".xml")) {
     XmlDocument head;
     head.Parse(FileHeadInFolder(path.parent_path().string(),
                                 path.filename().string()));
@@ -77,9 +61,7 @@ TEST(Qti2CorpusTest, EveryLooseItemOpensAloneAndPreviews) {
 }
 
 TEST(Qti2CorpusTest, EveryPackagedItemIsListedInTheTreeAndPreviews) {
-  std::vector<fs::path> packages = CorpusFiles(".zip");
-  for (const fs::path& manifest : CorpusFiles(".xml"))
-    if (manifest.filename() == "imsmanifest.xml") packages.push_back(manifest);
+  const std::vector<fs::path> packages = qti2_corpus::Packages();
   int items = 0;
   for (const fs::path& package : packages) {
     RecordingHost host;

@@ -12,26 +12,13 @@
 #include "package/qti_head.h"
 #include "pages/item_address.h"
 #include "qti2/qti2_test_file.h"
+#include "support/qti2_corpus.h"
 #include "support/recording_host.h"
 
 namespace pellmark {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool DeliberatelyBroken(const fs::path& path) {
-  const std::string text = path.string();
-  return text.find("/invalid/") != std::string::npos || text.find("/wrong/") != std::string::npos;
-}
-
-std::vector<fs::path> CorpusFiles(std::string_view extension) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(PELLMARK_CORPUS_QTI2))
-    if (entry.is_regular_file() && entry.path().extension() == extension &&
-        !DeliberatelyBroken(entry.path()))
-      files.push_back(entry.path());
-  return files;
-}
 
 // The item references the text holds, counted from its tags alone;
 // those inside comments are not there.
@@ -84,7 +71,7 @@ void ExpectTestListed(const CPellmarkDoc& doc, const std::string& name, Counts* 
 
 TEST(Qti2TestCorpusTest, EveryLooseTestListsItsItems) {
   Counts counts;
-  for (const fs::path& path : CorpusFiles(".xml")) {
+  for (const fs::path& path : qti2_corpus::Files(".xml")) {
     XmlDocument head;
     head.Parse(FileHeadInFolder(path.parent_path().string(), path.filename().string()));
     if (qti2::TestRootOf(head) == -1) continue;
@@ -99,9 +86,7 @@ TEST(Qti2TestCorpusTest, EveryLooseTestListsItsItems) {
 }
 
 TEST(Qti2TestCorpusTest, EveryPackagedTestListsItsItems) {
-  std::vector<fs::path> packages = CorpusFiles(".zip");
-  for (const fs::path& manifest : CorpusFiles(".xml"))
-    if (manifest.filename() == "imsmanifest.xml") packages.push_back(manifest);
+  const std::vector<fs::path> packages = qti2_corpus::Packages();
   Counts counts;
   for (const fs::path& package : packages) {
     RecordingHost host;
